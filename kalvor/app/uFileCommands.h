@@ -1,0 +1,66 @@
+#pragma once
+
+// The file work of the Encrypt and Decrypt commands, without windows.
+//
+// The encrypted file: "ENC", the mode byte (0 code book, 1 chaining), the plain length L as an
+// unsigned 32-bit little-endian number, in chaining mode the n IV bytes, then ceil(L / n) cipher
+// blocks of n bytes, n being the key's length; the last plain block is padded with zero bytes.
+//
+// Output is written whole or not at all: into a temporary file beside the target, renamed over
+// it only when complete.
+
+#include "uFileMappingStream.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kalvor {
+
+enum class CipherMode : std::uint8_t { ElectronicCodeBook = 0, CipherBlockChaining = 1 };
+
+// The output file could not be created (no access, a bad name, or the open source itself):
+// what() is "Error writing to file.", shown in a box captioned "Error".
+class OutputCreateError : public std::runtime_error {
+public:
+    OutputCreateError();
+};
+
+// The source is too large for the 32-bit plain-length field (4 GiB or more).
+class SourceTooLargeError : public std::runtime_error {
+public:
+    explicit SourceTooLargeError(std::uint64_t size);
+};
+
+// Any other failure of reading or writing; what() names the file and the cause.
+class FileIoError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The key typed by the user as bytes: each character's Windows-1252 code, one byte a character.
+// Characters without such a code yield std::nullopt.
+std::optional<std::string> KeyBytesFromText(std::u16string_view text);
+
+// "ENC" and a mode byte of 0 or 1 at the front: the rule that enables Decrypt.
+bool LooksEncrypted(std::span<const std::uint8_t> source);
+
+// The names the save dialog proposes: the source path followed by ".enc"; for decryption the path
+// before its last dot after the first character, or nothing when there is no such dot.
+std::string ProposedEncryptName(const std::string& sourcePath);
+std::optional<std::string> ProposedDecryptName(const std::string& sourcePath);
+
+// Encrypts the open source into outputPath under key (at least one byte; its length is the block
+// length). Chaining IVs come from the one never-seeded generator of the process.
+void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream& source,
+                 const std::string& outputPath);
+
+// Decrypts the open source (mode from its byte 3) into outputPath; a plain length larger than the
+// blocks that follow is cut down to them.
+void DecryptFile(std::string_view key, const TFileMappingStream& source,
+                 const std::string& outputPath);
+
+} // namespace kalvor

@@ -1,0 +1,67 @@
+#pragma once
+
+// A whole file mapped read-only into memory and read as a stream, never copied.
+//
+// Invariant: while open, Memory() is the mapped view and Size() the file's size; while closed,
+// Memory() is null and Size() is 0. The reading position belongs to TMemoryStream: Open and Close
+// leave it where it was. Sizes are 64-bit, so a file of 4 GiB or more opens with its true size.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#ifdef _WIN32
+using FileHandleType = void*;
+#else
+using FileHandleType = int;
+#endif
+
+namespace kalvor {
+
+// A read-only stream over memory it does not own: memory, size, position, read and seek.
+class TMemoryStream {
+public:
+    enum class Origin { Beginning, Current, End };
+
+    const std::uint8_t* Memory() const { return memory_; }
+    std::uint64_t Size() const { return size_; }
+    std::span<const std::uint8_t> Bytes() const { return {memory_, static_cast<std::size_t>(size_)}; }
+    std::uint64_t Position() const { return position_; }
+    // Moves the position, clamped to 0..Size(); returns the new position.
+    std::uint64_t Seek(std::int64_t offset, Origin origin);
+    // Copies up to count bytes from the position into buffer; returns how many were copied.
+    std::size_t Read(std::uint8_t* buffer, std::size_t count);
+
+protected:
+    void SetPointer(const std::uint8_t* memory, std::uint64_t size);
+
+private:
+    const std::uint8_t* memory_ = nullptr;
+    std::uint64_t size_ = 0;
+    std::uint64_t position_ = 0;
+};
+
+class TFileMappingStream : public TMemoryStream {
+public:
+    TFileMappingStream();
+    ~TFileMappingStream();
+    TFileMappingStream(const TFileMappingStream&) = delete;
+    TFileMappingStream& operator=(const TFileMappingStream&) = delete;
+
+    // Closes whatever is open, then maps fileName whole; false (and closed) when it cannot:
+    // missing, unreadable, empty, or too large for the address space.
+    bool Open(const std::string& fileName);
+    // Releases the view, the mapping and the file; does nothing when already closed.
+    void Close();
+    bool IsOpen() const { return View != nullptr; }
+
+    std::string FileName;
+
+private:
+    const std::uint8_t* View = nullptr;
+    std::uint64_t ViewSize = 0;
+    FileHandleType FileHandle;
+    void* MappingHandle = nullptr;
+};
+
+} // namespace kalvor

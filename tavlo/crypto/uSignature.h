@@ -1,0 +1,31 @@
+#pragma once
+
+// The signing road without windows.
+//
+// A signed document is "<ds>", the signature text, "</ds>", CR LF, then the document text as it
+// was signed. The digest is MD5 over the document's bytes, written as 32 hexadecimal digits,
+// upper-cased and turned into 64 code digits; the signature is those digits under RSA with the
+// private exponent.
+
+#include "Unit_new_int.h"
+
+#include <string>
+#include <string_view>
+
+namespace tavlo {
+
+// The document part: everything after the first "</ds>" and the two characters that follow it;
+// the whole text when there is no "</ds>".
+std::string EkstraksiDok(std::string_view text);
+// The signature part: the characters from the fifth up to the first "</ds>"; empty when there is
+// none or it starts at the fifth character or earlier.
+std::string EkstraksiSign(std::string_view text);
+
+// "<ds>" + RsaEncrypt(d, n, TextToCodeDigits(Md5ToHex(Md5OfText(text)))) + "</ds>\r\n" + text.
+std::string SignText(std::string_view text, const DigitString& d, const DigitString& n);
+
+// True when the signature part of signedText decrypts under (e, n) to the digest of its document
+// part. A malformed signature or key raises the error that RsaDecrypt raises.
+bool VerifyText(std::string_view signedText, const DigitString& e, const DigitString& n);
+
+} // namespace tavlo
