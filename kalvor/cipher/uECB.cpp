@@ -1,0 +1,28 @@
+#include "uECB.h"
+
+#include "uCrypto.h"
+
+#include <string>
+
+namespace kalvor {
+
+namespace {
+std::string ECBKey;
+} // namespace
+
+void ECBInit(std::string_view key) {
+    ECBKey.assign(key);
+}
+
+void ECBEncryptBlock(const std::uint8_t* src, std::uint8_t* dst) {
+    EncryptBlock(ECBKey, src, dst);
+}
+
+void ECBDecryptBlock(const std::uint8_t* src, std::uint8_t* dst) {
+    DecryptBlock(ECBKey, src, dst);
+}
+
+// Nothing to release: the call keeps the run's shape the same as in chaining mode.
+void ECBDone() {}
+
+} // namespace kalvor
