@@ -1,0 +1,129 @@
+#include "uApplication.h"
+#include "uFileDialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// Runs action on the modal widget that the next statement opens.
+void WhenModal(std::function<void(QWidget*)> action) {
+    QTimer::singleShot(0, [action] { action(QApplication::activeModalWidget()); });
+}
+
+TEST(QtNameFilters, TurnsDescriptionPatternPairsIntoQtFilters) {
+    EXPECT_EQ(kt::TFileDialog::QtNameFilters("Encrypted Files (*.enc)|*.enc|All Files|*.*"),
+              QStringList({"Encrypted Files (*.enc) (*.enc)", "All Files (*)"}));
+    EXPECT_EQ(kt::TFileDialog::QtNameFilters("Keys|*.pri;*.pub"),
+              QStringList({"Keys (*.pri *.pub)"}));
+    EXPECT_TRUE(kt::TFileDialog::QtNameFilters("").isEmpty());
+}
+
+class FileDialog : public testing::Test {
+protected:
+    QTemporaryDir folder;
+    QWidget owner;
+};
+
+TEST_F(FileDialog, OpensOnTheSelectedFilterAndReportsTheChosenFile) {
+    QFile file(folder.filePath("notes"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    kt::TFileDialog dialog(kt::TFileDialog::Kind::Open, &owner);
+    dialog.setObjectName("OpenDialog1");
+    dialog.Filter = "Encrypted Files (*.enc)|*.enc|All Files|*.*";
+    dialog.FilterIndex = 2;
+    dialog.InitialDir = folder.path();
+    QString shownName;
+    QString shownFilter;
+    WhenModal([&](QWidget* widget) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_NE(fileDialog, nullptr);
+        shownName = fileDialog->objectName();
+        shownFilter = fileDialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
+        fileDialog->selectFile(folder.filePath("notes"));
+        static_cast<QDialog*>(fileDialog)->accept(); // QFileDialog hides it
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(shownName, "OpenDialog1");
+    EXPECT_EQ(shownFilter, "All Files");
+    EXPECT_EQ(QDir::fromNativeSeparators(dialog.FileName), folder.filePath("notes"));
+    EXPECT_EQ(dialog.FilterIndex, 2);
+}
+
+TEST_F(FileDialog, CancelKeepsTheFileName) {
+    kt::TFileDialog dialog(kt::TFileDialog::Kind::Save, &owner);
+    dialog.Filter = "All Files|*.*";
+    dialog.FileName = folder.filePath("proposed.txt");
+    WhenModal([](QWidget* widget) { widget->close(); });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName, folder.filePath("proposed.txt"));
+}
+
+TEST_F(FileDialog, SaveAddsTheDefaultExtensionAndReplacesWithoutAsking) {
+    QFile existing(folder.filePath("key.pri"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    kt::TFileDialog dialog(kt::TFileDialog::Kind::Save, &owner);
+    dialog.Filter = "Private Key|*.pri";
+    dialog.DefaultExt = "pri";
+    dialog.InitialDir = folder.path();
+    WhenModal([&](QWidget* widget) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(widget);
+        fileDialog->selectFile("key");
+        static_cast<QDialog*>(fileDialog)->accept(); // QFileDialog hides it
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(QDir::fromNativeSeparators(dialog.FileName), folder.filePath("key.pri"));
+}
+
+class Target : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("Cannot create file /nowhere/a.txt");
+        return QObject::event(event);
+    }
+};
+
+TEST(ApplicationHandler, ShowsAnEscapedExceptionAndGoesOn) {
+    auto* application = qobject_cast<kt::TApplication*>(QCoreApplication::instance());
+    for (const QString& title : {QString(), QStringLiteral("Kalvor")}) {
+        application->Title = title;
+        QString caption;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        WhenModal([&](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr);
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+        });
+        Target target;
+        QEvent event(QEvent::User);
+        EXPECT_TRUE(QCoreApplication::sendEvent(&target, &event));
+        EXPECT_EQ(caption, title.isEmpty() ? "Error" : title);
+        EXPECT_EQ(text, "Cannot create file /nowhere/a.txt");
+        EXPECT_EQ(icon, QMessageBox::Critical);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    kt::TApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// A file dialog carrying what the programs use of one: a filter list in the "Description|patterns"
+// form, the selected filter, a default extension, an initial directory, the file name, and Execute.
+//
+// Filter is a list of pairs separated by "|": "Encrypted Files (*.enc)|*.enc|All Files|*.*".
+// Patterns within a pair are separated by ";". "*.*" means every file, also one without a dot.
+// FilterIndex is 1-based: the entry selected when the dialog opens, and the one the user left
+// selected after Execute returned true.
+//
+// Execute shows a fresh, non-native, modal QFileDialog whose objectName is the wrapper's, so a
+// test finds it as QApplication::activeModalWidget() (a QFileDialog), calls selectFile() with a
+// path and accept() (or reject()) from a zero-delay timer. FileName, FilterIndex and the folder
+// shown next time change only when the user accepts.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kt {
+
+class TFileDialog : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Kind { Open, Save };
+
+    TFileDialog(Kind kind, QObject* parent);
+
+    // Shows the dialog over the window that owns the wrapper (its parent, when that is a widget);
+    // true when the user chose a file, which is then in FileName.
+    bool Execute();
+
+    QString Filter;
+    int FilterIndex = 1;
+    // Without a dot ("dsf"); added to a typed name that has no extension. Empty: nothing is added.
+    QString DefaultExt;
+    // The folder shown when FileName names none; empty: where the last accepted file lay, else the
+    // working directory.
+    QString InitialDir;
+    // Full path after Execute; before it, the name (or path) the dialog proposes.
+    QString FileName;
+    QString Title;
+    // Save dialogs only: ask before replacing an existing file.
+    bool OverwritePrompt = false;
+
+    // The Qt name filters for a "Description|patterns" list, one per pair: "All Files (*)".
+    static QStringList QtNameFilters(const QString& filter);
+
+private:
+    Kind kind_;
+    QString lastDirectory_;
+};
+
+} // namespace kt
