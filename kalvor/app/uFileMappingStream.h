@@ -25,7 +25,9 @@ public:
 
     const std::uint8_t* Memory() const { return memory_; }
     std::uint64_t Size() const { return size_; }
-    std::span<const std::uint8_t> Bytes() const { return {memory_, static_cast<std::size_t>(size_)}; }
+    std::span<const std::uint8_t> Bytes() const {
+        return {memory_, static_cast<std::size_t>(size_)};
+    }
     std::uint64_t Position() const { return position_; }
     // Moves the position, clamped to 0..Size(); returns the new position.
     std::uint64_t Seek(std::int64_t offset, Origin origin);
@@ -54,6 +56,9 @@ public:
     // Releases the view, the mapping and the file; does nothing when already closed.
     void Close();
     bool IsOpen() const { return View != nullptr; }
+    // True when path names the open file itself, through any path, hard link or symbolic link
+    // (the same device and file number); false when closed or when path names nothing.
+    bool HoldsFile(const std::string& path) const;
 
     std::string FileName;
 
@@ -62,6 +67,9 @@ private:
     std::uint64_t ViewSize = 0;
     FileHandleType FileHandle;
     void* MappingHandle = nullptr;
+    // The open file's identity: device (volume) and file number, fixed when it was opened.
+    std::uint64_t FileDevice = 0;
+    std::uint64_t FileNumber = 0;
 };
 
 } // namespace kalvor

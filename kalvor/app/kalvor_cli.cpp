@@ -1,0 +1,374 @@
+// kalvor-cli: the Encrypt and Decrypt commands of Kalvor for scripts, without windows.
+//
+// The key is never an argument (other users could read it from the process list): it comes from
+// the first line of --key-file, else from KALVOR_KEY, else from the terminal without echo.
+// Exit status: 0 success, 1 an error (one line on stderr), 2 bad usage.
+
+#include "uFileCommands.h"
+#include "uFileMappingStream.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+#ifndef _WIN32
+#include <termios.h>
+#endif
+
+namespace {
+
+constexpr const char* Usage = R"(Usage:
+  kalvor-cli encrypt [--mode ecb|cbc] [--key-file FILE] [-o OUTPUT] SOURCE
+  kalvor-cli decrypt [--key-file FILE] [-o OUTPUT] SOURCE
+  kalvor-cli --help
+
+Encrypts SOURCE into an encrypted file that begins with "ENC", or decrypts such a file back.
+
+  --mode ecb|cbc   Electronic Code Book (the default) or Cipher Block Chaining
+  --key-file FILE  take the key from the first line of FILE
+  -o OUTPUT        the output file; by default SOURCE followed by ".enc" when encrypting,
+                   and SOURCE without its last extension when decrypting
+
+The key is taken from --key-file, else from the environment variable KALVOR_KEY, else it is
+asked for on the terminal without echo. It is never given as an argument. It must be at least
+8 characters long; each character becomes one byte (Windows-1252), and its length is the
+cipher's block length.
+
+Exit status: 0 on success, 1 on an error, 2 on bad usage.
+
+The cipher is for learning: it does not protect secrets against a determined attacker.
+)";
+
+// An error for the user: one line on stderr and exit status 1.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Bad usage: the message and a pointer to --help on stderr, exit status 2.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Command {
+    bool encrypt = true;
+    kalvor::CipherMode mode = kalvor::CipherMode::ElectronicCodeBook;
+    std::optional<std::string> keyFile;
+    std::optional<std::string> output;
+    std::string source;
+};
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+Command ParseArguments(const std::vector<std::string>& arguments) {
+    Command command;
+    if (arguments.empty()) {
+        throw UsageError("no command given");
+    }
+    if (arguments[0] == "encrypt") {
+        command.encrypt = true;
+    } else if (arguments[0] == "decrypt") {
+        command.encrypt = false;
+    } else {
+        throw UsageError("unknown command " + Quoted(arguments[0]) +
+                         " (the commands are encrypt and decrypt)");
+    }
+
+    std::vector<std::string> operands;
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        std::string argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            operands.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::optional<std::string> attached;
+        if (const auto equals = argument.find('=');
+            argument.starts_with("--") && equals != std::string::npos) {
+            attached = argument.substr(equals + 1);
+            argument.resize(equals);
+        }
+        const auto value = [&]() -> std::string {
+            if (attached) {
+                return *attached;
+            }
+            if (i + 1 >= arguments.size()) {
+                throw UsageError("option " + argument + " needs a value");
+            }
+            return arguments[++i];
+        };
+        if (argument == "--mode" && command.encrypt) {
+            const std::string mode = value();
+            if (mode == "ecb") {
+                command.mode = kalvor::CipherMode::ElectronicCodeBook;
+            } else if (mode == "cbc") {
+                command.mode = kalvor::CipherMode::CipherBlockChaining;
+            } else {
+                throw UsageError("unknown mode " + Quoted(mode) + " (the modes are ecb and cbc)");
+            }
+        } else if (argument == "--key-file") {
+            command.keyFile = value();
+        } else if (argument == "-o" || argument == "--output") {
+            command.output = value();
+        } else if (argument == "--key" || argument == "-k") {
+            throw UsageError("the key is never given as an argument, where others could read it: "
+                             "use --key-file or the environment variable KALVOR_KEY");
+        } else {
+            throw UsageError("unknown option " + argument);
+        }
+    }
+    if (operands.size() != 1) {
+        throw UsageError(operands.empty() ? "no SOURCE file given" : "more than one SOURCE given");
+    }
+    command.source = operands[0];
+    return command;
+}
+
+#ifndef _WIN32
+// The terminal's settings while echo is off, restored also when Ctrl-C ends the program.
+int terminalDescriptor = -1;
+termios savedTerminal{};
+
+void RestoreTerminalAndRaise(int signalNumber) {
+    ::tcsetattr(terminalDescriptor, TCSAFLUSH, &savedTerminal);
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+}
+
+std::string AskKeyOnTerminal() {
+    const int tty = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
+    if (tty < 0) {
+        throw Failure("no key given and no terminal to ask for it: use --key-file or the "
+                      "environment variable KALVOR_KEY");
+    }
+    const std::string prompt = "Key: ";
+    (void)!::write(tty, prompt.data(), prompt.size());
+
+    termios quiet{};
+    const bool echoOff = ::tcgetattr(tty, &savedTerminal) == 0;
+    if (echoOff) {
+        terminalDescriptor = tty;
+        std::signal(SIGINT, RestoreTerminalAndRaise);
+        std::signal(SIGTERM, RestoreTerminalAndRaise);
+        std::signal(SIGHUP, RestoreTerminalAndRaise);
+        quiet = savedTerminal;
+        quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
+        quiet.c_lflag |= ECHONL;
+        ::tcsetattr(tty, TCSAFLUSH, &quiet);
+    }
+    std::string line;
+    char character = 0;
+    ssize_t got = 0;
+    while ((got = ::read(tty, &character, 1)) != 0) {
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        if (character == '\n') {
+            break;
+        }
+        line.push_back(character);
+    }
+    if (echoOff) {
+        ::tcsetattr(tty, TCSAFLUSH, &savedTerminal);
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGHUP, SIG_DFL);
+        terminalDescriptor = -1;
+    }
+    ::close(tty);
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
+}
+#else
+std::string AskKeyOnTerminal() {
+    throw Failure("no key given: use --key-file or the environment variable KALVOR_KEY");
+}
+#endif
+
+std::string FirstLineOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw Failure("cannot read the key file " + Quoted(path) + ": " +
+                      std::generic_category().message(errno));
+    }
+    std::string line;
+    std::getline(file, line);
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
+}
+
+// The key text is UTF-8 (the terminal's and the files' encoding here); its characters become
+// UTF-16 code units, and surrogate pairs stay pairs so that they are refused as a whole.
+std::optional<std::u16string> Utf16FromUtf8(const std::string& text) {
+    std::u16string result;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+            return std::nullopt;
+        }
+        char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80) {
+                return std::nullopt;
+            }
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (codePoint < Smallest[length] || codePoint > 0x10FFFF ||
+            (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+            return std::nullopt;
+        }
+        if (codePoint >= 0x10000) {
+            result.push_back(static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10)));
+            result.push_back(static_cast<char16_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF)));
+        } else {
+            result.push_back(static_cast<char16_t>(codePoint));
+        }
+        i += static_cast<std::size_t>(length);
+    }
+    return result;
+}
+
+std::string ObtainKey(const Command& command) {
+    std::string text;
+    if (command.keyFile) {
+        text = FirstLineOf(*command.keyFile);
+    } else if (const char* fromEnvironment = std::getenv("KALVOR_KEY")) {
+        text = fromEnvironment;
+    } else {
+        text = AskKeyOnTerminal();
+    }
+    const auto utf16 = Utf16FromUtf8(text);
+    if (!utf16) {
+        throw Failure("the key is not valid UTF-8 text");
+    }
+    const auto key = kalvor::KeyBytesFromText(*utf16);
+    if (!key) {
+        throw Failure("the key holds a character that has no Windows-1252 code; use letters, "
+                      "digits and the signs of Western European text");
+    }
+    if (key->size() < 8) {
+        throw Failure("the key must be at least 8 characters long");
+    }
+    return *key;
+}
+
+// Why a file could not be mapped, in the user's words.
+std::string WhyNotOpened(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return std::generic_category().message(errno);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return "it is a folder";
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return "it is not a regular file";
+    }
+    if (status.st_size == 0) {
+        return "it is empty";
+    }
+    if (::access(path.c_str(), R_OK) != 0) {
+        return std::generic_category().message(errno);
+    }
+    return "it cannot be mapped into memory";
+}
+
+// The dot must lie inside the file's own name and not open it, so that the proposed name stays
+// beside the source instead of naming a folder.
+std::optional<std::string> DefaultDecryptName(const std::string& source) {
+    const auto slash = source.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const auto proposed = kalvor::ProposedDecryptName(source.substr(nameStart));
+    if (!proposed) {
+        return std::nullopt;
+    }
+    return source.substr(0, nameStart) + *proposed;
+}
+
+int Run(const Command& command) {
+    kalvor::TFileMappingStream source;
+    if (!source.Open(command.source)) {
+        throw Failure("cannot open " + Quoted(command.source) + ": " +
+                      WhyNotOpened(command.source));
+    }
+    if (!command.encrypt && !kalvor::LooksEncrypted(source.Bytes())) {
+        throw Failure(Quoted(command.source) + " is not an encrypted file: it must begin with "
+                                               "\"ENC\" and a mode byte of 0 or 1");
+    }
+    std::string output;
+    if (command.output) {
+        output = *command.output;
+    } else if (command.encrypt) {
+        output = kalvor::ProposedEncryptName(command.source);
+    } else if (const auto proposed = DefaultDecryptName(command.source)) {
+        output = *proposed;
+    } else {
+        throw Failure("cannot derive an output name from " + Quoted(command.source) +
+                      ", whose name has no extension: give one with -o OUTPUT");
+    }
+
+    const std::string key = ObtainKey(command);
+    try {
+        if (command.encrypt) {
+            kalvor::EncryptFile(key, command.mode, source, output);
+        } else {
+            kalvor::DecryptFile(key, source, output);
+        }
+    } catch (const kalvor::OutputCreateError& error) {
+        throw Failure(std::string(error.what()) + " (" + output + ")");
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    for (const auto& argument : arguments) {
+        if (argument == "--") {
+            break;
+        }
+        if (argument == "--help" || argument == "-h") {
+            std::cout << Usage;
+            return 0;
+        }
+    }
+    try {
+        return Run(ParseArguments(arguments));
+    } catch (const UsageError& error) {
+        std::cerr << "kalvor-cli: " << error.what() << "\nTry 'kalvor-cli --help'.\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "kalvor-cli: " << error.what() << '\n';
+        return 1;
+    }
+}

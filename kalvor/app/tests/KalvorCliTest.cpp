@@ -1,0 +1,239 @@
+#include "TempFolder.h"
+#include "uFileCommands.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kalvor {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const std::string& path) {
+    const Bytes bytes = ReadBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+// Runs the built tool in its own session, so that it has no terminal to ask for a key on, with
+// the given environment additions (KALVOR_KEY is never inherited from the test's own).
+Outcome RunCli(const TempFolder& folder, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment = {}) {
+    const std::string outPath = folder / ".stdout";
+    const std::string errPath = folder / ".stderr";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setsid();
+        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int in = ::open("/dev/null", O_RDONLY);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        ::unsetenv("KALVOR_KEY");
+        for (const auto& entry : environment) {
+            const auto equals = entry.find('=');
+            ::setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+        }
+        std::vector<char*> argv;
+        std::string program = KALVOR_CLI_PATH;
+        argv.push_back(program.data());
+        std::vector<std::string> copies = arguments;
+        for (auto& argument : copies) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    Outcome outcome;
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.out = ReadText(outPath);
+    outcome.err = ReadText(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return outcome;
+}
+
+Bytes SamplePlain() {
+    std::mt19937 random(21);
+    Bytes plain(1000);
+    for (auto& byte : plain) {
+        byte = static_cast<std::uint8_t>(random() >> 24);
+    }
+    return plain;
+}
+
+TEST(KalvorCli, EncryptsAndDecryptsUnderTheDefaultNames) {
+    TempFolder folder;
+    const Bytes plain = SamplePlain();
+    WriteBytes(folder / "report.txt", plain);
+    WriteBytes(folder / "key.txt",
+               {'s', 'e', 'c', 'r', 'e', 't', '-', '1', '3', 'c', 'h', 'a', 'r', '\r', '\n', 'x'});
+
+    for (const char* mode : {"ecb", "cbc"}) {
+        const Outcome encrypted = RunCli(folder, {"encrypt", "--mode", mode, "--key-file",
+                                                  folder / "key.txt", folder / "report.txt"});
+        ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+        EXPECT_EQ(encrypted.err, "");
+        const Bytes file = ReadBytes(folder / "report.txt.enc");
+        EXPECT_EQ(file[3], std::string(mode) == "ecb" ? 0 : 1);
+        EXPECT_EQ(file.size(), 8 + (file[3] == 1 ? 13u : 0u) + 1001u); // 77 blocks of 13
+
+        std::filesystem::create_directory(folder / "back");
+        std::filesystem::rename(folder / "report.txt.enc", folder / "back/report.txt.enc");
+        const Outcome decrypted = RunCli(folder, {"decrypt", folder / "back/report.txt.enc"},
+                                         {"KALVOR_KEY=secret-13char"});
+        ASSERT_EQ(decrypted.status, 0) << decrypted.err;
+        EXPECT_EQ(ReadBytes(folder / "back/report.txt"), plain);
+        std::filesystem::remove_all(folder / "back");
+    }
+}
+
+// Each run of the tool starts the generator afresh, so its first chaining encryption always has
+// the IV made of the first draws of the never-seeded generator.
+TEST(KalvorCli, FirstChainingIvIsTheSameInEveryRun) {
+    TempFolder folder;
+    WriteBytes(folder / "data", SamplePlain());
+    std::mt19937 oracle;
+    Bytes expected(10);
+    for (auto& byte : expected) {
+        byte = static_cast<std::uint8_t>(oracle() >> 24);
+    }
+    for (const char* output : {"one.enc", "two.enc"}) {
+        const Outcome run =
+            RunCli(folder, {"encrypt", "--mode=cbc", "-o", folder / output, folder / "data"},
+                   {"KALVOR_KEY=0123456789"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Bytes file = ReadBytes(folder / output);
+        EXPECT_EQ(Bytes(file.begin() + 8, file.begin() + 18), expected);
+    }
+}
+
+// The key's characters become Windows-1252 bytes exactly as in the windows.
+TEST(KalvorCli, KeyCharactersBecomeWindows1252Bytes) {
+    TempFolder folder;
+    const Bytes plain = SamplePlain();
+    WriteBytes(folder / "data", plain);
+    const Outcome run = RunCli(folder, {"encrypt", "-o", folder / "cli.enc", folder / "data"},
+                               {"KALVOR_KEY=Schl\xC3\xBC"
+                                "ssel\xE2\x82\xAC"});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    TFileMappingStream source;
+    ASSERT_TRUE(source.Open(folder / "data"));
+    const auto key = KeyBytesFromText(u"Schl\u00FCssel\u20AC");
+    ASSERT_TRUE(key);
+    EncryptFile(*key, CipherMode::ElectronicCodeBook, source, folder / "library.enc");
+    EXPECT_EQ(ReadBytes(folder / "cli.enc"), ReadBytes(folder / "library.enc"));
+}
+
+struct ErrorCase {
+    const char* what;
+    std::vector<std::string> arguments; // "@" stands for the test's folder
+    std::vector<std::string> environment;
+    int status;
+    const char* message;
+};
+
+TEST(KalvorCli, ReportsErrorsInOneLineWithItsExitStatus) {
+    TempFolder folder;
+    WriteBytes(folder / "plain.txt", SamplePlain());
+    WriteBytes(folder / "empty", {});
+    WriteBytes(folder / "short.key", {'s', 'h', 'o', 'r', 't', '\n'});
+    WriteBytes(folder / "noext", {'E', 'N', 'C', 0, 1, 0, 0, 0});
+    const std::vector<std::string> key = {"KALVOR_KEY=long enough"};
+    const ErrorCase cases[] = {
+        {"no command", {}, key, 2, "no command given"},
+        {"unknown command", {"scramble", "@/plain.txt"}, key, 2, "unknown command"},
+        {"key as an argument",
+         {"encrypt", "--key", "password", "@/plain.txt"},
+         key,
+         2,
+         "never given as an argument"},
+        {"unknown mode", {"encrypt", "--mode", "ofb", "@/plain.txt"}, key, 2, "unknown mode"},
+        {"mode when decrypting", {"decrypt", "--mode", "cbc", "@/noext"}, key, 2, "unknown option"},
+        {"no source", {"encrypt"}, key, 2, "no SOURCE"},
+        {"two sources", {"encrypt", "@/plain.txt", "@/empty"}, key, 2, "more than one SOURCE"},
+        {"missing value", {"encrypt", "@/plain.txt", "-o"}, key, 2, "needs a value"},
+        {"missing source", {"encrypt", "@/missing"}, key, 1, "No such file or directory"},
+        {"empty source", {"encrypt", "@/empty"}, key, 1, "it is empty"},
+        {"decrypt a plain file",
+         {"decrypt", "-o", "@/out", "@/plain.txt"},
+         key,
+         1,
+         "is not an encrypted file"},
+        {"decrypt without a name", {"decrypt", "@/noext"}, key, 1, "give one with -o"},
+        {"short key", {"encrypt", "@/plain.txt"}, {"KALVOR_KEY=1234567"}, 1, "at least 8"},
+        {"short key file",
+         {"encrypt", "--key-file", "@/short.key", "@/plain.txt"},
+         key,
+         1,
+         "at least 8"},
+        {"missing key file",
+         {"encrypt", "--key-file", "@/nokey", "@/plain.txt"},
+         key,
+         1,
+         "cannot read the key file"},
+        {"no key at all", {"encrypt", "@/plain.txt"}, {}, 1, "no terminal"},
+        {"key beyond Windows-1252",
+         {"encrypt", "@/plain.txt"},
+         {"KALVOR_KEY=\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87-\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87"},
+         1,
+         "Windows-1252"},
+        {"source as output",
+         {"encrypt", "-o", "@/plain.txt", "@/plain.txt"},
+         key,
+         1,
+         "Error writing to file."},
+        {"output folder missing",
+         {"encrypt", "-o", "@/no/such/out", "@/plain.txt"},
+         key,
+         1,
+         "Error writing to file."},
+    };
+    const Bytes plainBefore = ReadBytes(folder / "plain.txt");
+    for (const auto& row : cases) {
+        std::vector<std::string> arguments;
+        for (const auto& argument : row.arguments) {
+            arguments.push_back(argument.starts_with("@") ? folder / argument.substr(2) : argument);
+        }
+        const Outcome run = RunCli(folder, arguments, row.environment);
+        EXPECT_EQ(run.status, row.status) << row.what;
+        EXPECT_NE(run.err.find(row.message), std::string::npos) << row.what << ": " << run.err;
+        EXPECT_TRUE(run.err.starts_with("kalvor-cli: ")) << row.what;
+        const auto lines = std::count(run.err.begin(), run.err.end(), '\n');
+        EXPECT_EQ(lines, row.status == 2 ? 2 : 1) << row.what << ": " << run.err;
+        EXPECT_EQ(run.out, "") << row.what;
+    }
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"empty", "noext", "plain.txt", "short.key"}));
+    EXPECT_EQ(ReadBytes(folder / "plain.txt"), plainBefore);
+}
+
+TEST(KalvorCli, HelpDescribesTheCommands) {
+    TempFolder folder;
+    const Outcome run = RunCli(folder, {"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(
+        run.out.find("kalvor-cli encrypt [--mode ecb|cbc] [--key-file FILE] [-o OUTPUT] SOURCE"),
+        std::string::npos);
+    EXPECT_NE(run.out.find("KALVOR_KEY"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
+} // namespace
+} // namespace kalvor

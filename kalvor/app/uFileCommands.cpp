@@ -1,0 +1,234 @@
+#include "uFileCommands.h"
+
+#include "uCBC.h"
+#include "uECB.h"
+#include "uOutputFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace kalvor {
+
+OutputCreateError::OutputCreateError() : std::runtime_error("Error writing to file.") {}
+
+SourceTooLargeError::SourceTooLargeError(std::uint64_t size)
+    : std::runtime_error("The file is too large to encrypt: it holds " + std::to_string(size) +
+                         " bytes, and an encrypted file can record at most 4294967295 bytes "
+                         "(just under 4 GiB).") {}
+
+namespace {
+
+constexpr std::uint64_t MaxPlainLength = std::numeric_limits<std::uint32_t>::max();
+constexpr std::size_t FixedHeaderLength = 8;
+
+// Unicode code points of the Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves
+// undefined (81, 8D, 8F, 90, 9D) stand for the C1 controls of the same value, as Windows itself
+// converts them; the other C1 controls have no byte.
+constexpr std::array<char16_t, 32> HighControlsCodePoints = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::optional<std::uint8_t> Windows1252Byte(char16_t character) {
+    const auto found =
+        std::find(HighControlsCodePoints.begin(), HighControlsCodePoints.end(), character);
+    if (found != HighControlsCodePoints.end()) {
+        return static_cast<std::uint8_t>(0x80 + (found - HighControlsCodePoints.begin()));
+    }
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
+        return static_cast<std::uint8_t>(character);
+    }
+    return std::nullopt;
+}
+
+// The program's one pseudo-random generator for initial vectors. It is never seeded, so every run
+// draws the same sequence. Each byte is the top 8 bits of one 32-bit draw: uniform over 0..255,
+// since 256 divides 2^32, and the same on every platform (unlike the standard distributions,
+// whose algorithms differ between libraries).
+std::mt19937& IvGenerator() {
+    static std::mt19937 generator;
+    return generator;
+}
+
+std::vector<std::uint8_t> DrawInitialVector(std::size_t length) {
+    std::vector<std::uint8_t> iv(length);
+    for (auto& byte : iv) {
+        byte = static_cast<std::uint8_t>(IvGenerator()() >> 24);
+    }
+    return iv;
+}
+
+std::uint32_t LoadLe32(const std::uint8_t* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+void StoreLe32(std::uint8_t* bytes, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
+using BlockCall = void (*)(const std::uint8_t* src, std::uint8_t* dst);
+
+// Closes the run of a mode however the command ends, so that an exception leaves no run open.
+class ModeRun {
+public:
+    explicit ModeRun(void (*done)()) : Done(done) {}
+    ~ModeRun() { Done(); }
+    ModeRun(const ModeRun&) = delete;
+    ModeRun& operator=(const ModeRun&) = delete;
+
+private:
+    void (*Done)();
+};
+
+void RequireOpenSourceAndKey(std::string_view key, const TFileMappingStream& source) {
+    if (!source.IsOpen()) {
+        throw std::invalid_argument("No source file is open.");
+    }
+    if (key.empty()) {
+        throw std::invalid_argument("The key is empty.");
+    }
+}
+
+} // namespace
+
+std::optional<std::string> KeyBytesFromText(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char16_t character : text) {
+        const auto byte = Windows1252Byte(character);
+        if (!byte) {
+            return std::nullopt;
+        }
+        bytes.push_back(static_cast<char>(*byte));
+    }
+    return bytes;
+}
+
+bool LooksEncrypted(std::span<const std::uint8_t> source) {
+    return source.size() > 3 && source[0] == 'E' && source[1] == 'N' && source[2] == 'C' &&
+           source[3] <= 1;
+}
+
+std::string ProposedEncryptName(const std::string& sourcePath) {
+    return sourcePath + ".enc";
+}
+
+std::optional<std::string> ProposedDecryptName(const std::string& sourcePath) {
+    const auto dot = sourcePath.rfind('.');
+    if (dot == std::string::npos || dot == 0) {
+        return std::nullopt;
+    }
+    return sourcePath.substr(0, dot);
+}
+
+// The plain blocks are read in place from the mapping and encrypted straight into the output
+// buffer; only the last, partial block is copied to be padded with zero bytes.
+void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream& source,
+                 const std::string& outputPath) {
+    RequireOpenSourceAndKey(key, source);
+    const std::uint64_t plainLength = source.Size();
+    if (plainLength > MaxPlainLength) {
+        throw SourceTooLargeError(plainLength);
+    }
+    if (source.HoldsFile(outputPath)) {
+        throw OutputCreateError();
+    }
+    OutputFile output(outputPath);
+
+    const std::size_t n = key.size();
+    std::uint8_t* header = output.Reserve(FixedHeaderLength);
+    std::memcpy(header, "ENC", 3);
+    header[3] = static_cast<std::uint8_t>(mode);
+    StoreLe32(header + 4, static_cast<std::uint32_t>(plainLength));
+
+    BlockCall encryptBlock = nullptr;
+    void (*done)() = nullptr;
+    if (mode == CipherMode::ElectronicCodeBook) {
+        ECBInit(key);
+        encryptBlock = ECBEncryptBlock;
+        done = ECBDone;
+    } else {
+        const std::vector<std::uint8_t> iv = DrawInitialVector(n);
+        output.Write(iv);
+        CBCInit(key, iv);
+        encryptBlock = CBCEncryptBlock;
+        done = CBCDone;
+    }
+    {
+        const ModeRun run(done);
+        const std::uint8_t* plain = source.Memory();
+        std::uint64_t pos = 0;
+        for (; plainLength - pos >= n; pos += n) {
+            encryptBlock(plain + pos, output.Reserve(n));
+        }
+        if (pos < plainLength) {
+            std::vector<std::uint8_t> plainBlock(n, 0);
+            std::memcpy(plainBlock.data(), plain + pos,
+                        static_cast<std::size_t>(plainLength - pos));
+            encryptBlock(plainBlock.data(), output.Reserve(n));
+        }
+    }
+    output.Commit();
+}
+
+// The header is H = 8 bytes in code-book mode and 8 + n in chaining mode (any mode byte other than
+// 0 is taken as chaining). The plain length is clamped to the A = size - H bytes that follow the
+// header, so a truncated file yields no more than it holds; when A is 0 no field past the end of
+// the file is read and the output is empty.
+void DecryptFile(std::string_view key, const TFileMappingStream& source,
+                 const std::string& outputPath) {
+    RequireOpenSourceAndKey(key, source);
+    if (source.HoldsFile(outputPath)) {
+        throw OutputCreateError();
+    }
+    OutputFile output(outputPath);
+
+    const std::size_t n = key.size();
+    const std::uint8_t* bytes = source.Memory();
+    const std::uint64_t size = source.Size();
+    const bool chaining = size > 3 && bytes[3] != 0;
+    const std::uint64_t headerLength = FixedHeaderLength + (chaining ? n : 0);
+    const std::uint64_t available = size > headerLength ? size - headerLength : 0;
+    const std::uint64_t plainLength =
+        available == 0 ? 0 : std::min<std::uint64_t>(LoadLe32(bytes + 4), available);
+
+    if (plainLength > 0) {
+        BlockCall decryptBlock = nullptr;
+        void (*done)() = nullptr;
+        if (chaining) {
+            CBCInit(key, {bytes + FixedHeaderLength, n});
+            decryptBlock = CBCDecryptBlock;
+            done = CBCDone;
+        } else {
+            ECBInit(key);
+            decryptBlock = ECBDecryptBlock;
+            done = ECBDone;
+        }
+        const ModeRun run(done);
+        const std::uint8_t* cipher = bytes + headerLength;
+        std::uint64_t pos = 0;
+        for (; plainLength - pos >= n; pos += n) {
+            decryptBlock(cipher + pos, output.Reserve(n));
+        }
+        if (pos < plainLength) {
+            // The last block: its cipher bytes past the end of the file count as zero, and only
+            // the plain bytes up to the plain length are written.
+            std::vector<std::uint8_t> cipherBlock(n, 0);
+            std::vector<std::uint8_t> plainBlock(n);
+            const auto present = std::min<std::uint64_t>(n, available - pos);
+            std::memcpy(cipherBlock.data(), cipher + pos, static_cast<std::size_t>(present));
+            decryptBlock(cipherBlock.data(), plainBlock.data());
+            output.Write({plainBlock.data(), static_cast<std::size_t>(plainLength - pos)});
+        }
+    }
+    output.Commit();
+}
+
+} // namespace kalvor

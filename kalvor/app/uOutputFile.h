@@ -1,0 +1,51 @@
+#pragma once
+
+// An output file written whole or not at all, through a large buffer.
+//
+// The bytes go to a new temporary file beside the target (one write call per full buffer);
+// Commit moves it over the target only when everything is written. Until then the target is
+// untouched, and a file that is never committed (an error, an exception) is removed again.
+// A symbolic link as target is followed, so the file it points to is the one replaced; an
+// existing target passes its permission bits on to its replacement.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kalvor {
+
+class OutputFile {
+public:
+    // Creates the temporary file; throws OutputCreateError when the target cannot be created
+    // (no access, a bad name, a directory).
+    explicit OutputFile(const std::string& targetPath);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Room for the next count bytes of the file, to be filled by the caller before the next call.
+    // Throws FileIoError when a full buffer cannot be written.
+    std::uint8_t* Reserve(std::size_t count);
+    void Write(std::span<const std::uint8_t> bytes);
+    // Writes what is buffered, closes the file and moves it over the target; FileIoError on
+    // failure, with the temporary file removed and the target as it was.
+    void Commit();
+
+private:
+    void Flush();
+    [[noreturn]] void Fail(const char* doing, const std::string& cause);
+    void CloseFile();
+
+    static constexpr std::size_t BufferCapacity = std::size_t{1} << 20;
+
+    std::string TargetName;
+    std::filesystem::path Target;
+    std::filesystem::path Temporary;
+    int Descriptor = -1;
+    std::vector<std::uint8_t> Buffer;
+    std::size_t Used = 0;
+};
+
+} // namespace kalvor
