@@ -1,0 +1,205 @@
+#include "uDocumentFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace tavlo {
+namespace {
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+class DocumentFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        directory_ = fs::temp_directory_path() /
+                     ("tavlo_files_" + std::to_string(::getpid()) + "_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(directory_);
+        fs::create_directories(directory_);
+    }
+    void TearDown() override { fs::remove_all(directory_); }
+
+    std::string PathOf(const std::string& name) const { return (directory_ / name).string(); }
+
+    static void Put(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Get(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::size_t EntryCount() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(directory_), fs::directory_iterator()));
+    }
+
+    fs::path directory_;
+};
+
+struct NormalizeCase {
+    std::string fileBytes;
+    std::string text;
+};
+
+const NormalizeCase normalizeCases[] = {
+    {"", ""},
+    {"one\r\ntwo", "one\r\ntwo"},
+    {"one\ntwo\n", "one\r\ntwo\r\n"},
+    {"one\rtwo\r", "one\r\ntwo\r\n"},
+    {"\n\r\r\n\n\r", "\r\n\r\n\r\n\r\n\r\n"}, // LF, CR, CR LF, LF, CR
+    {"\r\r\n", "\r\n\r\n"},
+    {"before\0after"s, "before"},
+    {"\0"s, ""},
+    {"a\nb\0c\nd"s, "a\r\nb"},
+    {"\xE9t\xE9\x80\xFF", "\xE9t\xE9\x80\xFF"},
+};
+
+TEST(NormalizeDocument, TurnsEveryLineBreakIntoCrLfAndStopsAtTheFirstNul) {
+    for (const auto& [fileBytes, text] : normalizeCases) {
+        EXPECT_EQ(NormalizeDocument(fileBytes), text);
+    }
+}
+
+TEST_F(DocumentFilesTest, ReadsAndWritesBytesExactly) {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i) {
+        bytes += static_cast<char>(i);
+    }
+    bytes += "\r\n\n\r";
+    const std::string path = PathOf("bytes.bin");
+    WriteFileBytes(path, bytes);
+    EXPECT_EQ(Get(path), bytes);
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+    WriteFileBytes(path, "");
+    EXPECT_EQ(ReadFileBytes(path), "");
+}
+
+TEST_F(DocumentFilesTest, ReplacesAnExistingFileAndLeavesNoTemporaryFileBehind) {
+    const std::string path = PathOf("doc.dsf");
+    Put(path, "a much longer old content that must go entirely");
+    WriteFileBytes(path, "new");
+    EXPECT_EQ(Get(path), "new");
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(DocumentFilesTest, ReportsAFileThatCannotBeCreatedAndKeepsTheOldOne) {
+    const std::string missingFolder = PathOf("no/such/folder/out.dsf");
+    try {
+        WriteFileBytes(missingFolder, "x");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot create file " + missingFolder);
+    }
+    // A folder in the way of the target: the rename fails and nothing else changes.
+    fs::create_directory(PathOf("taken"));
+    Put(PathOf("taken/inside.txt"), "kept");
+    EXPECT_THROW(WriteFileBytes(PathOf("taken"), "x"), std::runtime_error);
+    EXPECT_EQ(Get(PathOf("taken/inside.txt")), "kept");
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(DocumentFilesTest, ReportsAFileThatCannotBeRead) {
+    const std::string missing = PathOf("missing.txt");
+    try {
+        ReadFileBytes(missing);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(missing), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(ReadFileBytes(directory_.string()), std::runtime_error);
+    EXPECT_THROW(ReadKeyFile(missing), std::runtime_error);
+    EXPECT_THROW(ReadKeyFile(directory_.string()), std::runtime_error);
+}
+
+struct KeyFileCase {
+    std::string bytes;
+    std::string modulus;
+    std::string exponent;
+};
+
+const KeyFileCase keyFileCases[] = {
+    {"3233\r\n17\r\n", "3233", "17"},
+    {"3233\n17\n", "3233", "17"},
+    {"3233\r\n17", "3233", "17"},
+    {"3233\r\n17\r\nlater lines\r\nare ignored\r\n", "3233", "17"},
+    {"3233", "3233", ""}, // one line
+    {"3233\r\n", "3233", ""},
+    {"", "", ""},         // empty
+    {"\r\n\r\n", "", ""}, // two empty lines, as saving empty boxes writes them
+    {"\r\n17\r\n", "", "17"},
+};
+
+TEST_F(DocumentFilesTest, ReadsTheFirstTwoLinesOfAKeyFile) {
+    const std::string path = PathOf("key.pub");
+    for (const auto& [bytes, modulus, exponent] : keyFileCases) {
+        Put(path, bytes);
+        const KeyFile key = ReadKeyFile(path);
+        EXPECT_EQ(key.modulus, modulus) << bytes;
+        EXPECT_EQ(key.exponent, exponent) << bytes;
+    }
+}
+
+TEST_F(DocumentFilesTest, WritesKeyFilesAsTwoCrLfLines) {
+    const std::string path = PathOf("key.pub");
+    WriteKeyFile(path, {"3233", "17"}, false);
+    EXPECT_EQ(Get(path), "3233\r\n17\r\n");
+    WriteKeyFile(path, {"", ""}, false);
+    EXPECT_EQ(Get(path), "\r\n\r\n");
+    const KeyFile key = ReadKeyFile(path);
+    EXPECT_EQ(key.modulus, "");
+    EXPECT_EQ(key.exponent, "");
+}
+
+#ifndef _WIN32
+mode_t ModeOf(const std::string& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_mode & 07777;
+}
+
+TEST_F(DocumentFilesTest, CreatesThePrivateKeyFileForItsOwnerAlone) {
+    const mode_t previous = ::umask(0);
+    const std::string privatePath = PathOf("key.pri");
+    const std::string publicPath = PathOf("key.pub");
+    WriteKeyFile(privatePath, {"3233", "2753"}, true);
+    WriteKeyFile(publicPath, {"3233", "17"}, false);
+    ::umask(previous);
+    EXPECT_EQ(ModeOf(privatePath), 0600u);
+    EXPECT_EQ(ModeOf(publicPath), 0666u);
+
+    // Replacing a world-readable file with a private key does not inherit its mode.
+    ::chmod(publicPath.c_str(), 0644);
+    WriteKeyFile(publicPath, {"3233", "2753"}, true);
+    EXPECT_EQ(ModeOf(publicPath), 0600u);
+}
+
+TEST_F(DocumentFilesTest, KeepsTheModeOfAReplacedDocument) {
+    const std::string path = PathOf("doc.txt");
+    Put(path, "old");
+    ::chmod(path.c_str(), 0640);
+    WriteFileBytes(path, "new");
+    EXPECT_EQ(ModeOf(path), 0640u);
+}
+
+TEST_F(DocumentFilesTest, WritesThroughASymbolicLinkToItsTarget) {
+    const std::string target = PathOf("target.dsf");
+    const std::string link = PathOf("link.dsf");
+    Put(target, "old");
+    fs::create_symlink(target, link);
+    WriteFileBytes(link, "new");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Get(target), "new");
+}
+#endif
+
+} // namespace
+} // namespace tavlo

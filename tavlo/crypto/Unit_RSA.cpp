@@ -1,0 +1,273 @@
+#include "Unit_RSA.h"
+
+#include <chrono>
+#include <climits>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace tavlo {
+
+ListIndexOutOfBounds::ListIndexOutOfBounds(int index)
+    : std::out_of_range("List index out of bounds (" + std::to_string(index) + ")") {}
+
+namespace {
+
+bool IsNegative(std::string_view number) {
+    return number.front() == '-';
+}
+
+// The canonical form of a non-negative DigitString.
+DigitString WithoutLeadingZeros(std::string_view digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? DigitString("0") : DigitString(digits.substr(first));
+}
+
+bool IsZero(std::string_view canonical) {
+    return canonical == "0";
+}
+
+// Compares two canonical non-negative DigitStrings by value.
+bool IsLess(std::string_view a, std::string_view b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+// A number a user typed: decimal digits, not negative; its canonical form.
+DigitString ReadNonNegative(const DigitString& number, std::string_view negativeMessage) {
+    CheckDigitString(number);
+    if (IsNegative(number)) {
+        throw RsaError(std::string(negativeMessage));
+    }
+    return WithoutLeadingZeros(number);
+}
+
+void CheckKeyAndModulus(const DigitString& key, const DigitString& modulus) {
+    ReadNonNegative(key, MsgNegativeKey);
+    ReadNonNegative(modulus, MsgNegativeKey);
+    if (modulus.size() < 2) {
+        throw RsaError(std::string(MsgModulusTooShort));
+    }
+}
+
+// The first number of `digits` digits (no leading zero) that is coprime to phi, if there is one.
+//
+// The scan stops early for every phi that can occur: to pass over K numbers, phi must be divisible
+// by every prime among them, about K / ln(10^(digits - 1)) primes of digits - 1 or more digits
+// each, so phi would need about K / 2.3 digits. The scan is therefore never much longer than phi.
+std::optional<DigitString> FirstCoprimeOfDigits(const DigitString& phi, int digits) {
+    DigitString candidate = "1" + DigitString(static_cast<std::size_t>(digits - 1), '0');
+    while (candidate.size() == static_cast<std::size_t>(digits)) {
+        if (IsCoprime(candidate, phi)) {
+            return candidate;
+        }
+        candidate = BigAdd(candidate, "1");
+    }
+    return std::nullopt;
+}
+
+// RandomDigits reseeds from the millisecond clock, so calls within one millisecond repeat their
+// result. A repeat is not a new candidate: wait briefly for the clock to move on.
+void AwaitNextClockReading() {
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
+}
+
+// The inverse of a modulo m, for gcd(a, m) = 1 and m >= 2, by the extended Euclidean algorithm.
+// Along the remainders r0 = m, r1 = a mod m, ... it keeps s with r = s * a (mod m); the
+// coefficients are held reduced modulo m so that no negative number arises.
+DigitString ModularInverse(const DigitString& a, const DigitString& m) {
+    DigitString r0 = m;
+    DigitString r1 = BigMod(a, m);
+    DigitString s0 = "0";
+    DigitString s1 = "1";
+    while (!IsZero(r1)) {
+        DivModResult division = BigDivMod(r0, r1);
+        DigitString s2 = BigSub(s0, BigMod(BigMul(division.quotient, s1), m));
+        if (IsNegative(s2)) {
+            s2 = BigSub(m, s2.substr(1));
+        }
+        r0 = std::move(r1);
+        r1 = std::move(division.remainder);
+        s0 = std::move(s1);
+        s1 = std::move(s2);
+    }
+    return s0;
+}
+
+std::vector<std::string_view> SplitTokens(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    constexpr std::string_view separators = " \r\n";
+    std::size_t start = text.find_first_not_of(separators);
+    while (start != std::string_view::npos) {
+        const std::size_t end = text.find_first_of(separators, start);
+        tokens.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(separators, end);
+    }
+    return tokens;
+}
+
+void CheckHexadecimal(std::string_view token) {
+    for (const char c : token) {
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) {
+            std::string message(MsgTokenNotHexadecimal);
+            message.replace(message.find("%s"), 2, token);
+            throw RsaError(message);
+        }
+    }
+}
+
+// Puts zeros in front of m until it has `width` characters; a longer m stays whole.
+void AppendPadded(std::string& out, const DigitString& m, std::size_t width) {
+    if (m.size() < width) {
+        out.append(width - m.size(), '0');
+    }
+    out += m;
+}
+
+} // namespace
+
+RsaPublicKeyParts RsaMakePublicKey(const DigitString& p, const DigitString& q, int digits) {
+    const DigitString first = ReadNonNegative(p, MsgPrimeTooSmall);
+    const DigitString second = ReadNonNegative(q, MsgPrimeTooSmall);
+    if (IsLess(first, "2") || IsLess(second, "2")) {
+        throw RsaError(std::string(MsgPrimeTooSmall));
+    }
+    if (digits < 1) {
+        throw RsaError(std::string(MsgExponentDigitsTooFew));
+    }
+
+    // Canonical factors give a canonical product: a modulus with a leading zero would count that
+    // zero in the block length and spoil the blocks.
+    RsaPublicKeyParts key;
+    key.n = BigMul(first, second);
+    key.phi = BigMul(BigSub(first, "1"), BigSub(second, "1"));
+
+    // A phi that every exponent of this length shares a factor with would keep the draw below
+    // going for ever; 1 (for one digit) is coprime to everything.
+    if (!FirstCoprimeOfDigits(key.phi, digits)) {
+        throw RsaError(std::string(MsgNoPublicExponent));
+    }
+    DigitString previous;
+    while (true) {
+        DigitString e = RandomDigits(digits);
+        if (e == previous) {
+            AwaitNextClockReading();
+            continue;
+        }
+        previous = e;
+        if (e.front() != '0' && IsCoprime(e, key.phi)) {
+            key.e = std::move(e);
+            return key;
+        }
+    }
+}
+
+DigitString RsaMakePrivateKey(const DigitString& phi, const DigitString& e) {
+    const DigitString modulus = ReadNonNegative(phi, MsgNoPrivateExponent);
+    const DigitString exponent = ReadNonNegative(e, MsgNoPrivateExponent);
+    if (IsZero(exponent) || !IsCoprime(exponent, modulus)) {
+        throw RsaError(std::string(MsgNoPrivateExponent));
+    }
+
+    // d * e = k * phi + 1 means k * phi = -1 (mod e), so the least k >= 1 is the residue
+    // -phi^-1 mod e taken in 1 .. e (e itself when e = 1, which gives d = phi + 1).
+    DigitString k = exponent;
+    if (exponent != "1") {
+        k = BigSub(exponent, ModularInverse(modulus, exponent));
+    }
+    return BigDiv(BigAdd(BigMul(k, modulus), "1"), exponent);
+}
+
+std::string RsaEncrypt(const DigitString& key, const DigitString& modulus,
+                       const DigitString& message) {
+    CheckKeyAndModulus(key, modulus);
+    CheckDigitString(message);
+    if (IsNegative(message)) {
+        throw InvalidInteger(message);
+    }
+
+    const std::size_t blockLength = modulus.size() - 1;
+    std::string out;
+    std::size_t position = 0;
+    while (message.size() - position > blockLength) {
+        const DigitString block = message.substr(position, blockLength);
+        position += blockLength;
+        out += DecToHex(BigModPow(block, key, modulus));
+        out += ' ';
+    }
+    const DigitString last = message.substr(position);
+    out += DecToHex(BigModPow(last, key, modulus));
+    out += ' ';
+    out += DecToHex(std::to_string(last.size()));
+    return out;
+}
+
+DigitString RsaDecrypt(const DigitString& key, const DigitString& modulus,
+                       std::string_view signatureText) {
+    CheckKeyAndModulus(key, modulus);
+    const std::vector<std::string_view> tokens = SplitTokens(signatureText);
+    const int tokenCount = tokens.size() > INT_MAX ? INT_MAX : static_cast<int>(tokens.size());
+    if (tokenCount < 2) {
+        throw ListIndexOutOfBounds(tokenCount - 2);
+    }
+    for (const std::string_view token : tokens) {
+        CheckHexadecimal(token);
+    }
+
+    const std::size_t blockLength = modulus.size() - 1;
+    const DigitString countText = HexToDec(tokens.back());
+    const DigitString count = WithoutLeadingZeros(countText);
+    if (IsLess(std::to_string(INT_MAX), count)) {
+        throw InvalidInteger(countText);
+    }
+    // A last block never has more digits than a full one; a larger count would only make the
+    // padding below as long as it says, up to two gigabytes.
+    const auto lastLength = static_cast<std::size_t>(std::stol(count));
+    if (lastLength > blockLength) {
+        throw RsaError(std::string(MsgLastBlockTooLong));
+    }
+
+    DigitString out;
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        AppendPadded(out, BigModPow(HexToDec(tokens[i]), key, modulus), blockLength);
+    }
+    AppendPadded(out, BigModPow(HexToDec(tokens[tokens.size() - 2]), key, modulus), lastLength);
+    return out;
+}
+
+std::optional<DigitString> GeneratePrime(int digits, const DigitString& otherPrime,
+                                         std::stop_token stop, PrimeSearchStats* stats) {
+    if (digits < MinPrimeDigits) {
+        throw RsaError(std::string(MsgPrimeDigitsTooFew));
+    }
+    const DigitString other = WithoutLeadingZeros(otherPrime);
+    PrimeSearchStats counted;
+    DigitString previous;
+    std::optional<DigitString> prime;
+    while (!prime && !stop.stop_requested()) {
+        DigitString candidate = RandomDigits(digits);
+        if (candidate == previous) {
+            AwaitNextClockReading();
+            continue;
+        }
+        previous = candidate;
+        ++counted.candidates;
+        // A leading zero would give the modulus one significant digit too few for its length,
+        // and p = q gives a phi that is not the totient of n.
+        if (candidate.front() == '0' || candidate == other) {
+            continue;
+        }
+        if (!PassesTrialDivision(candidate)) {
+            continue;
+        }
+        ++counted.trialDivisionPassed;
+        if (PassesLehmannTest(candidate)) {
+            prime = std::move(candidate);
+        }
+    }
+    if (stats) {
+        *stats = counted;
+    }
+    return prime;
+}
+
+} // namespace tavlo

@@ -1,0 +1,91 @@
+#pragma once
+
+// RSA keys from two primes, and the RSA transform between digit strings and signature text.
+//
+// Signature text is upper-case hexadecimal tokens separated by single blanks: one token per full
+// block of the message, then the last block, then the number of digits of the last block. A block
+// is one digit shorter than the modulus, so every block is smaller than a modulus whose first digit
+// is not "0" and comes back unchanged from encryption followed by decryption.
+//
+// Numbers a user typed (p, q, exponents, modulus) that are empty or not decimal raise
+// InvalidInteger; the other refusals below raise RsaError with one of the messages that follow,
+// which the windows show as they are.
+
+#include "Unit_new_int.h"
+
+#include <optional>
+#include <stdexcept>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+namespace tavlo {
+
+// Below three digits no prime passes the trial division by the small primes, so a search for one
+// would never end.
+inline constexpr int MinPrimeDigits = 3;
+
+inline constexpr std::string_view MsgPrimeDigitsTooFew = "Jumlah digit minimal 3.";
+inline constexpr std::string_view MsgExponentDigitsTooFew = "Jumlah digit minimal 1.";
+inline constexpr std::string_view MsgPrimeTooSmall = "Nilai p dan q harus lebih besar dari 1.";
+inline constexpr std::string_view MsgNoPublicExponent =
+    "Tidak ada kunci publik dengan jumlah digit ini yang relatif prima terhadap phi.";
+inline constexpr std::string_view MsgNoPrivateExponent =
+    "Kunci publik harus lebih besar dari 0 dan relatif prima terhadap phi.";
+inline constexpr std::string_view MsgNegativeKey = "Kunci dan nilai n tidak boleh negatif.";
+inline constexpr std::string_view MsgModulusTooShort =
+    "Nilai n harus terdiri dari minimal 2 digit.";
+// %s stands for the offending token.
+inline constexpr std::string_view MsgTokenNotHexadecimal =
+    "Tanda tangan tidak valid: '%s' bukan bilangan heksadesimal.";
+inline constexpr std::string_view MsgLastBlockTooLong =
+    "Tanda tangan tidak valid: jumlah digit blok terakhir melebihi panjang blok.";
+
+class RsaError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "List index out of bounds (%d)": a signature text of fewer than two tokens, with the index of
+// the missing last block (-1 for one token, -2 for none).
+class ListIndexOutOfBounds : public std::out_of_range {
+public:
+    explicit ListIndexOutOfBounds(int index);
+};
+
+struct RsaPublicKeyParts {
+    DigitString n;   // p * q
+    DigitString phi; // (p - 1) * (q - 1), kept by the caller for RsaMakePrivateKey
+    DigitString e;   // random, exactly `digits` digits, the first not "0", coprime to phi
+};
+
+// p and q are taken as given (no primality test) but must be at least 2; digits at least 1.
+// Raises RsaError when no exponent of that many digits is coprime to phi.
+RsaPublicKeyParts RsaMakePublicKey(const DigitString& p, const DigitString& q, int digits);
+
+// d = (k * phi + 1) / e for the least k >= 1 that divides evenly: the inverse of e modulo phi,
+// and phi + 1 for e = 1. e must be at least 1 and coprime to phi.
+DigitString RsaMakePrivateKey(const DigitString& phi, const DigitString& e);
+
+// The message is cut from the left into blocks of length(modulus) - 1 digits, each raised to the
+// power key modulo modulus. The modulus must have at least two characters.
+std::string RsaEncrypt(const DigitString& key, const DigitString& modulus,
+                       const DigitString& message);
+// Tokens are split at blanks, CR and LF; full blocks are padded back with zeros to the block
+// length, the last block to its digit count.
+DigitString RsaDecrypt(const DigitString& key, const DigitString& modulus,
+                       std::string_view signatureText);
+
+struct PrimeSearchStats {
+    long long candidates = 0;          // distinct draws looked at
+    long long trialDivisionPassed = 0; // of those, how many reached the probabilistic test
+};
+
+// Draws candidates of `digits` digits until one passes the combined primality test. Skips
+// candidates that begin with "0" and the value of otherPrime (the prime already generated, or
+// empty). Returns nothing when stop is requested. Raises RsaError for fewer than MinPrimeDigits.
+std::optional<DigitString> GeneratePrime(int digits, const DigitString& otherPrime,
+                                         std::stop_token stop = {},
+                                         PrimeSearchStats* stats = nullptr);
+
+} // namespace tavlo

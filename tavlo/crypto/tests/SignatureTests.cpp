@@ -1,0 +1,116 @@
+#include "FakeClock.h"
+#include "UMD5.h"
+#include "Unit_RSA.h"
+#include "uSignature.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tavlo {
+namespace {
+
+using namespace std::string_literals;
+
+struct SplitCase {
+    std::string text;
+    std::string document;
+    std::string signature;
+};
+
+const SplitCase splitCases[] = {
+    {"<ds>AB 2</ds>\r\nHello", "Hello", "AB 2"},
+    {"no tags here\r\n", "no tags here\r\n", ""},
+    {"", "", ""},
+    // Signed twice: the outer signature, and the once-signed document as the document part.
+    {"<ds>1 2</ds>\r\n<ds>3 4</ds>\r\nText", "<ds>3 4</ds>\r\nText", "1 2"},
+    {"<ds>1 2</ds>", "", "1 2"},
+    {"<ds>1 2</ds>\r", "", "1 2"},
+    {"<ds>1 2</ds>xyDoc", "Doc", "1 2"}, // any two characters after the tag are dropped
+    {"<ds></ds>\r\nDoc", "Doc", ""},
+    {"</ds>\r\nDoc", "Doc", ""},
+    {"<ds>A</ds>\r\nDoc", "Doc", "A"},
+    {"xyzwAB</ds>\r\nDoc", "Doc", "AB"}, // the first four characters are not looked at
+    {"<ds>1 2</DS>\r\nDoc", "<ds>1 2</DS>\r\nDoc", ""},
+    {"a\0b</ds>\r\nc\0d"s, "c\0d"s, ""},
+};
+
+TEST(SignedDocument, SplitsAtTheFirstClosingTag) {
+    for (const auto& [text, document, signature] : splitCases) {
+        EXPECT_EQ(EkstraksiDok(text), document) << text;
+        EXPECT_EQ(EkstraksiSign(text), signature) << text;
+    }
+}
+
+TEST(SignText, PutsTheSignatureOfTheDigestInFrontOfTheText) {
+    // n = 61 * 53, d = 2753.
+    const std::string text = "Surat\r\nkedua baris\r\n";
+    const std::string signedText = SignText(text, "2753", "3233");
+    const std::string expectedSignature =
+        RsaEncrypt("2753", "3233", TextToCodeDigits(Md5ToHex(Md5OfText(text))));
+    EXPECT_EQ(signedText, "<ds>" + expectedSignature + "</ds>\r\n" + text);
+    EXPECT_EQ(EkstraksiDok(signedText), text);
+    EXPECT_EQ(EkstraksiSign(signedText), expectedSignature);
+}
+
+TEST(SignText, SignsAnEmptyDocument) {
+    const std::string signedText = SignText("", "2753", "3233");
+    EXPECT_EQ(signedText.substr(0, 4), "<ds>");
+    EXPECT_EQ(signedText.substr(signedText.size() - 7), "</ds>\r\n");
+    EXPECT_TRUE(VerifyText(signedText, "17", "3233"));
+}
+
+struct KeyPair {
+    DigitString n;
+    DigitString e;
+    DigitString d;
+};
+
+KeyPair MakeKeyPair(int digits) {
+    const DigitString p = *GeneratePrime(digits, "");
+    const DigitString q = *GeneratePrime(digits, p);
+    const RsaPublicKeyParts key = RsaMakePublicKey(p, q, digits);
+    return {key.n, key.e, RsaMakePrivateKey(key.phi, key.e)};
+}
+
+TEST(VerifyText, AcceptsWhatTheMatchingKeySignedForKeysOfThreeToFortyDigits) {
+    FakeClock clock(31337);
+    const std::string text = "Dokumen yang ditandatangani.\r\nBaris kedua \xE9\r\n";
+    for (const int digits : {3, 4, 5, 6, 7, 8, 10, 13, 16, 20, 25, 32, 40}) {
+        const KeyPair key = MakeKeyPair(digits);
+        const std::string signedText = SignText(text, key.d, key.n);
+        EXPECT_TRUE(VerifyText(signedText, key.e, key.n)) << digits << " digits, n = " << key.n;
+
+        std::string changedDocument = signedText;
+        changedDocument.back() = 'X';
+        EXPECT_FALSE(VerifyText(changedDocument, key.e, key.n)) << digits;
+
+        // The first token holds a block: another value decrypts to other digits.
+        std::string changedSignature = signedText;
+        changedSignature[4] = changedSignature[4] == '1' ? '2' : '1';
+        EXPECT_FALSE(VerifyText(changedSignature, key.e, key.n)) << digits;
+
+        EXPECT_FALSE(VerifyText(signedText, key.d, key.n)) << digits;
+    }
+}
+
+TEST(VerifyText, ChecksTheOuterSignatureOfADocumentSignedTwice) {
+    FakeClock clock(99);
+    const KeyPair first = MakeKeyPair(5);
+    const KeyPair second = MakeKeyPair(6);
+    const std::string once = SignText("Hello", first.d, first.n);
+    const std::string twice = SignText(once, second.d, second.n);
+    EXPECT_TRUE(VerifyText(twice, second.e, second.n));
+    EXPECT_TRUE(VerifyText(EkstraksiDok(twice), first.e, first.n));
+    EXPECT_FALSE(VerifyText(twice, first.e, first.n));
+}
+
+TEST(VerifyText, RaisesTheTransformErrorsForAMalformedSignature) {
+    EXPECT_THROW(VerifyText("no signature at all", "17", "3233"), ListIndexOutOfBounds);
+    EXPECT_THROW(VerifyText("<ds>7B</ds>\r\nx", "17", "3233"), ListIndexOutOfBounds);
+    EXPECT_THROW(VerifyText("<ds>7b 1</ds>\r\nx", "17", "3233"), RsaError);
+    EXPECT_THROW(VerifyText("<ds>7B 1</ds>\r\nx", "", "3233"), InvalidInteger);
+    EXPECT_THROW(VerifyText("<ds>7B 1</ds>\r\nx", "17", "3"), RsaError);
+}
+
+} // namespace
+} // namespace tavlo
