@@ -123,6 +123,9 @@ TEST(ApplicationHandler, ShowsAnEscapedExceptionAndGoesOn) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Test discovery runs the program without the test's environment: no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     kt::TApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,455 @@
+#include "uDecryptForm.h"
+#include "uEncryptForm.h"
+#include "uFileDialog.h"
+#include "uHexView.h"
+#include "uMainForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace kalvor {
+namespace {
+
+// Drives the modal windows a handler opens, in order: each step waits (polling from zero-delay
+// timers inside the modal loop) until the active modal widget has the expected objectName or
+// class, then fills and closes it.
+class ModalScript : public QObject {
+public:
+    using Step = std::function<void(QWidget*)>;
+
+    ModalScript& Then(const char* nameOrClass, Step step) {
+        steps_.push_back({nameOrClass, std::move(step)});
+        if (steps_.size() == 1)
+            Arm();
+        return *this;
+    }
+    bool Done() const { return steps_.empty(); }
+
+private:
+    struct Entry {
+        QString nameOrClass;
+        Step step;
+    };
+    void Arm() {
+        QTimer::singleShot(0, this, [this] { Poll(); });
+    }
+    void Poll() {
+        if (steps_.empty())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        const QString& wanted = steps_.front().nameOrClass;
+        if (modal == nullptr || !modal->isVisible() ||
+            (modal->objectName() != wanted && !modal->inherits(wanted.toLatin1()))) {
+            if (++polls_ < 100000)
+                Arm();
+            return;
+        }
+        const Step step = std::move(steps_.front().step);
+        steps_.pop_front();
+        polls_ = 0;
+        if (!steps_.empty())
+            Arm();
+        step(modal);
+    }
+
+    std::deque<Entry> steps_;
+    int polls_ = 0;
+};
+
+void ChooseFile(QWidget* widget, const QString& path) {
+    auto* dialog = qobject_cast<QFileDialog*>(widget);
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides accept()
+}
+
+void TypeKey(QLineEdit* edit, const QString& key) {
+    for (const QChar character : key)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+}
+
+struct MessageSeen {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+ModalScript::Step ReadAndCloseMessage(MessageSeen& seen) {
+    return [&seen](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        seen = {box->windowTitle(), box->text(), box->icon()};
+        box->accept();
+    };
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class MainForm : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    void TearDown() override { EXPECT_TRUE(script.Done()) << "a dialog did not appear"; }
+
+    QString Write(const QString& name, const QByteArray& bytes) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    void Open(const QString& path) {
+        script.Then("OpenDialog1", [path](QWidget* w) { ChooseFile(w, path); });
+        QTest::mouseClick(form.OpenButton, Qt::LeftButton);
+    }
+
+    // Encrypt (mode 0 or 1) or Decrypt (mode -1) with key into output; returns the name the save
+    // dialog proposed.
+    QString Run(int mode, const QString& key, const QString& output) {
+        QString proposed;
+        const char* dialogName = mode < 0 ? "DecryptForm" : "EncryptForm";
+        script.Then(dialogName, [this, mode, key](QWidget* w) {
+            auto* edit = w->findChild<QLineEdit*>("Edit1");
+            EXPECT_TRUE(edit->text().isEmpty()); // a fresh dialog
+            TypeKey(edit, key);
+            if (mode >= 0) {
+                auto* encryptForm = qobject_cast<TEncryptForm*>(w);
+                EXPECT_EQ(encryptForm->ModeIndex(), 0);
+                if (mode == 1)
+                    encryptForm->RadioGroup1->findChildren<QRadioButton*>()[1]->click();
+            }
+            QTest::mouseClick(w->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        });
+        script.Then("SaveDialog1", [this, output, &proposed](QWidget* w) {
+            proposed = QDir::fromNativeSeparators(form.SaveDialog1->FileName);
+            ChooseFile(w, output);
+        });
+        QTest::mouseClick(mode < 0 ? form.DecryptButton : form.EncryptButton, Qt::LeftButton);
+        return proposed;
+    }
+
+    struct Buttons {
+        bool open, close, encrypt, decrypt, about;
+        bool operator==(const Buttons&) const = default;
+    };
+    Buttons State() const {
+        return {form.OpenButton->isEnabled(), form.CloseButton->isEnabled(),
+                form.EncryptButton->isEnabled(), form.DecryptButton->isEnabled(),
+                form.AboutButton->isEnabled()};
+    }
+
+    QTemporaryDir folder;
+    TMainForm form;
+    ModalScript script;
+};
+
+TEST_F(MainForm, HasItsControlsCaptionsAndDialogSettings) {
+    EXPECT_EQ(form.objectName(), "MainForm");
+    EXPECT_EQ(form.windowTitle(), "Kalvor");
+    for (const char* name :
+         {"CoolBar1", "ToolBar1", "OpenButton", "CloseButton", "EncryptButton", "DecryptButton",
+          "AboutButton", "Panel1", "Panel3", "Label1", "MPHexEditor1", "Splitter1", "Panel2",
+          "Panel4", "Label2", "MPHexEditor2", "StatusBar1", "OpenDialog1", "SaveDialog1"})
+        EXPECT_NE(form.findChild<QObject*>(name), nullptr) << name;
+    const std::pair<QToolButton*, const char*> buttons[] = {{form.OpenButton, "Open"},
+                                                            {form.CloseButton, "Close"},
+                                                            {form.EncryptButton, "Encrypt"},
+                                                            {form.DecryptButton, "Decrypt"},
+                                                            {form.AboutButton, "About"}};
+    for (const auto& [button, caption] : buttons) {
+        EXPECT_EQ(button->text(), caption);
+        EXPECT_EQ(button->size(), QSize(45, 36));
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    EXPECT_EQ(form.Label1->text(), "Source File:");
+    EXPECT_EQ(form.Label2->text(), "Result File:");
+    EXPECT_EQ(form.Panel3->height(), 13);
+    EXPECT_EQ(form.Splitter1->height(), 3);
+    EXPECT_GE(form.CoolBar1->height(), 38);
+    EXPECT_EQ(form.OpenDialog1->Filter, "Encrypted Files (*.enc)|*.enc|All Files|*.*");
+    EXPECT_EQ(form.OpenDialog1->FilterIndex, 2);
+    EXPECT_EQ(form.SaveDialog1->Filter, "All Files|*.*");
+    EXPECT_TRUE(form.MPHexEditor1->font().fixedPitch());
+    EXPECT_EQ(form.MPHexEditor1->font().pixelSize(), 12);
+}
+
+TEST_F(MainForm, KeyDialogsHaveTheirLayout) {
+    TEncryptForm encrypt(&form);
+    TDecryptForm decrypt(&form);
+    EXPECT_EQ(encrypt.windowTitle(), "Encrypt");
+    EXPECT_EQ(encrypt.size(), QSize(185, 169));
+    EXPECT_EQ(decrypt.windowTitle(), "Decrypt");
+    EXPECT_EQ(decrypt.size(), QSize(185, 97));
+    EXPECT_EQ(encrypt.RadioGroup1->geometry(), QRect(16, 48, 153, 65));
+    EXPECT_EQ(encrypt.RadioGroup1->title(), "Mode");
+    const auto items = encrypt.RadioGroup1->findChildren<QRadioButton*>();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), "Electronic Code Book");
+    EXPECT_EQ(items[1]->text(), "Cipher Block Chaining");
+    EXPECT_TRUE(items[0]->isChecked());
+    struct Layout {
+        QLineEdit* edit;
+        QPushButton* ok;
+        QPushButton* cancel;
+        int buttonTop;
+    };
+    for (const Layout& l : {Layout{encrypt.Edit1, encrypt.Button1, encrypt.Button2, 128},
+                            Layout{decrypt.Edit1, decrypt.Button1, decrypt.Button2, 56}}) {
+        EXPECT_EQ(l.edit->geometry(), QRect(48, 16, 121, 21));
+        EXPECT_EQ(l.edit->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(l.ok->geometry(), QRect(16, l.buttonTop, 73, 25));
+        EXPECT_EQ(l.cancel->geometry(), QRect(96, l.buttonTop, 73, 25));
+        EXPECT_EQ(l.ok->text(), "OK");
+        EXPECT_EQ(l.cancel->text(), "Cancel");
+        EXPECT_TRUE(l.ok->isDefault());
+        EXPECT_FALSE(l.ok->isEnabled());
+    }
+}
+
+TEST_F(MainForm, OkNeedsEightKeyCharactersInBothDialogs) {
+    TEncryptForm encrypt(&form);
+    TDecryptForm decrypt(&form);
+    for (QDialog* dialog : {static_cast<QDialog*>(&encrypt), static_cast<QDialog*>(&decrypt)}) {
+        auto* edit = dialog->findChild<QLineEdit*>("Edit1");
+        auto* ok = dialog->findChild<QPushButton*>("Button1");
+        TypeKey(edit, "1234567");
+        EXPECT_FALSE(ok->isEnabled());
+        TypeKey(edit, QString(QChar(0x20AC))); // the euro sign is one Windows-1252 character
+        EXPECT_TRUE(ok->isEnabled());
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        EXPECT_FALSE(ok->isEnabled());
+    }
+}
+
+TEST_F(MainForm, KeyBoxRefusesCharactersWithoutAWindows1252Code) {
+    TDecryptForm decrypt(&form);
+    TypeKey(decrypt.Edit1, QString::fromUtf8("ab\u03A9c\u00E9\u4E2D"));
+    EXPECT_EQ(decrypt.Edit1->text(), QString::fromUtf8("abc\u00E9"));
+    decrypt.Edit1->insert(QString::fromUtf8("\u0394"));
+    EXPECT_EQ(decrypt.Edit1->text(), QString::fromUtf8("abc\u00E9"));
+}
+
+TEST_F(MainForm, EnterPressesOkOnlyWhenEnabledAndEscCancels) {
+    for (const bool longEnough : {false, true}) {
+        TDecryptForm decrypt(&form);
+        bool stillOpenAfterEnter = false;
+        script.Then("DecryptForm", [&](QWidget* w) {
+            auto* edit = w->findChild<QLineEdit*>("Edit1");
+            TypeKey(edit, longEnough ? "12345678" : "1234567");
+            QTest::keyClick(edit, Qt::Key_Return);
+            stillOpenAfterEnter = w->isVisible();
+            if (stillOpenAfterEnter)
+                QTest::keyClick(edit, Qt::Key_Escape);
+        });
+        const int result = decrypt.exec();
+        EXPECT_EQ(result, longEnough ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(stillOpenAfterEnter, !longEnough);
+    }
+}
+
+TEST_F(MainForm, ToolButtonsFollowTheOpenedFile) {
+    const Buttons startUp{true, false, false, false, true};
+    EXPECT_EQ(State(), startUp);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool decrypt;
+    } cases[] = {
+        {"plain.txt", "hello, world", false},
+        {"three.bin", QByteArray("ENC", 3), false},
+        {"four.bin", QByteArray("ENC\x00", 4), true},
+        {"cbc.bin", QByteArray("ENC\x01\x05\x00\x00\x00", 8), true},
+        {"mode2.bin", QByteArray("ENC\x02\x05\x00\x00\x00", 8), false},
+        {"lower.bin", QByteArray("enc\x00\x05\x00\x00\x00", 8), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(Write(c.name, c.bytes));
+        EXPECT_EQ(State(), (Buttons{true, true, true, c.decrypt, true}));
+        EXPECT_EQ(form.MPHexEditor1->DataSize(), static_cast<std::uint64_t>(c.bytes.size()));
+    }
+    QTest::mouseClick(form.CloseButton, Qt::LeftButton);
+    EXPECT_EQ(State(), startUp);
+    EXPECT_EQ(form.MPHexEditor1->DataSize(), 0u);
+}
+
+TEST_F(MainForm, HexViewRowsFollowTheOpenedFile) {
+    Open(Write("small.bin", QByteArray(17, 'x')));
+    EXPECT_EQ(form.MPHexEditor1->Geometry().RowCount(), 2u);
+    EXPECT_EQ(form.MPHexEditor1->Geometry().OffsetDigits(), 2);
+    Open(Write("row.bin", QByteArray(16, 'x')));
+    EXPECT_EQ(form.MPHexEditor1->Geometry().RowCount(), 1u);
+    EXPECT_EQ(form.MPHexEditor1->Geometry().OffsetDigits(), 1);
+}
+
+TEST_F(MainForm, CancelledOpenChangesNothing) {
+    const QString source = Write("source.txt", "some bytes to keep");
+    Open(source);
+    Run(0, "password", folder.filePath("source.txt.enc"));
+    const Buttons before = State();
+    const std::uint64_t resultSize = form.MPHexEditor2->DataSize();
+    ASSERT_GT(resultSize, 0u);
+    script.Then("OpenDialog1", [](QWidget* w) { w->close(); });
+    QTest::mouseClick(form.OpenButton, Qt::LeftButton);
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(form.MPHexEditor1->DataSize(), 18u);
+    EXPECT_EQ(form.MPHexEditor2->DataSize(), resultSize);
+}
+
+TEST_F(MainForm, FailedOpenEmptiesBothViews) {
+    Open(Write("source.txt", "some bytes"));
+    Run(0, "password", folder.filePath("out.enc"));
+    ASSERT_GT(form.MPHexEditor2->DataSize(), 0u);
+    Open(Write("empty.txt", ""));
+    EXPECT_EQ(State(), (Buttons{true, false, false, false, true}));
+    EXPECT_EQ(form.MPHexEditor1->DataSize(), 0u);
+    EXPECT_EQ(form.MPHexEditor2->DataSize(), 0u);
+}
+
+TEST_F(MainForm, EncryptThenDecryptGivesBackTheSourceInBothModes) {
+    std::mt19937 random(7);
+    QByteArray plain(1000, '\0');
+    for (char& byte : plain)
+        byte = static_cast<char>(random());
+    const QString source = Write("report.txt", plain);
+    const QString key = QString::fromUtf8("K\u00E9y\u20AC-of-11!");
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Open(source);
+        const QString encrypted = folder.filePath(QStringLiteral("report%1.txt.enc").arg(mode));
+        EXPECT_EQ(Run(mode, key, encrypted), source + ".enc");
+        const QByteArray cipher = ReadAll(encrypted);
+        const int header = mode == 0 ? 8 : 8 + 11;
+        EXPECT_EQ(cipher.size(), header + 91 * 11); // ceil(1000 / 11) blocks
+        EXPECT_EQ(cipher.left(4), QByteArray("ENC\0", 4).left(3) + char(mode));
+        EXPECT_EQ(form.MPHexEditor2->DataSize(), static_cast<std::uint64_t>(cipher.size()));
+
+        Open(encrypted);
+        ASSERT_TRUE(form.DecryptButton->isEnabled());
+        const QString output = folder.filePath(QStringLiteral("back%1").arg(mode));
+        EXPECT_EQ(Run(-1, key, output), folder.filePath(QStringLiteral("report%1.txt").arg(mode)));
+        EXPECT_EQ(ReadAll(output), plain);
+        EXPECT_EQ(form.MPHexEditor2->DataSize(), 1000u);
+        EXPECT_EQ(form.MPHexEditor1->DataSize(), static_cast<std::uint64_t>(cipher.size()));
+    }
+}
+
+TEST_F(MainForm, DecryptOfAPathWithoutADotKeepsTheLastProposedName) {
+    Open(Write("first.txt", "12345"));
+    const QString firstOutput = folder.filePath("first.txt.enc");
+    Run(0, "password", firstOutput);
+    Open(Write("NODOT", QByteArray("ENC\x00\x00\x00\x00\x00", 8)));
+    EXPECT_EQ(Run(-1, "password", folder.filePath("empty.out")), firstOutput);
+    EXPECT_TRUE(QFile::exists(folder.filePath("empty.out")));
+    EXPECT_EQ(ReadAll(folder.filePath("empty.out")).size(), 0);
+}
+
+TEST_F(MainForm, TheOpenSourceAsOutputGivesErrorWritingToFile) {
+    const QByteArray bytes = "the source must survive";
+    const QString source = Write("keep.txt", bytes);
+    Open(source);
+    MessageSeen seen;
+    script.Then("EncryptForm", [](QWidget* w) {
+        TypeKey(w->findChild<QLineEdit*>("Edit1"), "password");
+        QTest::mouseClick(w->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    });
+    script.Then("SaveDialog1", [&](QWidget* w) { ChooseFile(w, source); });
+    script.Then("QMessageBox", ReadAndCloseMessage(seen));
+    QTest::mouseClick(form.EncryptButton, Qt::LeftButton);
+    EXPECT_EQ(seen.caption, "Error");
+    EXPECT_EQ(seen.text, "Error writing to file.");
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(ReadAll(source), bytes);
+    EXPECT_EQ(form.MPHexEditor1->DataSize(), static_cast<std::uint64_t>(bytes.size()));
+    EXPECT_EQ(form.MPHexEditor2->DataSize(), 0u);
+}
+
+TEST_F(MainForm, ASourceOf4GiBIsRefusedInAMessageBox) {
+    const QString source = folder.filePath("huge.bin");
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    if (!file.resize(qint64{1} << 32))
+        GTEST_SKIP() << "this file system holds no sparse 4 GiB file";
+    file.close();
+    Open(source);
+    ASSERT_EQ(form.MPHexEditor1->DataSize(), std::uint64_t{1} << 32);
+    EXPECT_EQ(form.MPHexEditor1->Geometry().OffsetDigits(), 8);
+    MessageSeen seen;
+    const QString output = folder.filePath("huge.bin.enc");
+    script.Then("EncryptForm", [](QWidget* w) {
+        TypeKey(w->findChild<QLineEdit*>("Edit1"), "password");
+        QTest::mouseClick(w->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    });
+    script.Then("SaveDialog1", [&](QWidget* w) { ChooseFile(w, output); });
+    script.Then("QMessageBox", ReadAndCloseMessage(seen));
+    QTest::mouseClick(form.EncryptButton, Qt::LeftButton);
+    EXPECT_EQ(seen.caption, "Error");
+    EXPECT_TRUE(seen.text.contains("too large")) << seen.text.toStdString();
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+TEST_F(MainForm, ResizeSplitsTheSpaceEquallyAgainAfterADrag) {
+    const auto expectedSplit = [this] {
+        return (form.height() - form.Splitter1->height() - form.CoolBar1->height() -
+                form.StatusBar1->height()) /
+               2;
+    };
+    for (const QSize size : {QSize(640, 480), QSize(700, 601), QSize(500, 333)}) {
+        form.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(form.Panel1->height(), expectedSplit()) << size.height();
+        EXPECT_EQ(form.Splitter1->y(), form.Panel1->y() + form.Panel1->height());
+        EXPECT_EQ(form.Panel2->y(), form.Splitter1->y() + 3);
+        EXPECT_EQ(form.Panel2->y() + form.Panel2->height(), form.StatusBar1->y());
+    }
+    const int before = form.Panel1->height();
+    QTest::mousePress(form.Splitter1, Qt::LeftButton, {}, QPoint(100, 1));
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 41),
+                     form.Splitter1->mapToGlobal(QPointF(100, 41)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(form.Splitter1, &move);
+    QTest::mouseRelease(form.Splitter1, Qt::LeftButton, {}, QPoint(100, 1));
+    EXPECT_EQ(form.Panel1->height(), before + 40);
+    form.resize(600, 451);
+    QApplication::processEvents();
+    EXPECT_EQ(form.Panel1->height(), expectedSplit());
+}
+
+TEST_F(MainForm, AboutNamesTheProgramAndItsMakers) {
+    MessageSeen seen;
+    script.Then("QMessageBox", ReadAndCloseMessage(seen));
+    QTest::mouseClick(form.AboutButton, Qt::LeftButton);
+    EXPECT_EQ(seen.caption, "About");
+    EXPECT_EQ(seen.text, "Kalvor 1.0\n\nBy:\n  Kalvor developers");
+    EXPECT_EQ(seen.icon, QMessageBox::Information);
+}
+
+} // namespace
+} // namespace kalvor

@@ -1,0 +1,33 @@
+#include "uDecryptForm.h"
+
+#include "uKeyDialogParts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kalvor {
+
+TDecryptForm::TDecryptForm(QWidget* owner) : QDialog(owner) {
+    SetUpKeyDialog(*this, QStringLiteral("DecryptForm"), QStringLiteral("Decrypt"), 97);
+
+    Label1 = new QLabel(QStringLiteral("Key:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(16, 20);
+    Label1->adjustSize();
+
+    Edit1 = CreateKeyEdit(*this);
+    Label1->setBuddy(Edit1);
+    CreateKeyButtons(*this, 56, Button1, Button2);
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Button2);
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TDecryptForm::Edit1Change);
+    Edit1->setFocus();
+}
+
+void TDecryptForm::Edit1Change() {
+    Button1->setEnabled(KeyIsLongEnough(*Edit1));
+}
+
+} // namespace kalvor

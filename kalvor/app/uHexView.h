@@ -1,0 +1,149 @@
+#pragma once
+
+// A read-only hex view: 16 bytes a row, the row's offset in hexadecimal at the left, the bytes as
+// two hexadecimal digits each, then the same bytes as Windows-1252 characters, under a ruler.
+//
+// The view never copies the data and never changes a byte. It paints only the rows it shows,
+// reading them through a THexByteSource at 64-bit offsets. A source over a stream reads the
+// stream's memory and size each time it paints, so a stream closed or reopened under the view
+// shows as empty or as the new file and never as freed memory; the window reloads the view after
+// every Open and Close all the same, to reset the cursor, the selection and the scroll range.
+//
+// The row geometry (row count, offset width, scroll bar scaling) is THexGeometry, a plain class.
+
+#include "uFileMappingStream.h"
+
+#include <QAbstractScrollArea>
+#include <QChar>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace kalvor {
+
+// The bytes a hex view shows.
+class THexByteSource {
+public:
+    virtual ~THexByteSource() = default;
+    virtual std::uint64_t Size() const = 0;
+    // Up to count bytes from offset, in place; empty at or past the end. Valid until the source
+    // changes, so a reader uses it at once and keeps no pointer.
+    virtual std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t count) const = 0;
+};
+
+// The bytes of a memory stream, read live: after the stream closes, the source is empty.
+class TStreamByteSource : public THexByteSource {
+public:
+    explicit TStreamByteSource(const TMemoryStream& stream) : stream_(stream) {}
+    std::uint64_t Size() const override { return stream_.Size(); }
+    std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t count) const override;
+
+private:
+    const TMemoryStream& stream_;
+};
+
+// Rows of 16 bytes over data of Size() bytes, seen through a window of VisibleRows() rows.
+//
+// The top row runs from 0 to MaxTopRow(). A scroll bar holds an int, while a file of 2^40 bytes
+// has 2^36 rows: when MaxTopRow() exceeds ScrollLimit, one scroll step stands for
+// RowsPerScrollStep() rows. The last scroll value always maps to MaxTopRow(), so the end of the
+// data can be reached with the bar.
+class THexGeometry {
+public:
+    static constexpr int BytesPerRow = 16;
+    static constexpr int ScrollLimit = 1 << 30;
+
+    void SetSize(std::uint64_t size) { size_ = size; }
+    void SetVisibleRows(int rows) { visibleRows_ = rows < 1 ? 1 : rows; }
+    std::uint64_t Size() const { return size_; }
+    int VisibleRows() const { return visibleRows_; }
+
+    std::uint64_t RowCount() const;
+    std::uint64_t MaxTopRow() const;
+    // Hexadecimal digits of the largest row offset; at least 1.
+    int OffsetDigits() const;
+    // offset as OffsetDigits() upper-case hexadecimal digits, without prefix or suffix.
+    QString OffsetText(std::uint64_t offset) const;
+
+    std::uint64_t RowsPerScrollStep() const;
+    int ScrollMaximum() const;
+    int ScrollValueForRow(std::uint64_t topRow) const;
+    std::uint64_t RowForScrollValue(int value) const;
+
+private:
+    std::uint64_t size_ = 0;
+    int visibleRows_ = 1;
+};
+
+// The character the view shows for a byte: its Windows-1252 character, or "." for a control code
+// or a byte that Windows-1252 leaves undefined.
+QChar HexViewCharacter(std::uint8_t byte);
+
+class THexView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit THexView(QWidget* parent = nullptr);
+
+    // Shows the stream's bytes from its start (the stream is positioned there); a closed, empty
+    // stream empties the view.
+    void LoadFromStream(TMemoryStream& stream);
+    // Shows source, or nothing when it is null; resets the cursor, the selection and the scroll.
+    void SetSource(std::unique_ptr<THexByteSource> source);
+    void Clear() { SetSource(nullptr); }
+
+    std::uint64_t DataSize() const { return source_ ? source_->Size() : 0; }
+    const THexGeometry& Geometry() const { return geometry_; }
+    std::uint64_t TopRow() const { return topRow_; }
+    std::uint64_t CursorOffset() const { return cursor_; }
+    // The selected bytes [SelStart, SelStart + SelCount); SelCount 0 when nothing is selected.
+    std::uint64_t SelStart() const;
+    std::uint64_t SelCount() const;
+    // The selection as upper-case hexadecimal pairs separated by blanks ("45 4E 43"); empty when
+    // nothing is selected or the selection is larger than MaxCopyBytes.
+    QString SelectionAsHex() const;
+    static constexpr std::uint64_t MaxCopyBytes = 4 << 20;
+
+    // Moves the cursor to offset (clamped to the data), scrolling it into sight; extend keeps the
+    // selection's anchor, otherwise the selection collapses onto the cursor.
+    void MoveCursor(std::uint64_t offset, bool extend);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    enum class Field { Hex, Characters };
+
+    struct Metrics {
+        int charWidth;
+        int lineHeight;
+        int ascent;
+        int offsetWidth;
+        int hexLeft;
+        int charLeft;
+        int contentWidth;
+    };
+    Metrics LayoutMetrics() const;
+    void UpdateScrollBars();
+    void ScrollToRow(std::uint64_t row);
+    // The byte under a viewport point, and the field it lies in; false outside both fields.
+    bool HitTest(const QPoint& point, std::uint64_t& offset, Field& field) const;
+
+    std::unique_ptr<THexByteSource> source_;
+    THexGeometry geometry_;
+    std::uint64_t topRow_ = 0;
+    std::uint64_t cursor_ = 0;
+    std::uint64_t anchor_ = 0;
+    bool hasSelection_ = false;
+    Field field_ = Field::Hex;
+};
+
+} // namespace kalvor

@@ -1,0 +1,67 @@
+#include "uKeyDialogParts.h"
+
+#include "uKeyValidator.h"
+
+#include <QDialog>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace kalvor {
+
+void UseWindowFont(QWidget& widget) {
+    QFont font = widget.font();
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+        font.setFamily(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    widget.setFont(font);
+}
+
+void CentreOnScreen(QWidget& window) {
+    if (const QScreen* screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+}
+
+void SetUpKeyDialog(QDialog& dialog, const QString& objectName, const QString& caption,
+                    int clientHeight) {
+    dialog.setObjectName(objectName);
+    dialog.setWindowTitle(caption);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setFixedSize(185, clientHeight);
+    UseWindowFont(dialog);
+    CentreOnScreen(dialog);
+}
+
+QLineEdit* CreateKeyEdit(QDialog& dialog) {
+    auto* edit = new QLineEdit(&dialog);
+    edit->setObjectName(QStringLiteral("Edit1"));
+    edit->setGeometry(48, 16, 121, 21);
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    edit->setValidator(new TKeyValidator(edit));
+    return edit;
+}
+
+void CreateKeyButtons(QDialog& dialog, int top, QPushButton*& ok, QPushButton*& cancel) {
+    ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setGeometry(16, top, 73, 25);
+    ok->setDefault(true);
+    ok->setEnabled(false);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+
+    cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+    cancel->setObjectName(QStringLiteral("Button2"));
+    cancel->setGeometry(96, top, 73, 25);
+    cancel->setAutoDefault(false);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+}
+
+bool KeyIsLongEnough(const QLineEdit& edit) {
+    return edit.text().size() >= MinimumKeyLength;
+}
+
+} // namespace kalvor

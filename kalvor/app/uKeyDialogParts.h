@@ -1,0 +1,31 @@
+#pragma once
+
+// What the two key dialogs share: their look, the key box and the OK rule.
+
+#include <QString>
+
+class QDialog;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace kalvor {
+
+// Shorter keys are refused: the key's length is the cipher's block length.
+constexpr int MinimumKeyLength = 8;
+
+// A fixed-size dialog of the given client size, centred on the screen, in the windows' font.
+void SetUpKeyDialog(QDialog& dialog, const QString& objectName, const QString& caption,
+                    int clientHeight);
+// The key box at its place: password echo "*", Windows-1252 characters only.
+QLineEdit* CreateKeyEdit(QDialog& dialog);
+// OK and Cancel at the given top; OK is the default button and starts disabled.
+void CreateKeyButtons(QDialog& dialog, int top, QPushButton*& ok, QPushButton*& cancel);
+bool KeyIsLongEnough(const QLineEdit& edit);
+
+// "Tahoma" of 11 pixels where it is installed, else the default face at that size.
+void UseWindowFont(QWidget& widget);
+// Places a top-level window in the middle of its screen.
+void CentreOnScreen(QWidget& window);
+
+} // namespace kalvor

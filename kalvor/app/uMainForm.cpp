@@ -1,0 +1,316 @@
+#include "uMainForm.h"
+
+#include "uDecryptForm.h"
+#include "uEncryptForm.h"
+#include "uFileCommands.h"
+#include "uFileDialog.h"
+#include "uHexView.h"
+#include "uKeyDialogParts.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace kalvor {
+
+namespace {
+
+// Paths travel to the file work in the system's file-name encoding.
+std::string FilePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString DisplayPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// A padlock, shut or open: the images of Encrypt and Decrypt, which the toolkit has none of.
+QIcon PadlockImage(bool shut) {
+    QPixmap image(32, 32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 3.5));
+    const QRectF shackle = shut ? QRectF(9, 3, 14, 18) : QRectF(17, 1, 14, 18);
+    painter.drawArc(shackle, 0, 180 * 16);
+    painter.drawLine(QPointF(shackle.right(), shackle.center().y()), QPointF(shackle.right(), 16));
+    if (shut)
+        painter.drawLine(QPointF(shackle.left(), shackle.center().y()),
+                         QPointF(shackle.left(), 16));
+    painter.setPen(QPen(QColor(0x80, 0x60, 0x00), 1.5));
+    painter.setBrush(QColor(0xE8, 0xB8, 0x20));
+    painter.drawRoundedRect(QRectF(4, 14, 24, 16), 3, 3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x50, 0x38, 0x00));
+    painter.drawEllipse(QRectF(13.5, 18, 5, 5));
+    painter.drawRect(QRectF(15, 21, 2, 5));
+    return QIcon(image);
+}
+
+QToolButton* CreateToolButton(QToolBar& bar, const QString& name, const QString& caption,
+                              const QIcon& image) {
+    auto* button = new QToolButton(&bar);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setIcon(image);
+    button->setIconSize(QSize(16, 16));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFixedSize(45, 36);
+    button->setAutoRaise(true);
+    bar.addWidget(button);
+    return button;
+}
+
+// A panel: border width 4, no bevel, a 13-pixel caption band on top and a hex view below.
+QFrame* CreateViewPanel(QWidget& parent, const QString& panelName, const QString& bandName,
+                        QFrame*& band, const QString& labelName, QLabel*& label,
+                        const QString& caption, const QString& viewName, THexView*& view) {
+    auto* panel = new QFrame(&parent);
+    panel->setObjectName(panelName);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(0);
+
+    band = new QFrame(panel);
+    band->setObjectName(bandName);
+    band->setFixedHeight(13);
+    label = new QLabel(caption, band);
+    label->setObjectName(labelName);
+    label->move(0, 0);
+    label->adjustSize();
+    layout->addWidget(band);
+
+    view = new THexView(panel);
+    view->setObjectName(viewName);
+    layout->addWidget(view, 1);
+    return panel;
+}
+
+// Smallest height the splitter leaves either panel.
+constexpr int MinimumPanelHeight = 30;
+
+} // namespace
+
+TMainForm::TMainForm() {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Kalvor"));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    UseWindowFont(*this);
+    CreateControls();
+    resize(640, 480);
+    CentreOnScreen(*this);
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    // The views read the streams in place; they go empty before the streams go away.
+    MPHexEditor1->Clear();
+    MPHexEditor2->Clear();
+}
+
+void TMainForm::CreateControls() {
+    CoolBar1 = new QFrame(this);
+    CoolBar1->setObjectName(QStringLiteral("CoolBar1"));
+    static_cast<QFrame*>(CoolBar1)->setFrameShape(QFrame::StyledPanel);
+    auto* band = new QHBoxLayout(CoolBar1);
+    band->setContentsMargins(2, 1, 2, 1);
+    ToolBar1 = new QToolBar(CoolBar1);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setFloatable(false);
+    ToolBar1->setMovable(false);
+    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { border: 0px; spacing: 0px; }"));
+    band->addWidget(ToolBar1);
+    band->addStretch(1);
+    const QStyle* look = style();
+    OpenButton = CreateToolButton(*ToolBar1, QStringLiteral("OpenButton"), QStringLiteral("Open"),
+                                  look->standardIcon(QStyle::SP_DialogOpenButton));
+    CloseButton =
+        CreateToolButton(*ToolBar1, QStringLiteral("CloseButton"), QStringLiteral("Close"),
+                         look->standardIcon(QStyle::SP_DialogCloseButton));
+    EncryptButton = CreateToolButton(*ToolBar1, QStringLiteral("EncryptButton"),
+                                     QStringLiteral("Encrypt"), PadlockImage(true));
+    DecryptButton = CreateToolButton(*ToolBar1, QStringLiteral("DecryptButton"),
+                                     QStringLiteral("Decrypt"), PadlockImage(false));
+    AboutButton =
+        CreateToolButton(*ToolBar1, QStringLiteral("AboutButton"), QStringLiteral("About"),
+                         look->standardIcon(QStyle::SP_MessageBoxInformation));
+    CoolBar1->setFixedHeight(std::max(38, CoolBar1->sizeHint().height()));
+
+    Panel1 = CreateViewPanel(*this, QStringLiteral("Panel1"), QStringLiteral("Panel3"), Panel3,
+                             QStringLiteral("Label1"), Label1, QStringLiteral("Source File:"),
+                             QStringLiteral("MPHexEditor1"), MPHexEditor1);
+    Splitter1 = new TSplitterBand(*this);
+    Panel2 = CreateViewPanel(*this, QStringLiteral("Panel2"), QStringLiteral("Panel4"), Panel4,
+                             QStringLiteral("Label2"), Label2, QStringLiteral("Result File:"),
+                             QStringLiteral("MPHexEditor2"), MPHexEditor2);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(StatusBar1->sizeHint().height());
+
+    OpenDialog1 = new kt::TFileDialog(kt::TFileDialog::Kind::Open, this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->Filter = QStringLiteral("Encrypted Files (*.enc)|*.enc|All Files|*.*");
+    OpenDialog1->FilterIndex = 2;
+    SaveDialog1 = new kt::TFileDialog(kt::TFileDialog::Kind::Save, this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->Filter = QStringLiteral("All Files|*.*");
+
+    connect(OpenButton, &QToolButton::clicked, this, &TMainForm::OpenButtonClick);
+    connect(CloseButton, &QToolButton::clicked, this, &TMainForm::CloseButtonClick);
+    connect(EncryptButton, &QToolButton::clicked, this, &TMainForm::EncryptButtonClick);
+    connect(DecryptButton, &QToolButton::clicked, this, &TMainForm::DecryptButtonClick);
+    connect(AboutButton, &QToolButton::clicked, this, &TMainForm::AboutButtonClick);
+}
+
+void TMainForm::ArrangeControls() {
+    const int width = this->width();
+    int top = 0;
+    CoolBar1->setGeometry(0, top, width, CoolBar1->height());
+    top += CoolBar1->height();
+    const int statusTop = height() - StatusBar1->height();
+    Panel1->setGeometry(0, top, width, panel1Height_);
+    top += panel1Height_;
+    Splitter1->setGeometry(0, top, width, Splitter1->height());
+    top += Splitter1->height();
+    Panel2->setGeometry(0, top, width, std::max(0, statusTop - top));
+    StatusBar1->setGeometry(0, statusTop, width, StatusBar1->height());
+}
+
+void TMainForm::SetPanel1Height(int height) {
+    panel1Height_ = std::max(0, height);
+    ArrangeControls();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TMainForm::FormCreate() {
+    SourceStream = std::make_unique<TFileMappingStream>();
+    ResultStream = std::make_unique<TFileMappingStream>();
+    CloseButton->setEnabled(false);
+    EncryptButton->setEnabled(false);
+    DecryptButton->setEnabled(false);
+}
+
+void TMainForm::FormResize() {
+    // The two views share the space between tool bar and status bar equally.
+    SetPanel1Height((height() - Splitter1->height() - CoolBar1->height() - StatusBar1->height()) /
+                    2);
+}
+
+void TMainForm::OpenButtonClick() {
+    if (!OpenDialog1->Execute())
+        return;
+    CloseButtonClick();
+    if (SourceStream->Open(FilePath(OpenDialog1->FileName))) {
+        CloseButton->setEnabled(true);
+        EncryptButton->setEnabled(true);
+        DecryptButton->setEnabled(LooksEncrypted(SourceStream->Bytes()));
+    }
+    MPHexEditor1->LoadFromStream(*SourceStream);
+}
+
+void TMainForm::CloseButtonClick() {
+    SourceStream->Close();
+    ResultStream->Close();
+    MPHexEditor1->LoadFromStream(*SourceStream);
+    MPHexEditor2->LoadFromStream(*ResultStream);
+    CloseButton->setEnabled(false);
+    EncryptButton->setEnabled(false);
+    DecryptButton->setEnabled(false);
+}
+
+template <typename Write>
+void TMainForm::WriteResult(const std::string& path, Write write) {
+    ResultStream->Close();
+    MPHexEditor2->LoadFromStream(*ResultStream);
+    try {
+        write();
+    } catch (const OutputCreateError& error) {
+        QMessageBox(QMessageBox::Critical, QStringLiteral("Error"),
+                    QString::fromLocal8Bit(error.what()), QMessageBox::Ok, this)
+            .exec();
+        return;
+    } catch (const SourceTooLargeError& error) {
+        QMessageBox(QMessageBox::Critical, QStringLiteral("Error"),
+                    QString::fromLocal8Bit(error.what()), QMessageBox::Ok, this)
+            .exec();
+        return;
+    }
+    ResultStream->Open(path);
+    MPHexEditor2->LoadFromStream(*ResultStream);
+}
+
+void TMainForm::EncryptButtonClick() {
+    if (!SourceStream->IsOpen())
+        return;
+    TEncryptForm EncryptForm(this);
+    if (EncryptForm.exec() != QDialog::Accepted)
+        return;
+    SaveDialog1->FileName = DisplayPath(ProposedEncryptName(SourceStream->FileName));
+    if (!SaveDialog1->Execute())
+        return;
+    // The key box takes only characters that have a byte.
+    const std::string key = KeyBytesFromText(EncryptForm.Edit1->text().toStdU16String()).value();
+    const auto mode = EncryptForm.ModeIndex() == 0 ? CipherMode::ElectronicCodeBook
+                                                   : CipherMode::CipherBlockChaining;
+    const std::string path = FilePath(SaveDialog1->FileName);
+    WriteResult(path, [&] { EncryptFile(key, mode, *SourceStream, path); });
+}
+
+void TMainForm::DecryptButtonClick() {
+    if (!SourceStream->IsOpen())
+        return;
+    TDecryptForm DecryptForm(this);
+    if (DecryptForm.exec() != QDialog::Accepted)
+        return;
+    if (const auto proposed = ProposedDecryptName(SourceStream->FileName))
+        SaveDialog1->FileName = DisplayPath(*proposed);
+    if (!SaveDialog1->Execute())
+        return;
+    const std::string key = KeyBytesFromText(DecryptForm.Edit1->text().toStdU16String()).value();
+    const std::string path = FilePath(SaveDialog1->FileName);
+    WriteResult(path, [&] { DecryptFile(key, *SourceStream, path); });
+}
+
+void TMainForm::AboutButtonClick() {
+    QMessageBox(QMessageBox::Information, QStringLiteral("About"),
+                QStringLiteral("Kalvor 1.0\n\nBy:\n  Kalvor developers"), QMessageBox::Ok, this)
+        .exec();
+}
+
+TSplitterBand::TSplitterBand(TMainForm& form) : QWidget(&form), form_(form) {
+    setObjectName(QStringLiteral("Splitter1"));
+    setFixedHeight(3);
+    setCursor(Qt::SplitVCursor);
+}
+
+void TSplitterBand::mousePressEvent(QMouseEvent* event) {
+    grabOffset_ = event->position().toPoint().y();
+}
+
+void TSplitterBand::mouseMoveEvent(QMouseEvent* event) {
+    if (!event->buttons().testFlag(Qt::LeftButton))
+        return;
+    const int panelTop = form_.Panel1->y();
+    const int wanted = mapToParent(event->position().toPoint()).y() - grabOffset_ - panelTop;
+    const int room = form_.StatusBar1->y() - panelTop - height();
+    form_.SetPanel1Height(std::clamp(wanted, std::min(MinimumPanelHeight, room / 2),
+                                     std::max(room - MinimumPanelHeight, room / 2)));
+}
+
+} // namespace kalvor
