@@ -55,7 +55,8 @@ void CheckKeyAndModulus(const DigitString& key, const DigitString& modulus) {
 // by every prime among them, about K / ln(10^(digits - 1)) primes of digits - 1 or more digits
 // each, so phi would need about K / 2.3 digits. The scan is therefore never much longer than phi.
 std::optional<DigitString> FirstCoprimeOfDigits(const DigitString& phi, int digits) {
-    DigitString candidate = "1" + DigitString(static_cast<std::size_t>(digits - 1), '0');
+    DigitString candidate(static_cast<std::size_t>(digits), '0');
+    candidate.front() = '1';
     while (candidate.size() == static_cast<std::size_t>(digits)) {
         if (IsCoprime(candidate, phi)) {
             return candidate;
@@ -65,10 +66,14 @@ std::optional<DigitString> FirstCoprimeOfDigits(const DigitString& phi, int digi
     return std::nullopt;
 }
 
-// RandomDigits reseeds from the millisecond clock, so calls within one millisecond repeat their
-// result. A repeat is not a new candidate: wait briefly for the clock to move on.
+// RandomDigits reseeds from the millisecond clock of the time of day, so calls within one
+// millisecond repeat their result. A repeat is not a new candidate: sleep until the clock shows
+// the next millisecond.
 void AwaitNextClockReading() {
-    std::this_thread::sleep_for(std::chrono::microseconds(50));
+    using namespace std::chrono;
+    // A relative sleep, so that a clock set back meanwhile cannot stretch it.
+    const system_clock::time_point now = system_clock::now();
+    std::this_thread::sleep_for(floor<milliseconds>(now) + milliseconds(1) - now);
 }
 
 // The inverse of a modulo m, for gcd(a, m) = 1 and m >= 2, by the extended Euclidean algorithm.
@@ -108,8 +113,9 @@ std::vector<std::string_view> SplitTokens(std::string_view text) {
 void CheckHexadecimal(std::string_view token) {
     for (const char c : token) {
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) {
-            std::string message(MsgTokenNotHexadecimal);
-            message.replace(message.find("%s"), 2, token);
+            const std::size_t placeholder = MsgTokenNotHexadecimal.find("%s");
+            std::string message(MsgTokenNotHexadecimal.substr(0, placeholder));
+            message.append(token).append(MsgTokenNotHexadecimal.substr(placeholder + 2));
             throw RsaError(message);
         }
     }
