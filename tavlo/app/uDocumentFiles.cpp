@@ -1,16 +1,15 @@
 #include "uDocumentFiles.h"
 
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
 #ifdef _WIN32
 #include <fstream>
-#include <random>
 #else
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <stdexcept>
 #include <string>
 
 #ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace tavlo {
@@ -21,7 +21,7 @@ class DocumentFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         directory_ = fs::temp_directory_path() /
-                     ("tavlo_files_" + std::to_string(::getpid()) + "_" +
+                     ("tavlo_files_" + std::to_string(std::random_device{}()) + "_" +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(directory_);
         fs::create_directories(directory_);
