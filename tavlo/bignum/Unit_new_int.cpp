@@ -1,11 +1,16 @@
 #include "Unit_new_int.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
-#include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#if !defined(__SIZEOF_INT128__)
+#error "The limb arithmetic needs unsigned __int128 (GCC or Clang)"
+#endif
 
 namespace tavlo {
 
@@ -30,7 +35,11 @@ using Nat = std::vector<Limb>;
 constexpr Limb kBase = 1000000000;
 constexpr int kLimbDigits = 9;
 
-void Trim(Nat& x) {
+// Twice a machine word, for the full products and quotients of 64-bit words.
+__extension__ typedef unsigned __int128 Wide;
+
+template <class Vector>
+void Trim(Vector& x) {
     while (!x.empty() && x.back() == 0)
         x.pop_back();
 }
@@ -145,54 +154,124 @@ Nat MulSmall(const Nat& a, Limb factor) {
     return product;
 }
 
-// out[0 .. na + nb) := a * b, the schoolbook way.
-void MulSchoolbook(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {
-    std::fill(out, out + na + nb, 0);
-    for (std::size_t i = 0; i < na; ++i) {
-        std::uint64_t carry = 0;
-        for (std::size_t j = 0; j < nb; ++j) {
-            std::uint64_t p = std::uint64_t(a[i]) * b[j] + out[i + j] + carry;
-            out[i + j] = Limb(p % kBase);
-            carry = p / kBase;
+// ---------------------------------------------------------------------------------------------
+// Products.
+//
+// Karatsuba's method is written once for both radixes: the decimal limbs of the digit strings
+// and the 64-bit words of the binary form used for modular powers and radix conversion (below).
+// A radix supplies its limb type, in-place addition and subtraction, and a basecase product.
+
+struct DecimalRadix {
+    using Limb = std::uint32_t;
+
+    // x[0 .. n) += y[0 .. ny) with ny <= n; returns the carry out of the top.
+    static Limb AddInPlace(Limb* x, std::size_t n, const Limb* y, std::size_t ny) {
+        Limb carry = 0;
+        for (std::size_t i = 0; i < n && (i < ny || carry != 0); ++i) {
+            Limb s = x[i] + (i < ny ? y[i] : 0) + carry;
+            carry = s >= kBase;
+            x[i] = carry ? s - kBase : s;
         }
-        out[i + nb] = Limb(carry);
+        return carry;
     }
-}
 
-// x[0 .. n) += y[0 .. ny), ny <= n; returns the carry out of the top.
-Limb AddInPlace(Limb* x, std::size_t n, const Limb* y, std::size_t ny) {
-    Limb carry = 0;
-    for (std::size_t i = 0; i < n && (i < ny || carry != 0); ++i) {
-        Limb s = x[i] + (i < ny ? y[i] : 0) + carry;
-        carry = s >= kBase;
-        x[i] = carry ? s - kBase : s;
+    // x[0 .. n) -= y[0 .. ny) with ny <= n, where the difference is known not to be negative.
+    static void SubInPlace(Limb* x, std::size_t n, const Limb* y, std::size_t ny) {
+        Limb borrow = 0;
+        for (std::size_t i = 0; i < n && (i < ny || borrow != 0); ++i) {
+            Limb subtrahend = (i < ny ? y[i] : 0) + borrow;
+            borrow = x[i] < subtrahend;
+            x[i] = borrow ? x[i] + kBase - subtrahend : x[i] - subtrahend;
+        }
     }
-    return carry;
-}
 
-// x[0 .. n) -= y[0 .. ny), ny <= n, where the difference is known not to be negative.
-void SubInPlace(Limb* x, std::size_t n, const Limb* y, std::size_t ny) {
-    Limb borrow = 0;
-    for (std::size_t i = 0; i < n && (i < ny || borrow != 0); ++i) {
-        Limb subtrahend = (i < ny ? y[i] : 0) + borrow;
-        borrow = x[i] < subtrahend;
-        x[i] = borrow ? x[i] + kBase - subtrahend : x[i] - subtrahend;
+    // out[0 .. na + nb) := a * b. The limb products are summed in 64-bit columns without carrying:
+    // a column holds up to 18 products of limbs below 10^9 (18·(10^9 - 1)² + 10^9 < 2^64) before
+    // its carries must be passed on, so the inner loop is a plain multiply-add that the compiler
+    // can vectorise, and the carries are propagated once every 18 rows.
+    static void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
+                            Limb* out) {
+        constexpr std::size_t kRowsPerCarry = 18;
+        std::vector<std::uint64_t> columns(na + nb, 0);
+        std::uint64_t* column = columns.data();
+        for (std::size_t row = 0; row < nb; row += kRowsPerCarry) {
+            const std::size_t rowEnd = std::min(nb, row + kRowsPerCarry);
+            for (std::size_t j = row; j < rowEnd; ++j) {
+                const std::uint64_t factor = b[j];
+                std::uint64_t* target = column + j;
+                for (std::size_t i = 0; i < na; ++i)
+                    target[i] += factor * a[i];
+            }
+            std::uint64_t carry = 0;
+            for (std::size_t k = row; k < na + nb; ++k) {
+                std::uint64_t t = column[k] + carry;
+                column[k] = t % kBase;
+                carry = t / kBase;
+            }
+        }
+        for (std::size_t k = 0; k < na + nb; ++k)
+            out[k] = Limb(column[k]);
     }
-}
+};
 
-constexpr std::size_t kKaratsubaThreshold = 32;
+struct BinaryRadix {
+    using Limb = std::uint64_t;
+
+    static Limb AddInPlace(Limb* x, std::size_t n, const Limb* y, std::size_t ny) {
+        Limb carry = 0;
+        for (std::size_t i = 0; i < n && (i < ny || carry != 0); ++i) {
+            Wide s = Wide(x[i]) + (i < ny ? y[i] : 0) + carry;
+            x[i] = Limb(s);
+            carry = Limb(s >> 64);
+        }
+        return carry;
+    }
+
+    static void SubInPlace(Limb* x, std::size_t n, const Limb* y, std::size_t ny) {
+        Limb borrow = 0;
+        for (std::size_t i = 0; i < n && (i < ny || borrow != 0); ++i) {
+            Limb subtrahend = i < ny ? y[i] : 0;
+            Limb d = x[i] - subtrahend;
+            Limb nextBorrow = x[i] < subtrahend;
+            nextBorrow += d < borrow;
+            x[i] = d - borrow;
+            borrow = nextBorrow;
+        }
+    }
+
+    static void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
+                            Limb* out) {
+        std::fill(out, out + na + nb, 0);
+        for (std::size_t j = 0; j < nb; ++j) {
+            Limb carry = 0;
+            for (std::size_t i = 0; i < na; ++i) {
+                Wide t = Wide(a[i]) * b[j] + out[i + j] + carry;
+                out[i + j] = Limb(t);
+                carry = Limb(t >> 64);
+            }
+            out[j + na] = carry;
+        }
+    }
+};
+
+template <class Radix>
+constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix> ? 48 : 32;
 
 // out[0 .. na + nb) := a * b by Karatsuba's method: with a = a1·B^h + a0 and b = b1·B^h + b0, the
 // product is z2·B^2h + z1·B^h + z0 where z0 = a0·b0, z2 = a1·b1 and z1 = (a0 + a1)(b0 + b1) - z0 -
-// z2, three half-size products instead of four. Each level halves the operands, so the recursion
-// is only logarithmically deep; a much shorter b is handled as a row of square blocks.
-void MulKaratsuba(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {
+// z2: three half-size products instead of four. Each level halves the operands, so the recursion
+// is only logarithmically deep (under 64 levels for any operand that fits in memory); a much
+// shorter b is multiplied block by block.
+template <class Radix>
+void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename Radix::Limb* b,
+                  std::size_t nb, typename Radix::Limb* out) {
+    using Limb = typename Radix::Limb;
     if (na < nb) {
         std::swap(a, b);
         std::swap(na, nb);
     }
-    if (nb < kKaratsubaThreshold) {
-        MulSchoolbook(a, na, b, nb, out);
+    if (nb < kKaratsubaThreshold<Radix>) {
+        Radix::MulBasecase(a, na, b, nb, out);
         return;
     }
     const std::size_t h = (na + 1) / 2;
@@ -201,34 +280,40 @@ void MulKaratsuba(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, 
         std::vector<Limb> block(2 * nb);
         for (std::size_t offset = 0; offset < na; offset += nb) {
             std::size_t length = std::min(nb, na - offset);
-            MulKaratsuba(a + offset, length, b, nb, block.data());
-            AddInPlace(out + offset, na + nb - offset, block.data(), length + nb);
+            MulKaratsuba<Radix>(a + offset, length, b, nb, block.data());
+            Radix::AddInPlace(out + offset, na + nb - offset, block.data(), length + nb);
         }
         return;
     }
-    MulKaratsuba(a, h, b, h, out);
-    MulKaratsuba(a + h, na - h, b + h, nb - h, out + 2 * h);
+    MulKaratsuba<Radix>(a, h, b, h, out);
+    MulKaratsuba<Radix>(a + h, na - h, b + h, nb - h, out + 2 * h);
     std::vector<Limb> sumA(a, a + h);
-    sumA.push_back(AddInPlace(sumA.data(), h, a + h, na - h));
+    sumA.push_back(Radix::AddInPlace(sumA.data(), h, a + h, na - h));
     std::vector<Limb> sumB(b, b + h);
-    sumB.push_back(AddInPlace(sumB.data(), h, b + h, nb - h));
+    sumB.push_back(Radix::AddInPlace(sumB.data(), h, b + h, nb - h));
     std::vector<Limb> middle(2 * h + 2);
-    MulKaratsuba(sumA.data(), h + 1, sumB.data(), h + 1, middle.data());
-    SubInPlace(middle.data(), middle.size(), out, 2 * h);
-    SubInPlace(middle.data(), middle.size(), out + 2 * h, na + nb - 2 * h);
+    MulKaratsuba<Radix>(sumA.data(), h + 1, sumB.data(), h + 1, middle.data());
+    Radix::SubInPlace(middle.data(), middle.size(), out, 2 * h);
+    Radix::SubInPlace(middle.data(), middle.size(), out + 2 * h, na + nb - 2 * h);
     std::size_t used = middle.size();
     while (used > 0 && middle[used - 1] == 0)
         --used;
-    AddInPlace(out + h, na + nb - h, middle.data(), used);
+    Radix::AddInPlace(out + h, na + nb - h, middle.data(), std::min(used, na + nb - h));
+}
+
+template <class Radix>
+std::vector<typename Radix::Limb> Product(const std::vector<typename Radix::Limb>& a,
+                                          const std::vector<typename Radix::Limb>& b) {
+    if (a.empty() || b.empty())
+        return {};
+    std::vector<typename Radix::Limb> product(a.size() + b.size());
+    MulKaratsuba<Radix>(a.data(), a.size(), b.data(), b.size(), product.data());
+    Trim(product);
+    return product;
 }
 
 Nat Mul(const Nat& a, const Nat& b) {
-    if (a.empty() || b.empty())
-        return {};
-    Nat product(a.size() + b.size());
-    MulKaratsuba(a.data(), a.size(), b.data(), b.size(), product.data());
-    Trim(product);
-    return product;
+    return Product<DecimalRadix>(a, b);
 }
 
 // Quotient by a one-limb divisor; the remainder goes to rest.
@@ -314,23 +399,389 @@ NatDivMod DivMod(const Nat& a, const Nat& b) {
     return {std::move(quotient), std::move(remainder)};
 }
 
-Nat ModPow(const Nat& base, const Nat& exponent, const Nat& modulus) {
-    Nat x = DivMod(Nat{1}, modulus).remainder;
-    Nat b = DivMod(base, modulus).remainder;
-    // Left to right over the binary digits of the exponent.
-    Nat e = exponent;
-    std::vector<bool> bits;
-    while (!e.empty()) {
-        Limb rest = 0;
-        e = DivSmall(e, 2, rest);
-        bits.push_back(rest != 0);
+// ---------------------------------------------------------------------------------------------
+// The binary form.
+//
+// A Words value is a non-negative integer in 64-bit words, least significant first, with no zero
+// word at the top; zero is empty. Modular powers run on it (a machine word multiplies 64 bits at
+// a time, and Montgomery's reduction needs a power-of-two radix), and hexadecimal digits are its
+// nibbles. Conversion from and to the decimal limbs costs a few products (below), so large
+// divisions run on it as well.
+
+using Word = std::uint64_t;
+using Words = std::vector<Word>;
+
+Words MulWords(const Words& a, const Words& b) {
+    return Product<BinaryRadix>(a, b);
+}
+
+int CompareWords(const Word* a, const Word* b, std::size_t n) {
+    for (std::size_t i = n; i-- > 0;)
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
+
+int CompareWords(const Words& a, const Words& b) {
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return CompareWords(a.data(), b.data(), a.size());
+}
+
+Words AddWords(Words a, const Words& b) {
+    if (a.size() < b.size())
+        a.resize(b.size(), 0);
+    a.push_back(BinaryRadix::AddInPlace(a.data(), a.size(), b.data(), b.size()));
+    Trim(a);
+    return a;
+}
+
+// x := x * factor + addend.
+void MulAddWord(Words& x, Word factor, Word addend) {
+    Word carry = addend;
+    for (Word& word : x) {
+        Wide t = Wide(word) * factor + carry;
+        word = Word(t);
+        carry = Word(t >> 64);
     }
-    for (std::size_t i = bits.size(); i-- > 0;) {
-        x = DivMod(Mul(x, x), modulus).remainder;
-        if (bits[i])
-            x = DivMod(Mul(x, b), modulus).remainder;
+    if (carry != 0)
+        x.push_back(carry);
+}
+
+Words ShiftLeft(const Words& x, unsigned shift, std::size_t extraWords) {
+    Words shifted(x.size() + extraWords, 0);
+    Word carry = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        shifted[i] = (x[i] << shift) | carry;
+        carry = shift == 0 ? 0 : x[i] >> (64 - shift);
+    }
+    if (extraWords > 0)
+        shifted[x.size()] = carry;
+    return shifted;
+}
+
+struct WordsDivMod {
+    Words quotient;
+    Words remainder;
+};
+
+// Long division in base 2^64, the same algorithm D as in base 10^9: the divisor is shifted until
+// its top bit is set, which bounds the error of each guessed quotient word.
+WordsDivMod DivModWords(const Words& a, const Words& b) {
+    if (CompareWords(a, b) < 0)
+        return {{}, a};
+    const std::size_t n = b.size();
+    if (n == 1) {
+        Words quotient(a.size());
+        Wide rest = 0;
+        for (std::size_t i = a.size(); i-- > 0;) {
+            Wide t = (rest << 64) | a[i];
+            quotient[i] = Word(t / b[0]);
+            rest = t % b[0];
+        }
+        Trim(quotient);
+        return {std::move(quotient), rest == 0 ? Words{} : Words{Word(rest)}};
+    }
+    const auto shift = unsigned(std::countl_zero(b.back()));
+    const Words v = ShiftLeft(b, shift, 0);
+    Words u = ShiftLeft(a, shift, 1);
+    const std::size_t m = a.size() - n;
+    Words quotient(m + 1);
+    for (std::size_t j = m + 1; j-- > 0;) {
+        Wide top = (Wide(u[j + n]) << 64) | u[j + n - 1];
+        Wide qhat = top / v[n - 1];
+        Wide rhat = top % v[n - 1];
+        while ((qhat >> 64) != 0 || qhat * v[n - 2] > ((rhat << 64) | u[j + n - 2])) {
+            --qhat;
+            rhat += v[n - 1];
+            if ((rhat >> 64) != 0)
+                break;
+        }
+        Word carry = 0;
+        Word borrow = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            Wide p = qhat * v[i] + carry;
+            carry = Word(p >> 64);
+            Word low = Word(p);
+            Word d = u[i + j] - low;
+            Word nextBorrow = u[i + j] < low;
+            nextBorrow += d < borrow;
+            u[i + j] = d - borrow;
+            borrow = nextBorrow;
+        }
+        Wide owed = Wide(carry) + borrow;
+        bool negative = u[j + n] < owed;
+        u[j + n] -= Word(owed);
+        if (negative) {
+            --qhat;
+            Word c = BinaryRadix::AddInPlace(&u[j], n, v.data(), n);
+            u[j + n] += c;
+        }
+        quotient[j] = Word(qhat);
+    }
+    Trim(quotient);
+    Words remainder(n);
+    for (std::size_t i = 0; i < n; ++i)
+        remainder[i] = (u[i] >> shift) | (shift == 0 ? 0 : u[i + 1] << (64 - shift));
+    Trim(remainder);
+    return {std::move(quotient), std::move(remainder)};
+}
+
+// Radix conversion by divide and conquer. A number of many limbs is cut into blocks of a fixed
+// number of limbs, each block is converted on its own, and neighbouring blocks are joined pairwise,
+// level by level, as low + high · R^k with the powers R^k (R^k, R^2k, R^4k, ...) held in the target
+// radix. The cost is a few products of the final size instead of the quadratic cost of converting
+// limb by limb, and the levels run in a loop, not by recursion.
+template <class To, class From, class Join>
+To JoinBlocks(const From& x, std::size_t blockLimbs,
+              To (*convertBlock)(const typename From::value_type*, std::size_t),
+              const std::vector<To>& (*powers)(std::size_t levels), Join join) {
+    std::vector<To> parts;
+    for (std::size_t offset = 0; offset < x.size(); offset += blockLimbs)
+        parts.push_back(convertBlock(x.data() + offset, std::min(blockLimbs, x.size() - offset)));
+    std::size_t levels = 0;
+    for (std::size_t count = parts.size(); count > 1; count = (count + 1) / 2)
+        ++levels;
+    const std::vector<To>& power = powers(levels);
+    for (std::size_t level = 0; parts.size() > 1; ++level) {
+        std::vector<To> joined;
+        for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+            joined.push_back(join(parts[i], parts[i + 1], power[level]));
+        if (parts.size() % 2 == 1)
+            joined.push_back(std::move(parts.back()));
+        parts = std::move(joined);
+    }
+    return parts.empty() ? To{} : std::move(parts.front());
+}
+
+constexpr std::size_t kDecimalBlock = 16; // decimal limbs per block: 144 digits, under 8 words
+constexpr std::size_t kBinaryBlock = 8;   // words per block: 512 bits, under 18 decimal limbs
+
+Words DecimalBlockToWords(const Limb* limbs, std::size_t count) {
+    Words x;
+    for (std::size_t i = count; i-- > 0;)
+        MulAddWord(x, kBase, limbs[i]);
+    Trim(x);
+    return x;
+}
+
+// Horner's rule in base 10^9, feeding the words in halves so that every step fits in 64 bits.
+Nat WordBlockToDecimal(const Word* words, std::size_t count) {
+    Nat x;
+    for (std::size_t i = 2 * count; i-- > 0;) {
+        std::uint64_t carry = (words[i / 2] >> (i % 2 == 1 ? 32 : 0)) & 0xFFFFFFFFu;
+        for (Limb& limb : x) {
+            std::uint64_t t = (std::uint64_t(limb) << 32) + carry;
+            limb = Limb(t % kBase);
+            carry = t / kBase;
+        }
+        while (carry != 0) {
+            x.push_back(Limb(carry % kBase));
+            carry /= kBase;
+        }
+    }
+    Trim(x);
+    return x;
+}
+
+// (10^9)^(kDecimalBlock · 2^level) in words, for level 0 .. levels - 1. Each thread keeps its own
+// table, so the powers are squared once and concurrent calls share nothing.
+const std::vector<Words>& DecimalBlockPowers(std::size_t levels) {
+    thread_local std::vector<Words> powers;
+    if (powers.empty()) {
+        Words first{1};
+        for (std::size_t i = 0; i < kDecimalBlock; ++i)
+            MulAddWord(first, kBase, 0);
+        powers.push_back(std::move(first));
+    }
+    while (powers.size() < levels)
+        powers.push_back(MulWords(powers.back(), powers.back()));
+    return powers;
+}
+
+// (2^64)^(kBinaryBlock · 2^level) in decimal limbs.
+const std::vector<Nat>& BinaryBlockPowers(std::size_t levels) {
+    thread_local std::vector<Nat> powers;
+    if (powers.empty()) {
+        Words first(kBinaryBlock + 1, 0);
+        first.back() = 1;
+        powers.push_back(WordBlockToDecimal(first.data(), first.size()));
+    }
+    while (powers.size() < levels)
+        powers.push_back(Mul(powers.back(), powers.back()));
+    return powers;
+}
+
+Words ToWords(const Nat& x) {
+    return JoinBlocks<Words>(x, kDecimalBlock, DecimalBlockToWords, DecimalBlockPowers,
+                             [](const Words& low, const Words& high, const Words& power) {
+                                 return AddWords(MulWords(high, power), low);
+                             });
+}
+
+Nat ToDecimal(const Words& x) {
+    return JoinBlocks<Nat>(x, kBinaryBlock, WordBlockToDecimal, BinaryBlockPowers,
+                           [](const Nat& low, const Nat& high, const Nat& power) {
+                               return Add(Mul(high, power), low);
+                           });
+}
+
+// Modular multiplication in Montgomery's form (Montgomery, "Modular multiplication without trial
+// division", 1985) for an odd modulus m of n words, with R = 2^(64n): a value x is held as x·R mod
+// m, and Multiply gives a·b·R^-1 mod m by adding the multiple of m that clears the low word at
+// each of n steps, so no division is needed. The steps are interleaved with the product (the
+// "CIOS" order of Koç, Acar and Kaliski, 1996).
+class Montgomery {
+public:
+    explicit Montgomery(const Words& modulus) : modulus_(modulus), n_(modulus.size()) {
+        // -m^-1 mod 2^64 by Newton's iteration: each step doubles the correct low bits.
+        Word inverse = modulus_[0];
+        for (int i = 0; i < 6; ++i)
+            inverse *= 2 - modulus_[0] * inverse;
+        negInverse_ = Word(0) - inverse;
+        // R^2 mod m, by doubling 1 modulo m 128·n times.
+        rSquared_.assign(n_, 0);
+        rSquared_[0] = 1;
+        Reduce(rSquared_);
+        for (std::size_t i = 0; i < 128 * n_; ++i) {
+            Word top = rSquared_.back() >> 63;
+            for (std::size_t k = n_; k-- > 1;)
+                rSquared_[k] = (rSquared_[k] << 1) | (rSquared_[k - 1] >> 63);
+            rSquared_[0] <<= 1;
+            if (top != 0 || CompareWords(rSquared_.data(), modulus_.data(), n_) >= 0)
+                BinaryRadix::SubInPlace(rSquared_.data(), n_, modulus_.data(), n_);
+        }
+        scratch_.resize(n_ + 2);
+    }
+
+    std::size_t Size() const { return n_; }
+
+    // x (below m, padded to n words) into Montgomery form.
+    Words Enter(Words x) const {
+        x.resize(n_, 0);
+        Words entered(n_);
+        Multiply(x.data(), rSquared_.data(), entered.data());
+        return entered;
+    }
+
+    Words Leave(const Words& x) const {
+        Words one(n_, 0);
+        one[0] = 1;
+        Words left(n_);
+        Multiply(x.data(), one.data(), left.data());
+        Trim(left);
+        return left;
+    }
+
+    // out := a·b·R^-1 mod m; a, b and out are n words and below m; out may alias a or b.
+    void Multiply(const Word* a, const Word* b, Word* out) const {
+        Word* t = scratch_.data();
+        std::fill(t, t + n_ + 2, 0);
+        const Word* m = modulus_.data();
+        for (std::size_t i = 0; i < n_; ++i) {
+            Word carry = 0;
+            const Word bi = b[i];
+            for (std::size_t j = 0; j < n_; ++j) {
+                Wide s = Wide(a[j]) * bi + t[j] + carry;
+                t[j] = Word(s);
+                carry = Word(s >> 64);
+            }
+            Wide s = Wide(t[n_]) + carry;
+            t[n_] = Word(s);
+            t[n_ + 1] = Word(s >> 64);
+            const Word q = t[0] * negInverse_;
+            s = Wide(q) * m[0] + t[0];
+            carry = Word(s >> 64);
+            for (std::size_t j = 1; j < n_; ++j) {
+                s = Wide(q) * m[j] + t[j] + carry;
+                t[j - 1] = Word(s);
+                carry = Word(s >> 64);
+            }
+            s = Wide(t[n_]) + carry;
+            t[n_ - 1] = Word(s);
+            t[n_] = t[n_ + 1] + Word(s >> 64);
+        }
+        if (t[n_] != 0 || CompareWords(t, m, n_) >= 0)
+            BinaryRadix::SubInPlace(t, n_ + 1, m, n_);
+        std::copy(t, t + n_, out);
+    }
+
+private:
+    void Reduce(Words& x) const {
+        while (CompareWords(x.data(), modulus_.data(), n_) >= 0)
+            BinaryRadix::SubInPlace(x.data(), n_, modulus_.data(), n_);
+    }
+
+    Words modulus_;
+    std::size_t n_;
+    Word negInverse_ = 0;
+    Words rSquared_;
+    mutable Words scratch_;
+};
+
+std::size_t BitLength(const Words& x) {
+    return x.empty() ? 0 : 64 * x.size() - std::size_t(std::countl_zero(x.back()));
+}
+
+bool Bit(const Words& x, std::size_t index) {
+    return (x[index / 64] >> (index % 64)) & 1;
+}
+
+// base^exponent by left-to-right sliding windows: the odd powers base^1, base^3, ..,
+// base^(2^w - 1) are made first, then each run of up to w exponent bits that ends in a one costs
+// one multiplication after its squarings, instead of one per one bit. multiply(x, y) gives the
+// reduced product; one is the unit in the same form.
+template <class Multiply>
+Words SlidingWindowPower(const Words& base, const Words& exponent, const Words& one,
+                         Multiply multiply) {
+    const std::size_t bits = BitLength(exponent);
+    const std::size_t window = bits > 671 ? 6 : bits > 239 ? 5 : bits > 79 ? 4 : bits > 23 ? 3 : 1;
+    std::vector<Words> oddPowers{base};
+    const Words square = multiply(base, base);
+    for (std::size_t i = 1; i < (std::size_t(1) << (window - 1)); ++i)
+        oddPowers.push_back(multiply(oddPowers.back(), square));
+    Words x = one;
+    for (std::size_t i = bits; i > 0;) {
+        if (!Bit(exponent, i - 1)) {
+            x = multiply(x, x);
+            --i;
+            continue;
+        }
+        std::size_t low = i >= window ? i - window : 0;
+        while (!Bit(exponent, low))
+            ++low;
+        std::size_t value = 0;
+        for (std::size_t k = i; k-- > low;) {
+            value = (value << 1) | std::size_t(Bit(exponent, k));
+            x = multiply(x, x);
+        }
+        x = multiply(x, oddPowers[value / 2]);
+        i = low;
     }
     return x;
+}
+
+// base^exponent mod modulus, for a modulus that is not zero.
+Nat ModPow(const Nat& base, const Nat& exponent, const Nat& modulus) {
+    const Words m = ToWords(modulus);
+    const Words e = ToWords(exponent);
+    const Words b = ToWords(DivMod(base, modulus).remainder);
+    if (m[0] % 2 == 1) {
+        const Montgomery montgomery(m);
+        Words x = SlidingWindowPower(montgomery.Enter(b), e,
+                                     montgomery.Enter(DivModWords(Words{1}, m).remainder),
+                                     [&](const Words& x, const Words& y) {
+                                         Words product(montgomery.Size());
+                                         montgomery.Multiply(x.data(), y.data(), product.data());
+                                         return product;
+                                     });
+        return ToDecimal(montgomery.Leave(x));
+    }
+    // An even modulus (never an RSA modulus): plain products reduced by division.
+    Words x = SlidingWindowPower(
+        b, e, DivModWords(Words{1}, m).remainder,
+        [&](const Words& x, const Words& y) { return DivModWords(MulWords(x, y), m).remainder; });
+    return ToDecimal(x);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -375,6 +826,19 @@ NatDivMod DivideMagnitudes(const Operand& a, const Operand& b) {
     if (divisor.empty())
         throw DivisionByZero();
     return DivMod(ParseDigits(a.digits), divisor);
+}
+
+// The number of decimal digits of 16^k: the integer part of k·log10(16), plus one. 16^k is never
+// a power of ten, and for any k that fits in memory k·log10(16) stays far enough from an integer
+// for the long double product to tell; should it ever come closer, the power is counted exactly.
+std::size_t DigitsOfPowerOf16(std::size_t k) {
+    const long double exponent = k * 1.204119982655924780854955578897972107L;
+    const long double whole = std::floor(exponent);
+    if (exponent - whole > 1e-9L && whole + 1 - exponent > 1e-9L)
+        return std::size_t(whole) + 1;
+    Words power(k / 16 + 1, 0);
+    power.back() = Word(1) << (4 * (k % 16));
+    return DigitCount(ToDecimal(power));
 }
 
 bool IsExactlyZero(const DigitString& text) {
@@ -457,16 +921,12 @@ DigitString BigToBinary(const DigitString& a) {
     Operand x = Split(a);
     if (IsExactlyZero(a))
         return {};
-    Nat t = ParseDigits(x.digits);
-    if (t.empty())
+    Words value = ToWords(ParseDigits(x.digits));
+    if (value.empty())
         return "0";
     std::string bits;
-    while (!t.empty()) {
-        Limb rest = 0;
-        t = DivSmall(t, 2, rest);
-        bits.push_back(char('0' + rest));
-    }
-    std::reverse(bits.begin(), bits.end());
+    for (std::size_t i = BitLength(value); i-- > 0;)
+        bits.push_back(Bit(value, i) ? '1' : '0');
     return bits;
 }
 
@@ -510,35 +970,39 @@ bool IsCoprime(const DigitString& a, const DigitString& b) {
 
 DigitString DecToHex(const DigitString& a) {
     Operand x = Split(a);
-    Nat t = ParseDigits(x.digits);
-    if (t.empty())
+    Words value = ToWords(ParseDigits(x.digits));
+    if (value.empty())
         return "0";
-    std::string hex;
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    while (!t.empty()) {
-        Limb rest = 0;
-        t = DivSmall(t, 16, rest);
-        hex.push_back(kHexDigits[rest]);
-    }
-    std::reverse(hex.begin(), hex.end());
-    return hex;
+    std::string hex;
+    hex.reserve(16 * value.size());
+    for (std::size_t i = value.size(); i-- > 0;)
+        for (int shift = 60; shift >= 0; shift -= 4)
+            hex.push_back(kHexDigits[(value[i] >> shift) & 15]);
+    return hex.substr(hex.find_first_not_of('0'));
 }
 
 DigitString HexToDec(std::string_view h) {
     if (h.empty())
         return "0";
-    Nat value;
-    Nat power{1};
-    for (std::size_t i = h.size(); i-- > 0;) {
-        auto code = static_cast<unsigned char>(h[i]);
+    // The value is the sum of v·16^i over the characters, v being 10 to 15 for "A" to "F" and the
+    // code minus 48 for any other character, up to 207. Each v is split into its low nibble and
+    // the rest, which belongs one place higher, so both halves pack straight into words.
+    const std::size_t wordCount = h.size() / 16 + 1;
+    Words low(wordCount, 0);
+    Words high(wordCount, 0);
+    for (std::size_t i = 0; i < h.size(); ++i) {
+        const auto code = static_cast<unsigned char>(h[h.size() - 1 - i]);
         if (code < '0')
             throw InvalidInteger(h);
-        Limb digit = code >= 'A' && code <= 'F' ? Limb(code - 'A' + 10) : Limb(code - '0');
-        value = Add(value, MulSmall(power, digit));
-        if (i > 0)
-            power = MulSmall(power, 16);
+        const Word v = code >= 'A' && code <= 'F' ? Word(code - 'A' + 10) : Word(code - '0');
+        low[i / 16] |= (v & 15) << (4 * (i % 16));
+        high[(i + 1) / 16] |= (v >> 4) << (4 * ((i + 1) % 16));
     }
-    return ToDigits(value, DigitCount(power));
+    Trim(low);
+    Trim(high);
+    const std::size_t width = h.front() == '0' ? DigitsOfPowerOf16(h.size() - 1) : 1;
+    return ToDigits(ToDecimal(AddWords(low, high)), width);
 }
 
 DigitString TextToCodeDigits(std::string_view s) {

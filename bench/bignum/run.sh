@@ -1,0 +1,9 @@
+#!/bin/sh
+# Builds the decimal integer benchmark in Release and runs it: medians of our routines, GMP
+# (when installed) and Python's integers, each digit strings in and digit strings out.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=${BUILD_DIR:-$here/../../build-bench-b}
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j2 >/dev/null
+exec "$build/bignum_bench" "$@"
