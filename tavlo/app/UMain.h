@@ -1,0 +1,79 @@
+#pragma once
+
+// The main window, the hub of the program: it holds the one open document, offers every command in
+// a column of links at its left and opens the other windows.
+//
+// The window is always in one of five states: Start, a plain or a signed document open, closed
+// after a plain or after a signed document. Buka opens a document (signed when its file name ends
+// in ".dsf", exactly) and disables itself; Tutup empties the editor and enables Buka, leaving the
+// signature commands as the last Buka set them. No other command changes the state.
+
+#include "uDocumentEditor.h"
+#include "uFileDialog.h"
+#include "uLinkLabel.h"
+
+#include <QPushButton>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+namespace tavlo {
+
+class TfrmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    TfrmMain();
+
+    TDocumentEditor* mmInput;
+    QWidget* PnlMain;
+    QPushButton* btnSaveas;
+    kt::TLinkLabel* lblEnc;
+    kt::TLinkLabel* lblDec;
+    kt::TLinkLabel* lblKeluar;
+    kt::TLinkLabel* lblSign;
+    kt::TLinkLabel* lblOten;
+    kt::TLinkLabel* lblEksDok;
+    kt::TLinkLabel* lblEksSign;
+    kt::TLinkLabel* lblKunci;
+    kt::TLinkLabel* Label16;
+    kt::TFileDialog* DlgBuka;
+    kt::TFileDialog* sdSave;
+
+    // The document part and the signature part of a signed document; they never fail.
+    std::string EkstraksiDok(std::string_view text) const;
+    std::string EkstraksiSign(std::string_view text) const;
+    // The editor's whole text as the document's bytes, line breaks as CR LF: the bytes that are
+    // signed, verified and saved.
+    std::string DocumentText() const;
+
+    void lblEncClick();
+    void lblDecClick();
+    void lblKeluarClick();
+    void lblSignClick();
+    void lblOtenClick();
+    void lblEksDokClick();
+    void lblEksSignClick();
+    void lblKunciClick();
+    void Label16Click();
+    void btnSaveasClick();
+
+private:
+    void FormCreate();
+    void ShowPart(const std::string& part);
+};
+
+extern TfrmMain* frmMain;
+
+// The program's six windows, created in the order frmMain, frmAbout, DlgKunci, frmResult, DlgTT,
+// DlgOtentikasi and reached through their global instances until this object ends; only the main
+// window is shown (by the caller).
+class TTavloWindows {
+public:
+    TTavloWindows();
+    ~TTavloWindows();
+    TTavloWindows(const TTavloWindows&) = delete;
+    TTavloWindows& operator=(const TTavloWindows&) = delete;
+};
+
+} // namespace tavlo

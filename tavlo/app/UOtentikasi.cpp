@@ -1,0 +1,27 @@
+#include "UOtentikasi.h"
+
+#include "UMain.h"
+#include "uSignature.h"
+
+#include <QMessageBox>
+
+namespace tavlo {
+
+TDlgOtentikasi* DlgOtentikasi = nullptr;
+
+TDlgOtentikasi::TDlgOtentikasi(QWidget* parent)
+    : TKeyForm({"DlgOtentikasi", "Pengujian Otentikasi", "Kunci publik", "Otentikasi",
+                "Kunci Public (*.pub)|*.pub|Semua File (*.*)|*.*", 409, 283},
+               parent) {}
+
+void TDlgOtentikasi::lblSignOKClick() {
+    const TKey key = Key();
+    const bool authentic = VerifyText(frmMain->DocumentText(), key.exponent, key.modulus);
+    QMessageBox verdict(QMessageBox::Information, "Information",
+                        authentic ? "Otentikasi berhasil!"
+                                  : "Otentikasi gagal, ada perubahan pada file!",
+                        QMessageBox::Ok, this);
+    verdict.exec();
+}
+
+} // namespace tavlo

@@ -1,0 +1,668 @@
+// The windows of TAVLO driven as a user drives them: real clicks on the links, real file dialogs
+// and message boxes filled from timers.
+
+#include "UMain.h"
+#include "UOtentikasi.h"
+#include "Unit_RSA.h"
+#include "uAbout.h"
+#include "uApplication.h"
+#include "uDlgKunci.h"
+#include "uDocumentEditor.h"
+#include "uKeyForm.h"
+#include "uResult.h"
+#include "uTandaTangan.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace tavlo;
+
+namespace {
+
+// Runs action on the next modal widget that opens above the one modal now (if any). It polls, so
+// it also finds a box that a worker's result opens later.
+void WhenModal(std::function<void(QWidget*)> action) {
+    QWidget* current = QApplication::activeModalWidget();
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == current || !timer->isActive())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(modal);
+    });
+    timer->start();
+}
+
+struct TMessage {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Reads and closes the next message box into message.
+void WhenMessage(TMessage& message) {
+    WhenModal([&message](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr) << widget->metaObject()->className();
+        message = {box->windowTitle(), box->text(), box->icon()};
+        box->buttons().first()->click();
+    });
+}
+
+// Fills the next file dialog with path and accepts it; shownFilter gets the selected filter.
+void WhenFileDialog(const QString& path, QString* shownFilter = nullptr) {
+    WhenModal([path, shownFilter](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_NE(dialog, nullptr) << widget->metaObject()->className();
+        if (shownFilter != nullptr)
+            *shownFilter = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+void WhenFileDialogCancelled() {
+    WhenModal([](QWidget* widget) { widget->close(); });
+}
+
+// Types text as key presses that carry it, one character each, as a keyboard layout that has them
+// would.
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+void Click(kt::TLinkLabel* link) {
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, link->height() / 2));
+}
+
+std::string ReadFile(const QString& path) {
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const QString& path, const std::string& bytes) {
+    std::ofstream(QFile::encodeName(path).toStdString(), std::ios::binary) << bytes;
+}
+
+class Tavlo : public testing::Test {
+protected:
+    Tavlo() { frmMain->show(); }
+
+    QString Path(const QString& name) const { return folder.filePath(name); }
+
+    // Buka with the file name, written first with bytes.
+    void Open(const QString& name, const std::string& bytes) {
+        WriteFile(Path(name), bytes);
+        WhenFileDialog(Path(name));
+        Click(frmMain->lblEnc);
+    }
+
+    // Runs one key command of the key window and waits until its worker has ended.
+    void RunKeyCommand(kt::TLinkLabel* command) {
+        Click(command);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !DlgKunci->IsBusy(); }, 60000));
+        QCoreApplication::processEvents(); // the result, or the error box
+    }
+
+    QTemporaryDir folder;
+    TTavloWindows windows;
+};
+
+// The main window's states as a row of the state table.
+struct TMainState {
+    bool panel, buka, tutup, sign, signedCommands, others;
+    bool operator==(const TMainState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TMainState& s) {
+    return out << "panel " << s.panel << " Buka " << s.buka << " Tutup " << s.tutup << " Sign "
+               << s.sign << " Oten/Eks " << s.signedCommands << " Kunci/Perihal/Keluar "
+               << s.others;
+}
+
+TMainState MainState() {
+    const bool oten = frmMain->lblOten->isEnabled();
+    EXPECT_EQ(frmMain->lblEksDok->isEnabled(), oten);
+    EXPECT_EQ(frmMain->lblEksSign->isEnabled(), oten);
+    const bool others = frmMain->lblKunci->isEnabled();
+    EXPECT_EQ(frmMain->Label16->isEnabled(), others);
+    EXPECT_EQ(frmMain->lblKeluar->isEnabled(), others);
+    return {frmMain->PnlMain->isVisible(),
+            frmMain->lblEnc->isEnabled(),
+            frmMain->lblDec->isEnabled(),
+            frmMain->lblSign->isEnabled(),
+            oten,
+            others};
+}
+
+const TMainState stateStart{false, true, false, false, false, true};
+const TMainState statePlainOpen{true, false, true, true, false, true};
+const TMainState stateSignedOpen{true, false, true, true, true, true};
+const TMainState stateClosedPlain{false, true, true, true, false, true};
+const TMainState stateClosedSigned{false, true, true, true, true, true};
+
+TEST_F(Tavlo, MainWindowFollowsTheStateTable) {
+    EXPECT_EQ(frmMain->windowTitle(), "Cryptography - TAVLO -  digital signature");
+    EXPECT_EQ(MainState(), stateStart);
+
+    WhenFileDialogCancelled();
+    Click(frmMain->lblEnc);
+    EXPECT_EQ(MainState(), stateStart);
+
+    Open("letter.txt", "Dear reader");
+    EXPECT_EQ(MainState(), statePlainOpen);
+    EXPECT_EQ(frmMain->mmInput->toPlainText(), "Dear reader");
+    Click(frmMain->lblEnc); // disabled: no dialog opens
+    Click(frmMain->lblDec);
+    EXPECT_EQ(MainState(), stateClosedPlain);
+    EXPECT_TRUE(frmMain->mmInput->toPlainText().isEmpty());
+
+    Open("letter.dsf", "<ds>AB 2</ds>\r\nHello");
+    EXPECT_EQ(MainState(), stateSignedOpen);
+    Click(frmMain->lblDec);
+    EXPECT_EQ(MainState(), stateClosedSigned);
+
+    // The extension decides, exactly: capital letters open a plain document.
+    Open("LETTER.DSF", "<ds>AB 2</ds>\r\nHello");
+    EXPECT_EQ(MainState(), statePlainOpen);
+    Click(frmMain->lblDec);
+
+    Open("archive.tar.dsf", "x");
+    EXPECT_EQ(MainState(), stateSignedOpen);
+}
+
+TEST_F(Tavlo, BukaOfAFileThatCannotBeReadChangesNothing) {
+    Open("first.dsf", "signed");
+    Click(frmMain->lblDec);
+    // The dialog accepts the file, which then turns into a folder before it is read.
+    TMessage message;
+    WhenModal([this, &message](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        WriteFile(Path("gone.txt"), "x");
+        dialog->selectFile(Path("gone.txt"));
+        static_cast<QDialog*>(dialog)->accept();
+        QFile::remove(Path("gone.txt"));
+        QDir(folder.path()).mkdir("gone.txt");
+        WhenMessage(message);
+    });
+    Click(frmMain->lblEnc);
+    EXPECT_EQ(message.title, "Error");
+    EXPECT_TRUE(message.text.contains("gone.txt")) << message.text.toStdString();
+    EXPECT_EQ(MainState(), stateClosedSigned);
+}
+
+TEST_F(Tavlo, KeluarEndsTheProgramByClosingTheMainWindow) {
+    Click(frmMain->lblKeluar);
+    EXPECT_FALSE(frmMain->isVisible());
+}
+
+TEST_F(Tavlo, SaveAsWritesTheDocumentWithCrLfAndNothingAdded) {
+    Open("lines.txt", "one\ntwo\rthree\r\nfour\n");
+    WhenFileDialog(Path("saved.txt"));
+    frmMain->btnSaveas->click();
+    EXPECT_EQ(ReadFile(Path("saved.txt")), "one\r\ntwo\r\nthree\r\nfour\r\n");
+}
+
+TEST_F(Tavlo, DocumentEndsAtItsFirstNulByte) {
+    Open("nul.txt", std::string("before\0after", 12));
+    EXPECT_EQ(frmMain->DocumentText(), "before");
+}
+
+TEST_F(Tavlo, DocumentsInEitherEncodingSurviveOpeningAndSaving) {
+    const std::string windows1252 = "caf\xE9 \x80 5\r\n\x81\x8D\x8F\x90\x9D \xA0nbsp";
+    const std::string utf8 = "\xEF\xBB\xBF"
+                             "caf\xC3\xA9 \xE2\x82\xAC\r\nline\xE2\x80\xA8sep \xC2\xA0";
+    for (const std::string& bytes : {windows1252, utf8}) {
+        Open("text.txt", bytes);
+        WhenFileDialog(Path("copy.txt"));
+        frmMain->btnSaveas->click();
+        EXPECT_EQ(ReadFile(Path("copy.txt")), bytes);
+        Click(frmMain->lblDec);
+    }
+}
+
+TEST_F(Tavlo, TypedTextBecomesBytesInTheDocumentsEncoding) {
+    Open("latin.txt", "caf\xE9");
+    frmMain->mmInput->moveCursor(QTextCursor::End);
+    Type(frmMain->mmInput, QString::fromUtf8("\xC3\xA9\xE2\x82\xAC"));
+    QTest::keyClick(frmMain->mmInput, Qt::Key_Return);
+    Type(frmMain->mmInput, QString::fromUtf8("x\xE4\xB8\xAD")); // 中 has no byte here
+    EXPECT_EQ(frmMain->DocumentText(), "caf\xE9\xE9\x80\r\nx");
+
+    Click(frmMain->lblDec);
+    Open("plain.txt", "abc");
+    frmMain->mmInput->moveCursor(QTextCursor::End);
+    Type(frmMain->mmInput, QString::fromUtf8("\xE4\xB8\xAD"));
+    QTest::keyClick(frmMain->mmInput, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(frmMain->DocumentText(), "abc\xE4\xB8\xAD\r\n");
+}
+
+TEST(DocumentEncoding, DecodesUtf8WhenItRoundTripsAndWindows1252Otherwise) {
+    const struct {
+        std::string bytes;
+        TDocumentEncoding encoding;
+        const char16_t* text;
+    } cases[] = {
+        {"", TDocumentEncoding::Utf8, u""},
+        {"plain\r\n", TDocumentEncoding::Utf8, u"plain\r\n"},
+        {"\xEF\xBB\xBFmark", TDocumentEncoding::Utf8, u"\uFEFFmark"},
+        {"caf\xE9", TDocumentEncoding::Windows1252, u"caf\u00E9"},
+        {"\x80\x9F", TDocumentEncoding::Windows1252, u"\u20AC\u0178"},
+        {"\xC0\xAF", TDocumentEncoding::Windows1252, u"\u00C0\u00AF"},           // overlong
+        {"\xED\xA0\x80", TDocumentEncoding::Windows1252, u"\u00ED\u00A0\u20AC"}, // surrogate
+    };
+    for (const auto& row : cases) {
+        const TDecodedDocument decoded = DecodeDocument(row.bytes);
+        EXPECT_EQ(decoded.encoding, row.encoding) << row.bytes;
+        EXPECT_EQ(decoded.text, QStringView(row.text).toString()) << row.bytes;
+        EXPECT_EQ(EncodeDocument(decoded.text, decoded.encoding), row.bytes);
+    }
+}
+
+TEST(DocumentEncoding, EveryByteSurvivesWindows1252) {
+    std::string bytes;
+    for (int byte = 1; byte < 256; ++byte)
+        bytes.push_back(static_cast<char>(byte));
+    const TDecodedDocument decoded = DecodeDocument(bytes);
+    ASSERT_EQ(decoded.encoding, TDocumentEncoding::Windows1252);
+    EXPECT_EQ(decoded.text.size(), 255);
+    EXPECT_EQ(EncodeDocument(decoded.text, decoded.encoding), bytes);
+    EXPECT_FALSE(EncodeDocument(QString::fromUtf8("\xE4\xB8\xAD"), decoded.encoding));
+    EXPECT_EQ(EncodeDocument(QString("a") + QChar::ParagraphSeparator + "b", decoded.encoding),
+              "a\r\nb");
+}
+
+// Runs an extraction command; returns the memo's bytes and the filter the save dialog shows, and
+// saves the part to file.
+struct TShownPart {
+    std::string bytes;
+    int filterIndex = 0;
+    QString dialogFilter;
+};
+
+TShownPart Extract(kt::TLinkLabel* command, const QString& file) {
+    TShownPart shown;
+    WhenModal([&](QWidget* widget) {
+        EXPECT_EQ(widget, frmResult);
+        shown.bytes = frmResult->mmOutput->DocumentBytes();
+        shown.filterIndex = frmResult->sdSave->FilterIndex;
+        WhenFileDialog(file, &shown.dialogFilter);
+        Click(frmResult->lblSave);
+        frmResult->BBTNok->click();
+    });
+    Click(command);
+    EXPECT_FALSE(frmResult->isVisible());
+    EXPECT_EQ(frmResult->mmOutput->DocumentBytes(), ""); // every close empties it
+    return shown;
+}
+
+TEST_F(Tavlo, ExtractionsShowAndSaveTheTwoPartsAsText) {
+    Open("signed.dsf", "<ds>AB 2</ds>\r\nHello\r\nworld");
+    const TShownPart document = Extract(frmMain->lblEksDok, Path("document"));
+    EXPECT_EQ(document.bytes, "Hello\r\nworld");
+    EXPECT_EQ(document.filterIndex, 2);
+    EXPECT_EQ(document.dialogFilter, "File Teks (*.txt)");
+    EXPECT_EQ(ReadFile(Path("document.dsf")), "Hello\r\nworld");
+
+    const TShownPart signature = Extract(frmMain->lblEksSign, Path("signature.txt"));
+    EXPECT_EQ(signature.bytes, "AB 2");
+    EXPECT_EQ(ReadFile(Path("signature.txt")), "AB 2");
+
+    // After Tutup both commands stay enabled and work on the empty editor.
+    Click(frmMain->lblDec);
+    EXPECT_EQ(Extract(frmMain->lblEksDok, Path("empty1.txt")).bytes, "");
+    EXPECT_EQ(Extract(frmMain->lblEksSign, Path("empty2.txt")).bytes, "");
+}
+
+TEST_F(Tavlo, OutputWindowEmptiesOnTheCloseBoxAndColoursItsLink) {
+    EXPECT_EQ(frmResult->windowTitle(), "  File Result");
+    WhenModal([](QWidget*) {
+        Q_EMIT frmResult->lblSave->mouseEntered();
+        EXPECT_EQ(frmResult->lblSave->color(), QColor(0xFF, 0x00, 0x00));
+        Q_EMIT frmResult->lblSave->mouseLeft();
+        EXPECT_EQ(frmResult->lblSave->color(), QColor(0x00, 0x00, 0x80));
+        frmResult->close();
+    });
+    frmResult->mmOutput->SetDocumentBytes("text");
+    frmResult->exec();
+    EXPECT_EQ(frmResult->mmOutput->DocumentBytes(), "");
+}
+
+TEST_F(Tavlo, AboutCreditsScrollByThePixelAndRestartOnEveryShow) {
+    EXPECT_EQ(frmAbout->windowTitle(), "About  Digital Signature");
+    EXPECT_EQ(frmAbout->tmrAbout->interval(), 25);
+    for (int showing = 0; showing < 2; ++showing) {
+        WhenModal([](QWidget* widget) {
+            EXPECT_EQ(widget, frmAbout);
+            EXPECT_TRUE(frmAbout->tmrAbout->isActive());
+            frmAbout->tmrAbout->stop(); // the test ticks by hand from here
+            EXPECT_EQ(frmAbout->memoAbout->y(), 100);
+            const struct {
+                int ticks;
+                int top;
+            } path[] = {{1, 99}, {369, -270}, {1, 140}, {410, -270}, {1, 140}, {7, 133}};
+            for (const auto& step : path) {
+                for (int tick = 0; tick < step.ticks; ++tick)
+                    frmAbout->tmrAboutTimer();
+                EXPECT_EQ(frmAbout->memoAbout->y(), step.top);
+            }
+            frmAbout->BBTNok->click();
+        });
+        Click(frmMain->Label16);
+        EXPECT_FALSE(frmAbout->isVisible());
+        EXPECT_FALSE(frmAbout->tmrAbout->isActive());
+    }
+}
+
+TEST_F(Tavlo, KeyCommandsRefuseBadDigitCountsWithoutChangingAnything) {
+    Click(frmMain->lblKunci);
+    ASSERT_TRUE(DlgKunci->isVisible());
+    EXPECT_FALSE(DlgKunci->isModal());
+    const struct {
+        const char* digits;
+        kt::TLinkLabel* command;
+        const char* message;
+    } cases[] = {
+        {"abc", DlgKunci->lblbgktp, "'abc' is not a valid integer value"},
+        {"", DlgKunci->lblbgktq, "'' is not a valid integer value"},
+        {"3.5", DlgKunci->lblbgktpublik, "'3.5' is not a valid integer value"},
+        {"99999999999", DlgKunci->lblbgktprivat, "'99999999999' is not a valid integer value"},
+        {"2", DlgKunci->lblbgktp, "Jumlah digit minimal 3."},
+        {"-4", DlgKunci->lblbgktq, "Jumlah digit minimal 3."},
+        {"3", DlgKunci->lblbgktprivat, "Bangkitkan kunci publik terlebih dahulu."},
+        {"3", DlgKunci->lblbgktpublik, "Isi nilai p dan nilai q terlebih dahulu."},
+    };
+    for (const auto& row : cases) {
+        DlgKunci->edDigit->setText(row.digits);
+        TMessage message;
+        WhenMessage(message);
+        RunKeyCommand(row.command);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !message.text.isEmpty(); }, 10000));
+        EXPECT_EQ(message.text, row.message) << row.digits;
+        EXPECT_TRUE(DlgKunci->edNilaip->text().isEmpty());
+        EXPECT_TRUE(DlgKunci->edKPrivat->text().isEmpty());
+    }
+}
+
+TEST_F(Tavlo, PrimeSearchCanBeCancelled) {
+    Click(frmMain->lblKunci);
+    DlgKunci->edDigit->setText("400");
+    Click(DlgKunci->lblbgktp);
+    EXPECT_TRUE(DlgKunci->IsBusy());
+    EXPECT_TRUE(DlgKunci->pbSibuk->isVisible());
+    EXPECT_FALSE(DlgKunci->lblbgktq->isEnabled());
+    DlgKunci->btnBatal->click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !DlgKunci->IsBusy(); }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(DlgKunci->edNilaip->text().isEmpty());
+    EXPECT_FALSE(DlgKunci->pbSibuk->isVisible());
+    EXPECT_TRUE(DlgKunci->lblbgktq->isEnabled());
+}
+
+TEST_F(Tavlo, KeyWindowKeepsPhiAndEAcrossClosingAndSavesBothFiles) {
+    Click(frmMain->lblKunci);
+    EXPECT_EQ(DlgKunci->edDigit->text(), "3");
+    RunKeyCommand(DlgKunci->lblbgktp);
+    RunKeyCommand(DlgKunci->lblbgktq);
+    const QString p = DlgKunci->edNilaip->text();
+    const QString q = DlgKunci->edNilaiq->text();
+    EXPECT_EQ(p.size(), 3);
+    EXPECT_EQ(q.size(), 3);
+    EXPECT_NE(p, q);
+    EXPECT_NE(p[0], u'0');
+    RunKeyCommand(DlgKunci->lblbgktpublik);
+    EXPECT_EQ(DlgKunci->edKPublik->text().size(), 3);
+    EXPECT_GE(DlgKunci->edNilain->text().size(), 5);
+    const QString e = DlgKunci->edKPublik->text();
+    const QString n = DlgKunci->edNilain->text();
+
+    DlgKunci->close();
+    Click(frmMain->lblKunci);
+    for (QLineEdit* box : {DlgKunci->edNilaip, DlgKunci->edNilaiq, DlgKunci->edKPublik,
+                           DlgKunci->edKPrivat, DlgKunci->edNilain})
+        EXPECT_TRUE(box->text().isEmpty());
+    RunKeyCommand(DlgKunci->lblbgktprivat);
+    const QString d = DlgKunci->edKPrivat->text();
+    const DigitString phi = BigMul(BigSub(p.toStdString(), "1"), BigSub(q.toStdString(), "1"));
+    EXPECT_EQ(d.toStdString(), RsaMakePrivateKey(phi, e.toStdString()));
+
+    // Cancelling the public key file leaves only the private one written.
+    WhenModal([this](QWidget* widget) {
+        qobject_cast<QFileDialog*>(widget)->selectFile(Path("only"));
+        static_cast<QDialog*>(widget)->accept();
+        WhenFileDialogCancelled();
+    });
+    DlgKunci->Button1->click();
+    EXPECT_EQ(ReadFile(Path("only.pri")), "\r\n" + d.toStdString() + "\r\n");
+    EXPECT_FALSE(QFile::exists(Path("only.pub")));
+    EXPECT_EQ(std::filesystem::status(Path("only.pri").toStdString()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(Tavlo, SavingBeforeAnyKeyWritesEmptyLines) {
+    Click(frmMain->lblKunci);
+    WhenModal([this](QWidget* widget) {
+        qobject_cast<QFileDialog*>(widget)->selectFile(Path("blank"));
+        static_cast<QDialog*>(widget)->accept();
+        WhenFileDialog(Path("blank"));
+    });
+    DlgKunci->Button1->click();
+    EXPECT_EQ(ReadFile(Path("blank.pri")), "\r\n\r\n");
+    EXPECT_EQ(ReadFile(Path("blank.pub")), "\r\n\r\n");
+}
+
+// Loads the key file into the key form that is modal now (the signing or the verification window).
+void LoadKey(TKeyForm* form, const QString& keyFile) {
+    WhenFileDialog(keyFile);
+    Click(form->Label1);
+}
+
+// The verdict of Pengujian Otentikasi with keyFile on the document open now.
+TMessage Verify(const QString& keyFile) {
+    TMessage verdict;
+    WhenModal([&](QWidget* widget) {
+        EXPECT_EQ(widget, DlgOtentikasi);
+        LoadKey(DlgOtentikasi, keyFile);
+        WhenMessage(verdict);
+        Click(DlgOtentikasi->lblSignOK);
+        DlgOtentikasi->close();
+    });
+    Click(frmMain->lblOten);
+    EXPECT_TRUE(DlgOtentikasi->edkey->text().isEmpty()); // closing empties the boxes
+    return verdict;
+}
+
+TEST_F(Tavlo, SignedDocumentSavedAndOpenedAgainVerifiesUntilOneCharacterChanges) {
+    // Keys made in the key window and saved to both files.
+    Click(frmMain->lblKunci);
+    DlgKunci->edDigit->setText("5");
+    for (kt::TLinkLabel* command :
+         {DlgKunci->lblbgktp, DlgKunci->lblbgktq, DlgKunci->lblbgktpublik, DlgKunci->lblbgktprivat})
+        RunKeyCommand(command);
+    const std::string n = DlgKunci->edNilain->text().toStdString();
+    const std::string d = DlgKunci->edKPrivat->text().toStdString();
+    const std::string e = DlgKunci->edKPublik->text().toStdString();
+    ASSERT_FALSE(d.empty());
+    QString privateFilter;
+    WhenModal([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        privateFilter = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
+        dialog->selectFile(Path("kunci"));
+        static_cast<QDialog*>(dialog)->accept();
+        WhenFileDialog(Path("kunci"));
+    });
+    DlgKunci->Button1->click();
+    EXPECT_EQ(privateFilter, "Kunci Privat (*.pri)");
+    EXPECT_EQ(ReadFile(Path("kunci.pri")), n + "\r\n" + d + "\r\n");
+    EXPECT_EQ(ReadFile(Path("kunci.pub")), n + "\r\n" + e + "\r\n");
+    DlgKunci->close();
+
+    // A document with lone LF line breaks and a byte that is not UTF-8, signed with the private
+    // key file and saved from the output window.
+    const std::string document = "Surat\nuntuk caf\xE9\nakhir";
+    Open("surat.txt", document);
+    int filterIndex = 0;
+    std::string shown;
+    WhenModal([&](QWidget* widget) {
+        EXPECT_EQ(widget, DlgTT);
+        LoadKey(DlgTT, Path("kunci.pri"));
+        EXPECT_EQ(DlgTT->ednilainman->text().toStdString(), n);
+        EXPECT_EQ(DlgTT->edkey->text().toStdString(), d);
+        WhenModal([&](QWidget* output) {
+            EXPECT_EQ(output, frmResult);
+            filterIndex = frmResult->sdSave->FilterIndex;
+            shown = frmResult->mmOutput->DocumentBytes();
+            WhenFileDialog(Path("surat"));
+            Click(frmResult->lblSave);
+            frmResult->BBTNok->click();
+        });
+        Click(DlgTT->lblSignOK);
+    });
+    Click(frmMain->lblSign);
+    EXPECT_FALSE(DlgTT->isVisible());
+    EXPECT_TRUE(DlgTT->edkey->text().isEmpty());
+    EXPECT_EQ(filterIndex, 1);
+    const std::string crLfDocument = "Surat\r\nuntuk caf\xE9\r\nakhir";
+    EXPECT_EQ(frmMain->DocumentText(), crLfDocument); // signing leaves the editor as it was
+    const std::string signedBytes = ReadFile(Path("surat.dsf"));
+    EXPECT_EQ(signedBytes, shown);
+    EXPECT_EQ(signedBytes.substr(0, 4), "<ds>");
+    EXPECT_TRUE(signedBytes.ends_with("</ds>\r\n" + crLfDocument));
+
+    Click(frmMain->lblDec);
+    WhenFileDialog(Path("surat.dsf"));
+    Click(frmMain->lblEnc);
+    EXPECT_EQ(MainState(), stateSignedOpen);
+    TMessage verdict = Verify(Path("kunci.pub"));
+    EXPECT_EQ(verdict.title, "Information");
+    EXPECT_EQ(verdict.icon, QMessageBox::Information);
+    EXPECT_EQ(verdict.text, "Otentikasi berhasil!");
+
+    frmMain->mmInput->moveCursor(QTextCursor::End);
+    QTest::keyClick(frmMain->mmInput, Qt::Key_Backspace);
+    QTest::keyClicks(frmMain->mmInput, "R");
+    EXPECT_EQ(Verify(Path("kunci.pub")).text, "Otentikasi gagal, ada perubahan pada file!");
+
+    // The signed file with its line breaks turned into lone LFs outside the program still verifies.
+    Click(frmMain->lblDec);
+    std::string lfBytes;
+    for (char byte : signedBytes) {
+        if (byte != '\r')
+            lfBytes.push_back(byte);
+    }
+    Open("lf.dsf", lfBytes);
+    EXPECT_EQ(Verify(Path("kunci.pub")).text, "Otentikasi berhasil!");
+}
+
+TEST_F(Tavlo, KeyFormsLoadShortKeyFilesAndRefuseBadKeysWithAMessage) {
+    Open("note.dsf", "<ds>AB 2</ds>\r\nHello");
+    WriteFile(Path("one.pri"), "3233\n");
+    WriteFile(Path("empty.pri"), "");
+    QDir(folder.path()).mkdir("folder.pri");
+    std::vector<TMessage> messages(6);
+    WhenModal([&](QWidget*) {
+        LoadKey(DlgTT, Path("one.pri"));
+        EXPECT_EQ(DlgTT->ednilainman->text(), "3233");
+        EXPECT_EQ(DlgTT->edkey->text(), "");
+        WhenMessage(messages[0]);
+        Click(DlgTT->lblSignOK);
+
+        DlgTT->edkey->setText("17");
+        DlgTT->ednilainman->setText("abc");
+        WhenMessage(messages[1]);
+        Click(DlgTT->lblSignOK);
+
+        DlgTT->ednilainman->setText("7");
+        WhenMessage(messages[2]);
+        Click(DlgTT->lblSignOK);
+
+        // A key file that cannot be read leaves both boxes as they were.
+        WhenModal([&](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            WriteFile(Path("vanishing.pri"), "1\r\n2\r\n");
+            dialog->selectFile(Path("vanishing.pri"));
+            static_cast<QDialog*>(dialog)->accept();
+            QFile::remove(Path("vanishing.pri"));
+            QDir(folder.path()).mkdir("vanishing.pri");
+            WhenMessage(messages[3]);
+        });
+        Click(DlgTT->Label1);
+        EXPECT_EQ(DlgTT->ednilainman->text(), "7");
+        EXPECT_EQ(DlgTT->edkey->text(), "17");
+
+        LoadKey(DlgTT, Path("empty.pri"));
+        EXPECT_EQ(DlgTT->ednilainman->text(), "");
+        EXPECT_EQ(DlgTT->edkey->text(), "");
+        DlgTT->close();
+    });
+    Click(frmMain->lblSign);
+    EXPECT_EQ(messages[0].text, "Kunci privat masih kosong.");
+    EXPECT_EQ(messages[1].text, "'abc' is not a valid integer value");
+    EXPECT_EQ(messages[2].text,
+              QString::fromUtf8(MsgModulusTooShort.data(), MsgModulusTooShort.size()));
+    EXPECT_TRUE(messages[3].text.contains("vanishing.pri")) << messages[3].text.toStdString();
+    EXPECT_FALSE(frmResult->isVisible());
+
+    // After Tutup the empty editor has no signature part to check.
+    Click(frmMain->lblDec);
+    WhenModal([&](QWidget*) {
+        DlgOtentikasi->edkey->setText("17");
+        DlgOtentikasi->ednilainman->setText("3233");
+        WhenMessage(messages[4]);
+        Click(DlgOtentikasi->lblSignOK);
+        EXPECT_EQ(DlgOtentikasi->edkey->text(), "17");
+        DlgOtentikasi->close();
+    });
+    Click(frmMain->lblOten);
+    EXPECT_EQ(messages[4].text, "List index out of bounds (-2)");
+    EXPECT_EQ(messages[4].title, "Error");
+}
+
+TEST(LinkLabel, DisabledLinkIsGreyAndIgnoresClicks) {
+    kt::TLinkLabel link("Bangkitkan &p");
+    link.resize(link.sizeHint());
+    link.show();
+    int clicks = 0;
+    QObject::connect(&link, &kt::TLinkLabel::clicked, [&] { ++clicks; });
+    Click(&link);
+    EXPECT_EQ(clicks, 1);
+    link.setEnabled(false);
+    Click(&link);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(link.font().underline());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kt::TApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

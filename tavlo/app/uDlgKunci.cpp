@@ -1,0 +1,320 @@
+#include "uDlgKunci.h"
+
+#include "Unit_RSA.h"
+#include "Unit_new_int.h"
+#include "uCommand.h"
+#include "uDocumentFiles.h"
+#include "uLook.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <charconv>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace tavlo {
+
+TDlgKunci* DlgKunci = nullptr;
+
+namespace {
+
+// Past this a single candidate takes so long that neither the search nor its cancellation would
+// answer the user in a useful time.
+constexpr int maxDigitCount = 1000;
+
+QLabel* Caption(const QString& text, QWidget* parent) {
+    auto* caption = new QLabel(text, parent);
+    caption->setFont(QFont("Tahoma", 9));
+    caption->setStyleSheet("color: #000080;");
+    return caption;
+}
+
+QLineEdit* Box(const char* name, int width, bool readOnly, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setFixedWidth(width);
+    box->setReadOnly(readOnly);
+    return box;
+}
+
+kt::TLinkLabel* Link(const char* name, const QString& caption, QWidget* parent) {
+    auto* link = new kt::TLinkLabel(caption, parent);
+    link->setObjectName(name);
+    link->setFont(QFont("Tahoma", 10));
+    link->setUnderline(true);
+    link->setColor(clKeyLink);
+    return link;
+}
+
+std::string Path(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+std::string Text(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+void CheckDigitCountForSearch(int digits) {
+    if (digits > maxDigitCount)
+        throw std::runtime_error("Jumlah digit paling banyak 1000.");
+}
+
+} // namespace
+
+TDlgKunci::TDlgKunci(QWidget* parent) : QDialog(parent) {
+    setObjectName("DlgKunci");
+    setWindowTitle("Pembangkitan Kunci");
+    setFixedSize(613, 427);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    Paint(this, clNavyBand);
+
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(17, 17, 19, 25);
+    auto* body = new QWidget(this);
+    Paint(body, clSurface);
+    frame->addWidget(body);
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    QLabel* header = TitleBand("Pembangkitan Kunci", 33, body);
+    QFont headerFont("Tahoma", 11);
+    headerFont.setBold(true);
+    header->setFont(headerFont);
+    header->setStyleSheet("color: rgb(225, 245, 255);");
+    bodyLayout->addWidget(header);
+
+    auto* margin = new QVBoxLayout;
+    margin->setContentsMargins(17, 17, 17, 17);
+    auto* area = new QWidget(body);
+    Paint(area, clWorkArea);
+    margin->addWidget(area);
+    bodyLayout->addLayout(margin, 1);
+
+    auto* rows = new QGridLayout(area);
+    rows->setContentsMargins(16, 14, 16, 12);
+    rows->setHorizontalSpacing(14);
+    rows->setVerticalSpacing(10);
+    edDigit = Box("edDigit", 41, false, area);
+    edDigit->setText("3");
+    edNilaip = Box("edNilaip", 265, false, area);
+    edNilaiq = Box("edNilaiq", 265, false, area);
+    edKPublik = Box("edKPublik", 265, true, area);
+    edKPrivat = Box("edKPrivat", 265, true, area);
+    edNilain = Box("edNilain", 265, true, area);
+    lblbgktp = Link("lblbgktp", "Bangkitkan &p", area);
+    lblbgktq = Link("lblbgktq", "Bangkitkan &q", area);
+    lblbgktpublik = Link("lblbgktpublik", "Bangkitkan kunci publik", area);
+    lblbgktprivat = Link("lblbgktprivat", "Bangkitkan kunci privat", area);
+    const struct {
+        const char* caption;
+        QLineEdit* box;
+        kt::TLinkLabel* link;
+    } layoutRows[] = {{"Digit", edDigit, nullptr},
+                      {"Nilai p", edNilaip, lblbgktp},
+                      {"Nilai q", edNilaiq, lblbgktq},
+                      {"Kunci publik", edKPublik, lblbgktpublik},
+                      {"Kunci privat", edKPrivat, lblbgktprivat},
+                      {"Nilai n", edNilain, nullptr}};
+    int row = 0;
+    for (const auto& layoutRow : layoutRows) {
+        rows->addWidget(Caption(layoutRow.caption, area), row, 0);
+        rows->addWidget(layoutRow.box, row, 1, Qt::AlignLeft);
+        if (layoutRow.link != nullptr)
+            rows->addWidget(layoutRow.link, row, 2, Qt::AlignLeft);
+        ++row;
+    }
+    rows->setColumnStretch(2, 1);
+    rows->setRowStretch(row, 1);
+
+    pbSibuk = new QProgressBar(area);
+    pbSibuk->setObjectName("pbSibuk");
+    pbSibuk->setRange(0, 0); // no end known: the bar only shows that the search goes on
+    pbSibuk->setFixedWidth(150);
+    pbSibuk->setTextVisible(false);
+    btnBatal = new QPushButton("Batal", area);
+    btnBatal->setObjectName("btnBatal");
+    btnBatal->setFixedSize(75, 25);
+    Button1 = new QPushButton("Save to File", area);
+    Button1->setObjectName("Button1");
+    Button1->setFixedSize(75, 25);
+    Button1->setAutoDefault(false);
+    btnBatal->setAutoDefault(false);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(pbSibuk);
+    bottom->addWidget(btnBatal);
+    bottom->addStretch();
+    bottom->addWidget(Button1);
+    rows->addLayout(bottom, row + 1, 0, 1, 3);
+
+    sdpriv = new kt::TFileDialog(kt::TFileDialog::Kind::Save, this);
+    sdpriv->setObjectName("sdpriv");
+    sdpriv->DefaultExt = "pri";
+    sdpriv->Filter = "Kunci Privat (*.pri)|*.pri|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
+    sdpub = new kt::TFileDialog(kt::TFileDialog::Kind::Save, this);
+    sdpub->setObjectName("sdpub");
+    sdpub->DefaultExt = "pub";
+    sdpub->Filter = "Kunci Publik (*.pub)|*.pub|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
+
+    connect(lblbgktp, &kt::TLinkLabel::clicked, this, Command(this, &TDlgKunci::lblbgktpClick));
+    connect(lblbgktq, &kt::TLinkLabel::clicked, this, Command(this, &TDlgKunci::lblbgktqClick));
+    connect(lblbgktpublik, &kt::TLinkLabel::clicked, this,
+            Command(this, &TDlgKunci::lblbgktpublikClick));
+    connect(lblbgktprivat, &kt::TLinkLabel::clicked, this,
+            Command(this, &TDlgKunci::lblbgktprivatClick));
+    connect(Button1, &QPushButton::clicked, this, Command(this, &TDlgKunci::Button1Click));
+    connect(btnBatal, &QPushButton::clicked, this, Command(this, &TDlgKunci::btnBatalClick));
+    SetBusy(false);
+}
+
+TDlgKunci::~TDlgKunci() {
+    worker_.request_stop();
+    if (worker_.joinable())
+        worker_.join();
+}
+
+int TDlgKunci::ReadDigitCount() const {
+    const std::string text = Text(edDigit);
+    int digits = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+')
+        ++first;
+    const auto [end, error] = std::from_chars(first, last, digits);
+    if (text.empty() || error != std::errc{} || end != last)
+        throw InvalidInteger(text);
+    return digits;
+}
+
+void TDlgKunci::GeneratePrimeInto(QLineEdit* target, QLineEdit* other) {
+    const int digits = ReadDigitCount();
+    CheckDigitCountForSearch(digits);
+    Run([target, digits, otherPrime = Text(other)](std::stop_token stop) {
+        std::optional<DigitString> prime = GeneratePrime(digits, otherPrime, stop);
+        std::function<void()> show;
+        if (prime)
+            show = [target, text = QString::fromStdString(*prime)] { target->setText(text); };
+        return show;
+    });
+}
+
+void TDlgKunci::lblbgktpClick() {
+    GeneratePrimeInto(edNilaip, edNilaiq);
+}
+
+void TDlgKunci::lblbgktqClick() {
+    GeneratePrimeInto(edNilaiq, edNilaip);
+}
+
+void TDlgKunci::lblbgktpublikClick() {
+    const int digits = ReadDigitCount();
+    CheckDigitCountForSearch(digits);
+    if (edNilaip->text().isEmpty() || edNilaiq->text().isEmpty())
+        throw std::runtime_error("Isi nilai p dan nilai q terlebih dahulu.");
+    Run([this, digits, p = Text(edNilaip), q = Text(edNilaiq)](std::stop_token) {
+        RsaPublicKeyParts key = RsaMakePublicKey(p, q, digits);
+        return std::function<void()>([this, key = std::move(key)] {
+            phi_ = key.phi;
+            e_ = key.e;
+            edKPublik->setText(QString::fromStdString(key.e));
+            edNilain->setText(QString::fromStdString(key.n));
+        });
+    });
+}
+
+void TDlgKunci::lblbgktprivatClick() {
+    ReadDigitCount();
+    if (phi_.empty())
+        throw std::runtime_error("Bangkitkan kunci publik terlebih dahulu.");
+    Run([this, phi = phi_, e = e_](std::stop_token) {
+        return std::function<void()>([this, d = QString::fromStdString(RsaMakePrivateKey(phi, e))] {
+            edKPrivat->setText(d);
+        });
+    });
+}
+
+void TDlgKunci::Button1Click() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    sdpriv->InitialDir = folder;
+    sdpub->InitialDir = folder;
+    if (!sdpriv->Execute())
+        return;
+    WriteKeyFile(Path(sdpriv->FileName), {Text(edNilain), Text(edKPrivat)}, true);
+    if (!sdpub->Execute())
+        return;
+    WriteKeyFile(Path(sdpub->FileName), {Text(edNilain), Text(edKPublik)}, false);
+}
+
+void TDlgKunci::btnBatalClick() {
+    worker_.request_stop();
+    btnBatal->setEnabled(false);
+}
+
+void TDlgKunci::Run(TWork work) {
+    if (busy_)
+        return;
+    if (worker_.joinable())
+        worker_.join(); // it has posted its result already: only the thread's end is left
+    SetBusy(true);
+    worker_ =
+        std::jthread([this, work = std::move(work), opening = opening_](std::stop_token stop) {
+            std::function<void()> show;
+            std::exception_ptr error;
+            try {
+                show = work(stop);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            QMetaObject::invokeMethod(
+                this,
+                [this, show = std::move(show), error, opening] {
+                    SetBusy(false);
+                    Q_EMIT CommandEnded();
+                    if (opening != opening_)
+                        return; // the window was closed meanwhile: its boxes start empty
+                    if (error)
+                        std::rethrow_exception(error); // to the application's error box
+                    if (show)
+                        show();
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void TDlgKunci::SetBusy(bool busy) {
+    busy_ = busy;
+    for (QWidget* command :
+         std::initializer_list<QWidget*>{lblbgktp, lblbgktq, lblbgktpublik, lblbgktprivat, Button1})
+        command->setEnabled(!busy);
+    pbSibuk->setVisible(busy);
+    btnBatal->setVisible(busy);
+    btnBatal->setEnabled(busy);
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void TDlgKunci::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+void TDlgKunci::FormClose() {
+    if (busy_) {
+        worker_.request_stop();
+        ++opening_;
+    }
+    for (QLineEdit* box : {edNilaip, edNilaiq, edKPublik, edKPrivat, edNilain})
+        box->clear();
+}
+
+} // namespace tavlo

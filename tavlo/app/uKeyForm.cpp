@@ -1,0 +1,123 @@
+#include "uKeyForm.h"
+
+#include "Unit_RSA.h"
+#include "uCommand.h"
+#include "uDocumentFiles.h"
+#include "uLook.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace tavlo {
+
+namespace {
+
+QLabel* Caption(const QString& text, QWidget* parent) {
+    auto* caption = new QLabel(text, parent);
+    caption->setFont(QFont("Tahoma", 9));
+    caption->setStyleSheet("color: #000080;");
+    return caption;
+}
+
+kt::TLinkLabel* Link(const char* name, const QString& caption, QWidget* parent) {
+    auto* link = new kt::TLinkLabel(caption, parent);
+    link->setObjectName(name);
+    link->setFont(QFont("Tahoma", 10));
+    link->setUnderline(true);
+    link->setColor(clCommand);
+    return link;
+}
+
+// The text of a key box; the arithmetic refuses any other text that is not a number.
+DigitString Filled(const QString& text, const QString& boxCaption) {
+    if (text.isEmpty())
+        throw std::runtime_error(QStringLiteral("%1 masih kosong.").arg(boxCaption).toStdString());
+    return text.toStdString();
+}
+
+} // namespace
+
+TKeyForm::TKeyForm(const TMakeUp& makeUp, QWidget* parent)
+    : QDialog(parent), keyCaption_(makeUp.keyCaption) {
+    setObjectName(makeUp.objectName);
+    setWindowTitle(makeUp.caption);
+    resize(makeUp.width, makeUp.height);
+    Paint(this, clNavyBand);
+
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(12, 12, 12, 16);
+    auto* body = new QWidget(this);
+    Paint(body, clSurface);
+    frame->addWidget(body);
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    bodyLayout->addWidget(TitleBand(makeUp.caption, 30, body));
+
+    auto* margin = new QVBoxLayout;
+    margin->setContentsMargins(12, 12, 12, 12);
+    auto* area = new QWidget(body);
+    Paint(area, clWorkArea);
+    margin->addWidget(area);
+    bodyLayout->addLayout(margin, 1);
+
+    auto* rows = new QGridLayout(area);
+    rows->setContentsMargins(14, 14, 14, 14);
+    rows->setVerticalSpacing(12);
+    edkey = new QLineEdit(area);
+    edkey->setObjectName("edkey");
+    ednilainman = new QLineEdit(area);
+    ednilainman->setObjectName("ednilainman");
+    rows->addWidget(Caption(makeUp.keyCaption, area), 0, 0);
+    rows->addWidget(edkey, 0, 1);
+    rows->addWidget(Caption("Nilai n", area), 1, 0);
+    rows->addWidget(ednilainman, 1, 1);
+    auto* links = new QHBoxLayout;
+    Label1 = Link("Label1", "Load Kunci ", area);
+    lblSignOK = Link("lblSignOK", makeUp.command, area);
+    links->addWidget(Label1);
+    links->addStretch();
+    links->addWidget(lblSignOK);
+    rows->addLayout(links, 2, 0, 1, 2);
+    rows->setRowStretch(3, 1);
+
+    DlgBuka = new kt::TFileDialog(kt::TFileDialog::Kind::Open, this);
+    DlgBuka->setObjectName("DlgBuka");
+    DlgBuka->Filter = makeUp.keyFilter;
+
+    connect(Label1, &kt::TLinkLabel::clicked, this, Command(this, &TKeyForm::Label1Click));
+    connect(lblSignOK, &kt::TLinkLabel::clicked, this, Command(this, &TKeyForm::lblSignOKClick));
+}
+
+void TKeyForm::Label1Click() {
+    DlgBuka->InitialDir = QCoreApplication::applicationDirPath();
+    if (!DlgBuka->Execute())
+        return;
+    const KeyFile key = ReadKeyFile(QFile::encodeName(DlgBuka->FileName).toStdString());
+    edkey->setText(QString::fromStdString(key.exponent));
+    ednilainman->setText(QString::fromStdString(key.modulus));
+}
+
+TKeyForm::TKey TKeyForm::Key() const {
+    TKey key{Filled(edkey->text(), keyCaption_), Filled(ednilainman->text(), "Nilai n")};
+    // A modulus of one digit leaves no block to sign or to check.
+    if (key.modulus.size() < 2)
+        throw RsaError(std::string(MsgModulusTooShort));
+    return key;
+}
+
+void TKeyForm::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+void TKeyForm::FormClose() {
+    edkey->clear();
+    ednilainman->clear();
+}
+
+} // namespace tavlo

@@ -1,0 +1,28 @@
+#include "uLook.h"
+
+#include <QPalette>
+
+namespace tavlo {
+
+void Paint(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* TitleBand(const QString& text, int height, QWidget* parent) {
+    auto* band = new QLabel(text, parent);
+    Paint(band, clTitleBand);
+    QPalette palette = band->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    band->setPalette(palette);
+    QFont bold = band->font();
+    bold.setBold(true);
+    band->setFont(bold);
+    band->setFixedHeight(height);
+    band->setContentsMargins(8, 0, 8, 0);
+    return band;
+}
+
+} // namespace tavlo

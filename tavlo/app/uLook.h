@@ -1,0 +1,26 @@
+#pragma once
+
+// The colours and the few recurring pieces of the program's look.
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+namespace tavlo {
+
+inline const QColor clNavyBand(0x00, 0x37, 0x6F); // top and bottom bands, window frames
+inline const QColor clSurface(0x7B, 0x8B, 0xF9);  // the light blue ground
+inline const QColor clGroup(0xB7, 0xBA, 0xFF);    // a command group
+inline const QColor clGroupHeading(0xE1, 0xE3, 0xFD);
+inline const QColor clTitleBand(0x42, 0x42, 0xFF); // title bands with white bold text
+inline const QColor clCommand(0x00, 0x00, 0x80);   // navy links and captions
+inline const QColor clKeyLink(0x00, 0x00, 0x9B);   // the key window's links
+inline const QColor clWorkArea(0xEC, 0xF9, 0xFF);  // the key window's working area
+
+// Fills widget's background with colour.
+void Paint(QWidget* widget, const QColor& colour);
+// A band of height pixels in the title band blue, its text white and bold.
+QLabel* TitleBand(const QString& text, int height, QWidget* parent);
+
+} // namespace tavlo

@@ -1,0 +1,115 @@
+#include "uResult.h"
+
+#include "uCommand.h"
+#include "uDocumentFiles.h"
+#include "uLook.h"
+#include "uPictures.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace tavlo {
+
+TfrmResult* frmResult = nullptr;
+
+namespace {
+const QColor clPaleBlue(0xDD, 0xDD, 0xFF);
+const QColor clSaveHover(0xFF, 0x00, 0x00);
+} // namespace
+
+TfrmResult::TfrmResult(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmResult");
+    setWindowTitle("  File Result");
+    setWindowIcon(QIcon(CommandIcon(TPicture::Arsip)));
+    resize(586, 517);
+    Paint(this, clSurface);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(0);
+    layout->addWidget(TitleBand("Output", 26, this));
+
+    auto* ground = new QWidget(this);
+    Paint(ground, clPaleBlue);
+    auto* groundLayout = new QVBoxLayout(ground);
+    groundLayout->setContentsMargins(10, 8, 10, 10);
+    auto* heading = new QHBoxLayout;
+    auto* fileOutput = new QLabel("File Output", ground);
+    fileOutput->setStyleSheet("color: #000080;");
+    heading->addWidget(fileOutput);
+    heading->addStretch();
+    lblSave = new kt::TLinkLabel("Save File", ground);
+    lblSave->setObjectName("lblSave");
+    QFont bold = lblSave->font();
+    bold.setBold(true);
+    lblSave->setFont(bold);
+    lblSave->setColor(clCommand);
+    heading->addWidget(lblSave);
+    groundLayout->addLayout(heading);
+
+    mmOutput = new TDocumentEditor(ground);
+    mmOutput->setObjectName("mmOutput");
+    mmOutput->setReadOnly(true);
+    QPalette grey = mmOutput->palette();
+    grey.setColor(QPalette::Text, QColor(0x80, 0x80, 0x80));
+    mmOutput->setPalette(grey);
+    groundLayout->addWidget(mmOutput);
+
+    BBTNok = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "OK", ground);
+    BBTNok->setObjectName("BBTNok");
+    BBTNok->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BBTNok);
+    groundLayout->addLayout(buttons);
+    layout->addWidget(ground, 1);
+
+    sdSave = new kt::TFileDialog(kt::TFileDialog::Kind::Save, this);
+    sdSave->setObjectName("sdSave");
+    sdSave->DefaultExt = "dsf";
+    sdSave->Filter =
+        "File Digital Signatures (*.dsf)|*.dsf|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
+
+    connect(lblSave, &kt::TLinkLabel::clicked, this, Command(this, &TfrmResult::lblSaveClick));
+    connect(lblSave, &kt::TLinkLabel::mouseEntered, this, &TfrmResult::lblSaveMouseEnter);
+    connect(lblSave, &kt::TLinkLabel::mouseLeft, this, &TfrmResult::lblSaveMouseLeave);
+    connect(BBTNok, &QPushButton::clicked, this, Command(this, &TfrmResult::BBTNokClick));
+}
+
+void TfrmResult::lblSaveClick() {
+    sdSave->InitialDir = QCoreApplication::applicationDirPath();
+    if (!sdSave->Execute())
+        return;
+    WriteFileBytes(QFile::encodeName(sdSave->FileName).toStdString(), mmOutput->DocumentBytes());
+}
+
+void TfrmResult::lblSaveMouseEnter() {
+    lblSave->setColor(clSaveHover);
+}
+
+void TfrmResult::lblSaveMouseLeave() {
+    lblSave->setColor(clCommand);
+}
+
+void TfrmResult::BBTNokClick() {
+    if (QWidget* owner = parentWidget()) {
+        owner->raise();
+        owner->activateWindow();
+    }
+    accept();
+}
+
+void TfrmResult::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+void TfrmResult::FormClose() {
+    mmOutput->SetDocumentBytes({});
+}
+
+} // namespace tavlo
