@@ -49,21 +49,22 @@ void CheckKeyAndModulus(const DigitString& key, const DigitString& modulus) {
     }
 }
 
-// The first number of `digits` digits (no leading zero) that is coprime to phi, if there is one.
+// Whether some number of `digits` digits (no leading zero) is coprime to phi, found by trying
+// them in ascending order.
 //
 // The scan stops early for every phi that can occur: to pass over K numbers, phi must be divisible
-// by every prime among them, about K / ln(10^(digits - 1)) primes of digits - 1 or more digits
+// by every prime among them, about K / ln(10^(digits - 1)) primes of at least digits - 1 digits
 // each, so phi would need about K / 2.3 digits. The scan is therefore never much longer than phi.
-std::optional<DigitString> FirstCoprimeOfDigits(const DigitString& phi, int digits) {
+bool HasCoprimeOfDigits(const DigitString& phi, int digits) {
     DigitString candidate(static_cast<std::size_t>(digits), '0');
     candidate.front() = '1';
     while (candidate.size() == static_cast<std::size_t>(digits)) {
         if (IsCoprime(candidate, phi)) {
-            return candidate;
+            return true;
         }
         candidate = BigAdd(candidate, "1");
     }
-    return std::nullopt;
+    return false;
 }
 
 // RandomDigits reseeds from the millisecond clock of the time of day, so calls within one
@@ -149,7 +150,7 @@ RsaPublicKeyParts RsaMakePublicKey(const DigitString& p, const DigitString& q, i
 
     // A phi that every exponent of this length shares a factor with would keep the draw below
     // going for ever; 1 (for one digit) is coprime to everything.
-    if (!FirstCoprimeOfDigits(key.phi, digits)) {
+    if (!HasCoprimeOfDigits(key.phi, digits)) {
         throw RsaError(std::string(MsgNoPublicExponent));
     }
     DigitString previous;
@@ -168,9 +169,9 @@ RsaPublicKeyParts RsaMakePublicKey(const DigitString& p, const DigitString& q, i
 }
 
 DigitString RsaMakePrivateKey(const DigitString& phi, const DigitString& e) {
-    const DigitString modulus = ReadNonNegative(phi, MsgNoPrivateExponent);
+    const DigitString totient = ReadNonNegative(phi, MsgNoPrivateExponent);
     const DigitString exponent = ReadNonNegative(e, MsgNoPrivateExponent);
-    if (IsZero(exponent) || !IsCoprime(exponent, modulus)) {
+    if (IsZero(exponent) || !IsCoprime(exponent, totient)) {
         throw RsaError(std::string(MsgNoPrivateExponent));
     }
 
@@ -178,9 +179,9 @@ DigitString RsaMakePrivateKey(const DigitString& phi, const DigitString& e) {
     // -phi^-1 mod e taken in 1 .. e (e itself when e = 1, which gives d = phi + 1).
     DigitString k = exponent;
     if (exponent != "1") {
-        k = BigSub(exponent, ModularInverse(modulus, exponent));
+        k = BigSub(exponent, ModularInverse(totient, exponent));
     }
-    return BigDiv(BigAdd(BigMul(k, modulus), "1"), exponent);
+    return BigDiv(BigAdd(BigMul(k, totient), "1"), exponent);
 }
 
 std::string RsaEncrypt(const DigitString& key, const DigitString& modulus,
