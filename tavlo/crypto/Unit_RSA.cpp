@@ -114,9 +114,15 @@ std::vector<std::string_view> SplitTokens(std::string_view text) {
 void CheckHexadecimal(std::string_view token) {
     for (const char c : token) {
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) {
+            // A message box shows the start of a long token only.
+            constexpr std::size_t shownLength = 40;
             const std::size_t placeholder = MsgTokenNotHexadecimal.find("%s");
             std::string message(MsgTokenNotHexadecimal.substr(0, placeholder));
-            message.append(token).append(MsgTokenNotHexadecimal.substr(placeholder + 2));
+            message.append(token.substr(0, shownLength));
+            if (token.size() > shownLength) {
+                message.append("...");
+            }
+            message.append(MsgTokenNotHexadecimal.substr(placeholder + 2));
             throw RsaError(message);
         }
     }

@@ -100,9 +100,9 @@ TEST(RsaTransform, RoundTripsUnderARealKeyPairAroundEveryBlockLength) {
     }
 }
 
-TEST(RsaDecrypt, SplitsTokensAtBlanksAndLineBreaksAlone) {
-    for (const char* text :
-         {"7B 1C8 7 1", "  7B   1C8 7 1  ", "7B\r\n1C8\n7\r1", "\n7B 1C8\r\n\r\n7 1\r\n"}) {
+TEST(RsaDecrypt, SplitsTokensAtBlanksAndLineBreaksAndReadsLeadingZeros) {
+    for (const char* text : {"7B 1C8 7 1", "  7B   1C8 7 1  ", "7B\r\n1C8\n7\r1",
+                             "\n7B 1C8\r\n\r\n7 1\r\n", "07B 01C8 7 01"}) {
         EXPECT_EQ(RsaDecrypt("1", "9973", text), "1234567") << text;
     }
 }
@@ -148,6 +148,14 @@ TEST(RsaDecrypt, RefusesTokensThatAreNotUpperCaseHexadecimal) {
                   expected)
             << token;
     }
+}
+
+TEST(RsaDecrypt, ShowsOnlyTheStartOfALongMalformedToken) {
+    const std::string token = std::string(40, 'A') + "z" + std::string(1000, 'B');
+    const std::string message =
+        MessageOf<RsaError>([&] { RsaDecrypt("1", "9973", "1 " + token + " 1"); });
+    EXPECT_NE(message.find("'" + std::string(40, 'A') + "...'"), std::string::npos) << message;
+    EXPECT_LT(message.size(), 120u);
 }
 
 TEST(RsaTransform, RefusesAModulusOfFewerThanTwoDigits) {
