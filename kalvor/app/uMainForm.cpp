@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,9 +59,33 @@ QIcon PadlockImage(bool shut) {
     return QIcon(image);
 }
 
+// A tool button that paints its image and its caption under it without the style's margins,
+// which would not leave room for "Encrypt" in 45 x 36 pixels.
+class TCompactToolButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        if (option.state & (QStyle::State_MouseOver | QStyle::State_Sunken))
+            style()->drawPrimitive(QStyle::PE_PanelButtonTool, &option, &painter, this);
+        const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        const QRect imageRect((width() - iconSize().width()) / 2, 3, iconSize().width(),
+                              iconSize().height());
+        icon().paint(&painter, imageRect, Qt::AlignCenter, mode);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::ButtonText));
+        const QRect textRect(0, imageRect.bottom() + 1, width(), height() - imageRect.bottom() - 1);
+        painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text());
+    }
+};
+
 QToolButton* CreateToolButton(QToolBar& bar, const QString& name, const QString& caption,
                               const QIcon& image) {
-    auto* button = new QToolButton(&bar);
+    auto* button = new TCompactToolButton(&bar);
     button->setObjectName(name);
     button->setText(caption);
     button->setIcon(image);

@@ -3,6 +3,7 @@
 #include "uFileDialog.h"
 #include "uHexView.h"
 #include "uMainForm.h"
+#include "uModalScript.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,67 +19,18 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
-#include <deque>
-#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
 namespace kalvor {
 namespace {
 
-// Drives the modal windows a handler opens, in order: each step waits (polling from zero-delay
-// timers inside the modal loop) until the active modal widget has the expected objectName or
-// class, then fills and closes it.
-class ModalScript : public QObject {
-public:
-    using Step = std::function<void(QWidget*)>;
-
-    ModalScript& Then(const char* nameOrClass, Step step) {
-        steps_.push_back({nameOrClass, std::move(step)});
-        if (steps_.size() == 1)
-            Arm();
-        return *this;
-    }
-    bool Done() const { return steps_.empty(); }
-
-private:
-    struct Entry {
-        QString nameOrClass;
-        Step step;
-    };
-    void Arm() {
-        QTimer::singleShot(0, this, [this] { Poll(); });
-    }
-    void Poll() {
-        if (steps_.empty())
-            return;
-        QWidget* modal = QApplication::activeModalWidget();
-        const QString& wanted = steps_.front().nameOrClass;
-        if (modal == nullptr || !modal->isVisible() ||
-            (modal->objectName() != wanted && !modal->inherits(wanted.toLatin1()))) {
-            if (++polls_ < 100000)
-                Arm();
-            return;
-        }
-        const Step step = std::move(steps_.front().step);
-        steps_.pop_front();
-        polls_ = 0;
-        if (!steps_.empty())
-            Arm();
-        step(modal);
-    }
-
-    std::deque<Entry> steps_;
-    int polls_ = 0;
-};
+using kt::TModalScript;
 
 void ChooseFile(QWidget* widget, const QString& path) {
-    auto* dialog = qobject_cast<QFileDialog*>(widget);
-    ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides accept()
+    ASSERT_NE(qobject_cast<QFileDialog*>(widget), nullptr);
+    TModalScript::ChooseFile(widget, path);
 }
 
 void TypeKey(QLineEdit* edit, const QString& key) {
@@ -93,7 +45,7 @@ struct MessageSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-ModalScript::Step ReadAndCloseMessage(MessageSeen& seen) {
+TModalScript::Step ReadAndCloseMessage(MessageSeen& seen) {
     return [&seen](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         ASSERT_NE(box, nullptr);
@@ -166,7 +118,7 @@ protected:
 
     QTemporaryDir folder;
     TMainForm form;
-    ModalScript script;
+    TModalScript script;
 };
 
 TEST_F(MainForm, HasItsControlsCaptionsAndDialogSettings) {
