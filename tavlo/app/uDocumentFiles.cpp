@@ -25,8 +25,10 @@ namespace {
     throw std::runtime_error("Cannot create file " + path);
 }
 
+// Paths come in the platform's narrow encoding, as the file dialogs and the command line give
+// them (the ANSI code page on Windows).
 std::filesystem::path NativePath(const std::string& path) {
-    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+    return std::filesystem::path(path);
 }
 
 // The file a write replaces: a symbolic link is followed, so that the link stays and its target
