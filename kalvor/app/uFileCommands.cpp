@@ -73,7 +73,55 @@ void StoreLe32(std::uint8_t* bytes, std::uint32_t value) {
     }
 }
 
-using BlockCall = void (*)(const std::uint8_t* src, std::uint8_t* dst);
+// Runs blockCall over the whole blocks of input, straight into the output's buffer, one buffer's
+// worth of blocks at a time; returns how many bytes it consumed.
+template <typename BlockCall>
+std::uint64_t RunWholeBlocks(BlockCall blockCall, const std::uint8_t* input, std::uint64_t length,
+                             std::size_t n, OutputFile& output) {
+    const std::uint64_t blocksPerBuffer =
+        std::max<std::uint64_t>(1, OutputFile::BufferCapacity / n);
+    std::uint64_t pos = 0;
+    while (length - pos >= n) {
+        const std::uint64_t blocks = std::min((length - pos) / n, blocksPerBuffer);
+        std::uint8_t* target = output.Reserve(static_cast<std::size_t>(blocks * n));
+        for (std::uint64_t block = 0; block < blocks; ++block) {
+            blockCall(input + pos, target);
+            pos += n;
+            target += n;
+        }
+    }
+    return pos;
+}
+
+// Encrypts the source's bytes: its whole blocks in place from the mapping, and the last, partial
+// block copied and padded with zero bytes.
+template <typename BlockCall>
+void EncryptBlocks(BlockCall blockCall, const std::uint8_t* plain, std::uint64_t plainLength,
+                   std::size_t n, OutputFile& output) {
+    const std::uint64_t pos = RunWholeBlocks(blockCall, plain, plainLength, n, output);
+    if (pos < plainLength) {
+        std::vector<std::uint8_t> plainBlock(n, 0);
+        std::memcpy(plainBlock.data(), plain + pos, static_cast<std::size_t>(plainLength - pos));
+        blockCall(plainBlock.data(), output.Reserve(n));
+    }
+}
+
+// Decrypts plainLength bytes from the cipher blocks, of which available bytes are in the file
+// (plainLength <= available): the whole blocks in place, then the last block with its missing
+// cipher bytes taken as zero, of which only the plain bytes up to plainLength are written.
+template <typename BlockCall>
+void DecryptBlocks(BlockCall blockCall, const std::uint8_t* cipher, std::uint64_t available,
+                   std::uint64_t plainLength, std::size_t n, OutputFile& output) {
+    const std::uint64_t pos = RunWholeBlocks(blockCall, cipher, plainLength, n, output);
+    if (pos < plainLength) {
+        std::vector<std::uint8_t> cipherBlock(n, 0);
+        std::vector<std::uint8_t> plainBlock(n);
+        const auto present = std::min<std::uint64_t>(n, available - pos);
+        std::memcpy(cipherBlock.data(), cipher + pos, static_cast<std::size_t>(present));
+        blockCall(cipherBlock.data(), plainBlock.data());
+        output.Write({plainBlock.data(), static_cast<std::size_t>(plainLength - pos)});
+    }
+}
 
 // Closes the run of a mode however the command ends, so that an exception leaves no run open.
 class ModeRun {
@@ -148,32 +196,18 @@ void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream
     header[3] = static_cast<std::uint8_t>(mode);
     StoreLe32(header + 4, static_cast<std::uint32_t>(plainLength));
 
-    BlockCall encryptBlock = nullptr;
-    void (*done)() = nullptr;
     if (mode == CipherMode::ElectronicCodeBook) {
         ECBInit(key);
-        encryptBlock = ECBEncryptBlock;
-        done = ECBDone;
+        const ModeRun run(ECBDone);
+        EncryptBlocks([](const std::uint8_t* src, std::uint8_t* dst) { ECBEncryptBlock(src, dst); },
+                      source.Memory(), plainLength, n, output);
     } else {
         const std::vector<std::uint8_t> iv = DrawInitialVector(n);
         output.Write(iv);
         CBCInit(key, iv);
-        encryptBlock = CBCEncryptBlock;
-        done = CBCDone;
-    }
-    {
-        const ModeRun run(done);
-        const std::uint8_t* plain = source.Memory();
-        std::uint64_t pos = 0;
-        for (; plainLength - pos >= n; pos += n) {
-            encryptBlock(plain + pos, output.Reserve(n));
-        }
-        if (pos < plainLength) {
-            std::vector<std::uint8_t> plainBlock(n, 0);
-            std::memcpy(plainBlock.data(), plain + pos,
-                        static_cast<std::size_t>(plainLength - pos));
-            encryptBlock(plainBlock.data(), output.Reserve(n));
-        }
+        const ModeRun run(CBCDone);
+        EncryptBlocks([](const std::uint8_t* src, std::uint8_t* dst) { CBCEncryptBlock(src, dst); },
+                      source.Memory(), plainLength, n, output);
     }
     output.Commit();
 }
@@ -199,34 +233,16 @@ void DecryptFile(std::string_view key, const TFileMappingStream& source,
     const std::uint64_t plainLength =
         available == 0 ? 0 : std::min<std::uint64_t>(LoadLe32(bytes + 4), available);
 
-    if (plainLength > 0) {
-        BlockCall decryptBlock = nullptr;
-        void (*done)() = nullptr;
-        if (chaining) {
-            CBCInit(key, {bytes + FixedHeaderLength, n});
-            decryptBlock = CBCDecryptBlock;
-            done = CBCDone;
-        } else {
-            ECBInit(key);
-            decryptBlock = ECBDecryptBlock;
-            done = ECBDone;
-        }
-        const ModeRun run(done);
-        const std::uint8_t* cipher = bytes + headerLength;
-        std::uint64_t pos = 0;
-        for (; plainLength - pos >= n; pos += n) {
-            decryptBlock(cipher + pos, output.Reserve(n));
-        }
-        if (pos < plainLength) {
-            // The last block: its cipher bytes past the end of the file count as zero, and only
-            // the plain bytes up to the plain length are written.
-            std::vector<std::uint8_t> cipherBlock(n, 0);
-            std::vector<std::uint8_t> plainBlock(n);
-            const auto present = std::min<std::uint64_t>(n, available - pos);
-            std::memcpy(cipherBlock.data(), cipher + pos, static_cast<std::size_t>(present));
-            decryptBlock(cipherBlock.data(), plainBlock.data());
-            output.Write({plainBlock.data(), static_cast<std::size_t>(plainLength - pos)});
-        }
+    if (plainLength > 0 && chaining) {
+        CBCInit(key, {bytes + FixedHeaderLength, n});
+        const ModeRun run(CBCDone);
+        DecryptBlocks([](const std::uint8_t* src, std::uint8_t* dst) { CBCDecryptBlock(src, dst); },
+                      bytes + headerLength, available, plainLength, n, output);
+    } else if (plainLength > 0) {
+        ECBInit(key);
+        const ModeRun run(ECBDone);
+        DecryptBlocks([](const std::uint8_t* src, std::uint8_t* dst) { ECBDecryptBlock(src, dst); },
+                      bytes + headerLength, available, plainLength, n, output);
     }
     output.Commit();
 }

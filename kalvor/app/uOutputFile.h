@@ -33,12 +33,13 @@ public:
     // failure, with the temporary file removed and the target as it was.
     void Commit();
 
+    // The size of the buffer, and so of each write but the last.
+    static constexpr std::size_t BufferCapacity = std::size_t{1} << 20;
+
 private:
     void Flush();
     [[noreturn]] void Fail(const char* doing, const std::string& cause);
     void CloseFile();
-
-    static constexpr std::size_t BufferCapacity = std::size_t{1} << 20;
 
     std::string TargetName;
     std::filesystem::path Target;

@@ -1,6 +1,12 @@
 #include "uCrypto.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
+
+#ifdef _MSC_VER
+#include <stdlib.h>
+#endif
 
 namespace kalvor {
 
@@ -8,19 +14,92 @@ namespace {
 
 // The block is a big-endian bit string, so its bytes are gathered into words most significant
 // first; a one-bit rotation of the block is then a one-bit shift of each word plus the one bit
-// that crosses in from the neighbouring byte.
-std::uint64_t LoadBe64(const std::uint8_t* bytes) {
-    std::uint64_t word = 0;
-    for (int i = 0; i < 8; ++i) {
-        word = (word << 8) | bytes[i];
+// that crosses in from the neighbouring byte. Bytes are moved with memcpy, which compiles to one
+// unaligned load or store, and put in order with one byte swap.
+//
+// A block is read and written as whole words from its start and then, for the last n mod 8 bytes,
+// as pieces of 4, 2 and 1 bytes in that order, never as overlapping words. The chaining mode reads
+// back at once what was just written, and a load that matches an earlier store in place and size
+// is served from that store without waiting for memory.
+template <typename Word>
+Word FromBigEndian(Word word) {
+    if constexpr (std::endian::native == std::endian::big || sizeof(Word) == 1) {
+        return word;
+    } else if constexpr (sizeof(Word) == 8) {
+#ifdef _MSC_VER
+        return _byteswap_uint64(word);
+#else
+        return __builtin_bswap64(word);
+#endif
+    } else if constexpr (sizeof(Word) == 4) {
+#ifdef _MSC_VER
+        return _byteswap_ulong(word);
+#else
+        return __builtin_bswap32(word);
+#endif
+    } else {
+#ifdef _MSC_VER
+        return _byteswap_ushort(word);
+#else
+        return __builtin_bswap16(word);
+#endif
     }
-    return word;
+}
+
+template <typename Word>
+std::uint64_t LoadBe(const std::uint8_t* bytes) {
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return FromBigEndian(word);
+}
+
+template <typename Word>
+void StoreBe(std::uint8_t* bytes, std::uint64_t value) {
+    const Word word = FromBigEndian(static_cast<Word>(value));
+    std::memcpy(bytes, &word, sizeof word);
+}
+
+std::uint64_t LoadBe64(const std::uint8_t* bytes) {
+    return LoadBe<std::uint64_t>(bytes);
 }
 
 void StoreBe64(std::uint8_t* bytes, std::uint64_t word) {
-    for (int i = 7; i >= 0; --i) {
-        bytes[i] = static_cast<std::uint8_t>(word);
-        word >>= 8;
+    StoreBe<std::uint64_t>(bytes, word);
+}
+
+// The tail of 1 to 7 bytes as the top bytes of a word, the rest of the word zero.
+std::uint64_t LoadBeTail(const std::uint8_t* bytes, std::size_t count) {
+    std::uint64_t value = 0;
+    std::size_t offset = 0;
+    if (count & 4) {
+        value = LoadBe<std::uint32_t>(bytes);
+        offset = 4;
+    }
+    if (count & 2) {
+        value = (value << 16) | LoadBe<std::uint16_t>(bytes + offset);
+        offset += 2;
+    }
+    if (count & 1) {
+        value = (value << 8) | bytes[offset];
+    }
+    return value << (64 - 8 * count);
+}
+
+// Stores the top count bytes of word as the tail.
+void StoreBeTail(std::uint8_t* bytes, std::size_t count, std::uint64_t word) {
+    std::size_t offset = 0;
+    if (count & 4) {
+        StoreBe<std::uint32_t>(bytes, word >> 32);
+        word <<= 32;
+        offset = 4;
+    }
+    if (count & 2) {
+        StoreBe<std::uint16_t>(bytes + offset, word >> 48);
+        word <<= 16;
+        offset += 2;
+    }
+    if (count & 1) {
+        bytes[offset] = static_cast<std::uint8_t>(word >> 56);
     }
 }
 
@@ -30,12 +109,10 @@ const std::uint8_t* KeyBytes(std::string_view key) {
 
 } // namespace
 
-// Blocks of 8 bytes or more run word by word. Word k (bytes 8k..8k+7) shifted left by one takes
-// its low bit from bit 7 of the byte after it. The tail of a block whose length is not a multiple
-// of 8 is covered by one more word over the last 8 bytes, computed from the input before anything
-// is written: its bytes that overlap the previous word get the same values again, and its last
-// byte takes the wrapped bit 7 of byte 0. Reading the input ahead of the writes keeps the
-// transform correct in place.
+// Blocks of 8 bytes or more run word by word: word k (bytes 8k..8k+7) shifted left by one takes
+// its low bit from bit 7 of the byte after it, and the last word or tail takes the wrapped bit 7
+// of byte 0, read before anything is written. Each step reads the byte after its own bytes
+// before it writes them, so the transform is also correct in place.
 void EncryptBlock(std::string_view key, const std::uint8_t* src, std::uint8_t* dst) {
     const std::uint8_t* keyBytes = KeyBytes(key);
     const std::size_t n = key.size();
@@ -52,18 +129,24 @@ void EncryptBlock(std::string_view key, const std::uint8_t* src, std::uint8_t* d
         return;
     }
 
-    const std::uint64_t lastWord = LoadBe64(src + n - 8) ^ LoadBe64(keyBytes + n - 8);
-    for (std::size_t i = 0; i + 8 < n; i += 8) {
+    const std::size_t wordBytes = n / 8 * 8;
+    const std::size_t tail = n % 8;
+    for (std::size_t i = 0; i < wordBytes; i += 8) {
         const std::uint64_t word = LoadBe64(src + i) ^ LoadBe64(keyBytes + i);
-        const unsigned next = static_cast<std::uint8_t>(src[i + 8] ^ keyBytes[i + 8]) >> 7;
+        const unsigned next =
+            i + 8 < n ? static_cast<std::uint8_t>(src[i + 8] ^ keyBytes[i + 8]) >> 7 : wrappedBit;
         StoreBe64(dst + i, (word << 1) | next);
     }
-    StoreBe64(dst + n - 8, (lastWord << 1) | wrappedBit);
+    if (tail != 0) {
+        const std::uint64_t word =
+            LoadBeTail(src + wordBytes, tail) ^ LoadBeTail(keyBytes + wordBytes, tail);
+        const std::uint64_t wrapped = std::uint64_t{wrappedBit} << (64 - 8 * tail);
+        StoreBeTail(dst + wordBytes, tail, (word << 1) | wrapped);
+    }
 }
 
 // The mirror image: each word shifted right by one takes its top bit from bit 0 of the byte
-// before it (for byte 0, the last byte of the block). The overlapping last word again rewrites
-// equal values, which is safe because src and dst are distinct.
+// before it (for byte 0, the last byte of the block), then the key is XORed in.
 void DecryptBlock(std::string_view key, const std::uint8_t* src, std::uint8_t* dst) {
     const std::uint8_t* keyBytes = KeyBytes(key);
     const std::size_t n = key.size();
@@ -76,15 +159,17 @@ void DecryptBlock(std::string_view key, const std::uint8_t* src, std::uint8_t* d
         return;
     }
 
-    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+    const std::size_t wordBytes = n / 8 * 8;
+    const std::size_t tail = n % 8;
+    for (std::size_t i = 0; i < wordBytes; i += 8) {
         const std::uint64_t carried = src[i == 0 ? n - 1 : i - 1] & 1u;
         const std::uint64_t word = (LoadBe64(src + i) >> 1) | (carried << 63);
         StoreBe64(dst + i, word ^ LoadBe64(keyBytes + i));
     }
-    if (n % 8 != 0) {
-        const std::uint64_t carried = src[n - 9] & 1u;
-        const std::uint64_t word = (LoadBe64(src + n - 8) >> 1) | (carried << 63);
-        StoreBe64(dst + n - 8, word ^ LoadBe64(keyBytes + n - 8));
+    if (tail != 0) {
+        const std::uint64_t carried = src[wordBytes - 1] & 1u;
+        const std::uint64_t word = (LoadBeTail(src + wordBytes, tail) >> 1) | (carried << 63);
+        StoreBeTail(dst + wordBytes, tail, word ^ LoadBeTail(keyBytes + wordBytes, tail));
     }
 }
 
