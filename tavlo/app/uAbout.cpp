@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTextBlock>
-#include <QTextCursor>
 
 namespace tavlo {
 
@@ -97,14 +95,9 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     bold.setBold(true);
     memoAbout->setFont(bold);
     memoAbout->setGeometry(16, startTop, 225, 313);
+    memoAbout->document()->setDocumentMargin(8);
     // Only the timer moves the credits: the user can neither scroll nor select them.
     memoAbout->setEnabled(false);
-    for (QTextBlock block = memoAbout->document()->begin(); block.isValid(); block = block.next()) {
-        QTextCursor cursor(block);
-        QTextBlockFormat centred = block.blockFormat();
-        centred.setAlignment(Qt::AlignHCenter);
-        cursor.setBlockFormat(centred);
-    }
 
     tmrAbout = new QTimer(this);
     tmrAbout->setObjectName("tmrAbout");

@@ -80,7 +80,6 @@ std::optional<std::string> EncodeDocument(const QString& text, TDocumentEncoding
 
 TDocumentEditor::TDocumentEditor(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
 void TDocumentEditor::SetDocumentBytes(std::string bytes) {

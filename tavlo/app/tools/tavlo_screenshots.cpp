@@ -1,0 +1,142 @@
+// Takes the pictures of TAVLO's windows for the documentation: the main window with a signed
+// document, the key generation window with a key, and a verdict. It drives the real windows and
+// saves what they paint as PNG files in the folder it is given.
+//
+//     tavlo-screenshots OUTPUT_FOLDER
+
+#include "UMain.h"
+#include "UOtentikasi.h"
+#include "uApplication.h"
+#include "uDlgKunci.h"
+#include "uSignature.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <functional>
+
+using namespace tavlo;
+
+namespace {
+
+const char* const SampleText = "Yth. Panitia Seminar Kriptografi,\r\n"
+                               "\r\n"
+                               "Bersama surat ini kami kirimkan naskah makalah tentang tanda "
+                               "tangan digital dengan RSA dan MD5.\r\n"
+                               "Mohon naskah diperiksa sebelum tanggal 20.\r\n"
+                               "\r\n"
+                               "Hormat kami,\r\n"
+                               "Kelompok studi kriptografi\r\n";
+
+// Runs action on the next modal widget that opens above the one modal now.
+void WhenModal(std::function<void(QWidget*)> action) {
+    QWidget* current = QApplication::activeModalWidget();
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == current || !timer->isActive())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(modal);
+    });
+    timer->start();
+}
+
+void ChooseFile(const QString& path) {
+    WhenModal([path](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+bool Save(const QPixmap& picture, const QString& path) {
+    const bool saved = picture.save(path, "PNG");
+    QTextStream(stdout) << (saved ? "saved " : "could not save ") << path << '\n';
+    return saved;
+}
+
+bool RunKeyCommand(void (TDlgKunci::*command)()) {
+    (DlgKunci->*command)();
+    return QTest::qWaitFor([] { return !DlgKunci->IsBusy(); }, 60000);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    kt::TApplication application(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: tavlo-screenshots OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir folder;
+    const QString document = folder.filePath("surat.txt");
+    const QString signedDocument = folder.filePath("surat.dsf");
+    QFile file(document);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(SampleText) < 0)
+        return 1;
+    file.close();
+
+    const TTavloWindows windows;
+    frmMain->show();
+    if (!QTest::qWaitForWindowExposed(frmMain))
+        return 1;
+    bool saved = true;
+
+    // A key of five-digit primes, made in the key window.
+    frmMain->lblKunciClick();
+    DlgKunci->move(40, 40);
+    DlgKunci->edDigit->setText("5");
+    for (auto command : {&TDlgKunci::lblbgktpClick, &TDlgKunci::lblbgktqClick,
+                         &TDlgKunci::lblbgktpublikClick, &TDlgKunci::lblbgktprivatClick}) {
+        if (!RunKeyCommand(command))
+            return 1;
+    }
+    QTest::qWait(100);
+    saved = Save(DlgKunci->grab(), output.filePath("tavlo-keys.png")) && saved;
+    const std::string n = DlgKunci->edNilain->text().toStdString();
+    const std::string d = DlgKunci->edKPrivat->text().toStdString();
+    const QString e = DlgKunci->edKPublik->text();
+    DlgKunci->close();
+
+    // The document signed with that key, saved as a signed document and opened.
+    QFile signedFile(signedDocument);
+    const std::string signedText = SignText(SampleText, d, n);
+    if (!signedFile.open(QIODevice::WriteOnly) ||
+        signedFile.write(signedText.data(), static_cast<qint64>(signedText.size())) < 0)
+        return 1;
+    signedFile.close();
+    ChooseFile(signedDocument);
+    frmMain->lblEncClick();
+    QTest::qWait(100);
+    saved = Save(frmMain->grab(), output.filePath("tavlo-main.png")) && saved;
+
+    // Its verification: the verification window with the verdict above it, as on the screen.
+    WhenModal([&](QWidget*) {
+        DlgOtentikasi->edkey->setText(e);
+        DlgOtentikasi->ednilainman->setText(QString::fromStdString(n));
+        WhenModal([&](QWidget* box) {
+            QTest::qWait(200);
+            const QRect area = frmMain->frameGeometry();
+            saved = Save(QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
+                                                                      area.width(), area.height()),
+                         output.filePath("tavlo-verdict.png")) &&
+                    saved;
+            qobject_cast<QMessageBox*>(box)->buttons().first()->click();
+        });
+        DlgOtentikasi->lblSignOKClick();
+        DlgOtentikasi->close();
+    });
+    frmMain->lblOtenClick();
+    return saved ? 0 : 1;
+}
