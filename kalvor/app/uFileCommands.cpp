@@ -73,32 +73,29 @@ void StoreLe32(std::uint8_t* bytes, std::uint32_t value) {
     }
 }
 
-// Runs blockCall over the whole blocks of input, straight into the output's buffer, one buffer's
+using RunCall = void (*)(const std::uint8_t* src, std::uint8_t* dst, std::size_t count);
+using BlockCall = void (*)(const std::uint8_t* src, std::uint8_t* dst);
+
+// Runs the mode over the whole blocks of input, straight into the output's buffer, one buffer's
 // worth of blocks at a time; returns how many bytes it consumed.
-template <typename BlockCall>
-std::uint64_t RunWholeBlocks(BlockCall blockCall, const std::uint8_t* input, std::uint64_t length,
+std::uint64_t RunWholeBlocks(RunCall runCall, const std::uint8_t* input, std::uint64_t length,
                              std::size_t n, OutputFile& output) {
     const std::uint64_t blocksPerBuffer =
         std::max<std::uint64_t>(1, OutputFile::BufferCapacity / n);
     std::uint64_t pos = 0;
     while (length - pos >= n) {
-        const std::uint64_t blocks = std::min((length - pos) / n, blocksPerBuffer);
-        std::uint8_t* target = output.Reserve(static_cast<std::size_t>(blocks * n));
-        for (std::uint64_t block = 0; block < blocks; ++block) {
-            blockCall(input + pos, target);
-            pos += n;
-            target += n;
-        }
+        const auto blocks = static_cast<std::size_t>(std::min((length - pos) / n, blocksPerBuffer));
+        runCall(input + pos, output.Reserve(blocks * n), blocks);
+        pos += std::uint64_t{blocks} * n;
     }
     return pos;
 }
 
 // Encrypts the source's bytes: its whole blocks in place from the mapping, and the last, partial
 // block copied and padded with zero bytes.
-template <typename BlockCall>
-void EncryptBlocks(BlockCall blockCall, const std::uint8_t* plain, std::uint64_t plainLength,
-                   std::size_t n, OutputFile& output) {
-    const std::uint64_t pos = RunWholeBlocks(blockCall, plain, plainLength, n, output);
+void EncryptBlocks(RunCall runCall, BlockCall blockCall, const std::uint8_t* plain,
+                   std::uint64_t plainLength, std::size_t n, OutputFile& output) {
+    const std::uint64_t pos = RunWholeBlocks(runCall, plain, plainLength, n, output);
     if (pos < plainLength) {
         std::vector<std::uint8_t> plainBlock(n, 0);
         std::memcpy(plainBlock.data(), plain + pos, static_cast<std::size_t>(plainLength - pos));
@@ -109,10 +106,10 @@ void EncryptBlocks(BlockCall blockCall, const std::uint8_t* plain, std::uint64_t
 // Decrypts plainLength bytes from the cipher blocks, of which available bytes are in the file
 // (plainLength <= available): the whole blocks in place, then the last block with its missing
 // cipher bytes taken as zero, of which only the plain bytes up to plainLength are written.
-template <typename BlockCall>
-void DecryptBlocks(BlockCall blockCall, const std::uint8_t* cipher, std::uint64_t available,
-                   std::uint64_t plainLength, std::size_t n, OutputFile& output) {
-    const std::uint64_t pos = RunWholeBlocks(blockCall, cipher, plainLength, n, output);
+void DecryptBlocks(RunCall runCall, BlockCall blockCall, const std::uint8_t* cipher,
+                   std::uint64_t available, std::uint64_t plainLength, std::size_t n,
+                   OutputFile& output) {
+    const std::uint64_t pos = RunWholeBlocks(runCall, cipher, plainLength, n, output);
     if (pos < plainLength) {
         std::vector<std::uint8_t> cipherBlock(n, 0);
         std::vector<std::uint8_t> plainBlock(n);
@@ -199,15 +196,13 @@ void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream
     if (mode == CipherMode::ElectronicCodeBook) {
         ECBInit(key);
         const ModeRun run(ECBDone);
-        EncryptBlocks([](const std::uint8_t* src, std::uint8_t* dst) { ECBEncryptBlock(src, dst); },
-                      source.Memory(), plainLength, n, output);
+        EncryptBlocks(ECBEncryptBlocks, ECBEncryptBlock, source.Memory(), plainLength, n, output);
     } else {
         const std::vector<std::uint8_t> iv = DrawInitialVector(n);
         output.Write(iv);
         CBCInit(key, iv);
         const ModeRun run(CBCDone);
-        EncryptBlocks([](const std::uint8_t* src, std::uint8_t* dst) { CBCEncryptBlock(src, dst); },
-                      source.Memory(), plainLength, n, output);
+        EncryptBlocks(CBCEncryptBlocks, CBCEncryptBlock, source.Memory(), plainLength, n, output);
     }
     output.Commit();
 }
@@ -236,13 +231,13 @@ void DecryptFile(std::string_view key, const TFileMappingStream& source,
     if (plainLength > 0 && chaining) {
         CBCInit(key, {bytes + FixedHeaderLength, n});
         const ModeRun run(CBCDone);
-        DecryptBlocks([](const std::uint8_t* src, std::uint8_t* dst) { CBCDecryptBlock(src, dst); },
-                      bytes + headerLength, available, plainLength, n, output);
+        DecryptBlocks(CBCDecryptBlocks, CBCDecryptBlock, bytes + headerLength, available,
+                      plainLength, n, output);
     } else if (plainLength > 0) {
         ECBInit(key);
         const ModeRun run(ECBDone);
-        DecryptBlocks([](const std::uint8_t* src, std::uint8_t* dst) { ECBDecryptBlock(src, dst); },
-                      bytes + headerLength, available, plainLength, n, output);
+        DecryptBlocks(ECBDecryptBlocks, ECBDecryptBlock, bytes + headerLength, available,
+                      plainLength, n, output);
     }
     output.Commit();
 }

@@ -35,7 +35,7 @@ void CopyPiece(std::uint8_t* target, const std::uint8_t* from) {
 }
 
 template <template <typename> class Piece>
-void ForEachPiece(std::uint8_t* target, const std::uint8_t* other, std::size_t count) {
+inline void ForEachPiece(std::uint8_t* target, const std::uint8_t* other, std::size_t count) {
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8) {
         Piece<std::uint64_t>::Apply(target + i, other + i);
@@ -83,11 +83,14 @@ void CBCInit(std::string_view key, std::span<const std::uint8_t> iv) {
     std::memcpy(CBCRegister.get(), iv.data(), key.size());
 }
 
+// The register is transformed in place and then copied out: the same bytes as transforming into
+// dst and copying back, but the next block, which waits for the register, no longer waits for
+// the copy as well.
 void CBCEncryptBlock(const std::uint8_t* src, std::uint8_t* dst) {
     std::uint8_t* chain = CBCRegister.get();
     XorInto(chain, src, static_cast<std::size_t>(CBCKeyLen));
-    EncryptBlock(CBCKey, chain, dst);
-    CopyBlock(chain, dst, static_cast<std::size_t>(CBCKeyLen));
+    EncryptBlock(CBCKey, chain, chain);
+    CopyBlock(dst, chain, static_cast<std::size_t>(CBCKeyLen));
 }
 
 void CBCDecryptBlock(const std::uint8_t* src, std::uint8_t* dst) {
@@ -95,6 +98,14 @@ void CBCDecryptBlock(const std::uint8_t* src, std::uint8_t* dst) {
     DecryptBlock(CBCKey, src, dst);
     XorInto(dst, chain, static_cast<std::size_t>(CBCKeyLen));
     CopyBlock(chain, src, static_cast<std::size_t>(CBCKeyLen));
+}
+
+void CBCEncryptBlocks(const std::uint8_t* src, std::uint8_t* dst, std::size_t count) {
+    EncryptBlocksChained(CBCKey, CBCRegister.get(), src, dst, count);
+}
+
+void CBCDecryptBlocks(const std::uint8_t* src, std::uint8_t* dst, std::size_t count) {
+    DecryptBlocksChained(CBCKey, CBCRegister.get(), src, dst, count);
 }
 
 void CBCDone() {

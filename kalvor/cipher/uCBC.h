@@ -10,6 +10,7 @@
 // calls are valid only inside a run. One chaining run at a time in the process; the callers are
 // single-threaded.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -22,6 +23,10 @@ void CBCInit(std::string_view key, std::span<const std::uint8_t> iv);
 void CBCEncryptBlock(const std::uint8_t* src, std::uint8_t* dst);
 // src: n cipher bytes, left unchanged; dst: n bytes for the plain block, distinct from src.
 void CBCDecryptBlock(const std::uint8_t* src, std::uint8_t* dst);
+// count consecutive blocks at once, the same as count single-block calls in order: the register
+// ends holding the last cipher block.
+void CBCEncryptBlocks(const std::uint8_t* src, std::uint8_t* dst, std::size_t count);
+void CBCDecryptBlocks(const std::uint8_t* src, std::uint8_t* dst, std::size_t count);
 // Ends the run and releases the register. The key stays until the next CBCInit.
 void CBCDone();
 

@@ -107,6 +107,126 @@ const std::uint8_t* KeyBytes(std::string_view key) {
     return reinterpret_cast<const std::uint8_t*>(key.data());
 }
 
+// A block of 8 to 16 bytes held in two words, so that runs of blocks are transformed without
+// going through memory between them: High holds bytes 0..7, Low the other n - 8 bytes as the
+// top bytes of the word, the rest zero (unused when n is 8). The rotations are those
+// of EncryptBlock and DecryptBlock written for this shape.
+struct ShortBlock {
+    std::uint64_t High;
+    std::uint64_t Low;
+};
+
+template <bool TwoWords>
+class ShortBlockShape {
+public:
+    explicit ShortBlockShape(std::size_t n) : TailBytes(n - 8), WrapShift(64 - 8 * (n - 8)) {}
+
+    // The last n - 8 bytes are read and written as the 8-byte word that ends the block, which
+    // overlaps High: Load reads everything before Store writes, and Store writes High first and
+    // then the same values again over the overlap.
+    ShortBlock Load(const std::uint8_t* bytes) const {
+        if constexpr (TwoWords) {
+            return {LoadBe64(bytes), LoadBe64(bytes + TailBytes) << WrapShift};
+        } else {
+            return {LoadBe64(bytes), 0};
+        }
+    }
+
+    void Store(std::uint8_t* bytes, ShortBlock block) const {
+        StoreBe64(bytes, block.High);
+        if constexpr (TwoWords) {
+            if (TailBytes == 8) {
+                StoreBe64(bytes + 8, block.Low);
+            } else {
+                StoreBe64(bytes + TailBytes,
+                          (block.High << (64 - WrapShift)) | (block.Low >> WrapShift));
+            }
+        }
+    }
+
+    static ShortBlock Xor(ShortBlock left, ShortBlock right) {
+        return {left.High ^ right.High, left.Low ^ right.Low};
+    }
+
+    ShortBlock RotateLeft(ShortBlock block) const {
+        if constexpr (TwoWords) {
+            return {(block.High << 1) | (block.Low >> 63),
+                    (block.Low << 1) | ((block.High >> 63) << WrapShift)};
+        } else {
+            return {(block.High << 1) | (block.High >> 63), 0};
+        }
+    }
+
+    // The bit shifted out below the tail of Low is left there: Store never writes it and the
+    // callers only XOR such results and store them.
+    ShortBlock RotateRight(ShortBlock block) const {
+        if constexpr (TwoWords) {
+            return {(block.High >> 1) | (((block.Low >> WrapShift) & 1) << 63),
+                    (block.Low >> 1) | (block.High << 63)};
+        } else {
+            return {(block.High >> 1) | (block.High << 63), 0};
+        }
+    }
+
+private:
+    std::size_t TailBytes;
+    unsigned WrapShift;
+};
+
+template <bool TwoWords>
+void EncryptShortBlocks(const std::uint8_t* keyBytes, std::size_t n, const std::uint8_t* src,
+                        std::uint8_t* dst, std::size_t count) {
+    const ShortBlockShape<TwoWords> shape(n);
+    const ShortBlock key = shape.Load(keyBytes);
+    for (std::size_t block = 0; block < count; ++block, src += n, dst += n) {
+        shape.Store(dst, shape.RotateLeft(shape.Xor(shape.Load(src), key)));
+    }
+}
+
+template <bool TwoWords>
+void DecryptShortBlocks(const std::uint8_t* keyBytes, std::size_t n, const std::uint8_t* src,
+                        std::uint8_t* dst, std::size_t count) {
+    const ShortBlockShape<TwoWords> shape(n);
+    const ShortBlock key = shape.Load(keyBytes);
+    for (std::size_t block = 0; block < count; ++block, src += n, dst += n) {
+        shape.Store(dst, shape.Xor(shape.RotateRight(shape.Load(src)), key));
+    }
+}
+
+template <bool TwoWords>
+void EncryptShortBlocksChained(const std::uint8_t* keyBytes, std::size_t n, std::uint8_t* chain,
+                               const std::uint8_t* src, std::uint8_t* dst, std::size_t count) {
+    const ShortBlockShape<TwoWords> shape(n);
+    const ShortBlock key = shape.Load(keyBytes);
+    ShortBlock previous = shape.Load(chain);
+    for (std::size_t block = 0; block < count; ++block, src += n, dst += n) {
+        const ShortBlock mixed = shape.Xor(shape.Load(src), key);
+        previous = shape.RotateLeft(shape.Xor(mixed, previous));
+        shape.Store(dst, previous);
+    }
+    shape.Store(chain, previous);
+}
+
+template <bool TwoWords>
+void DecryptShortBlocksChained(const std::uint8_t* keyBytes, std::size_t n, std::uint8_t* chain,
+                               const std::uint8_t* src, std::uint8_t* dst, std::size_t count) {
+    const ShortBlockShape<TwoWords> shape(n);
+    const ShortBlock key = shape.Load(keyBytes);
+    ShortBlock previous = shape.Load(chain);
+    for (std::size_t block = 0; block < count; ++block, src += n, dst += n) {
+        const ShortBlock cipher = shape.Load(src);
+        shape.Store(dst, shape.Xor(shape.Xor(shape.RotateRight(cipher), key), previous));
+        previous = cipher;
+    }
+    shape.Store(chain, previous);
+}
+
+void XorBytes(std::uint8_t* target, const std::uint8_t* with, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        target[i] ^= with[i];
+    }
+}
+
 } // namespace
 
 // Blocks of 8 bytes or more run word by word: word k (bytes 8k..8k+7) shifted left by one takes
@@ -170,6 +290,68 @@ void DecryptBlock(std::string_view key, const std::uint8_t* src, std::uint8_t* d
         const std::uint64_t carried = src[wordBytes - 1] & 1u;
         const std::uint64_t word = (LoadBeTail(src + wordBytes, tail) >> 1) | (carried << 63);
         StoreBeTail(dst + wordBytes, tail, word ^ LoadBeTail(keyBytes + wordBytes, tail));
+    }
+}
+
+// Keys of 8 to 16 bytes, the usual ones, take the two-word path; other lengths repeat the
+// single-block transform, whose per-block cost is small beside their length.
+void EncryptBlocks(std::string_view key, const std::uint8_t* src, std::uint8_t* dst,
+                   std::size_t count) {
+    const std::size_t n = key.size();
+    if (n == 8) {
+        EncryptShortBlocks<false>(KeyBytes(key), n, src, dst, count);
+    } else if (n > 8 && n <= 16) {
+        EncryptShortBlocks<true>(KeyBytes(key), n, src, dst, count);
+    } else {
+        for (std::size_t block = 0; block < count; ++block, src += n, dst += n) {
+            EncryptBlock(key, src, dst);
+        }
+    }
+}
+
+void DecryptBlocks(std::string_view key, const std::uint8_t* src, std::uint8_t* dst,
+                   std::size_t count) {
+    const std::size_t n = key.size();
+    if (n == 8) {
+        DecryptShortBlocks<false>(KeyBytes(key), n, src, dst, count);
+    } else if (n > 8 && n <= 16) {
+        DecryptShortBlocks<true>(KeyBytes(key), n, src, dst, count);
+    } else {
+        for (std::size_t block = 0; block < count; ++block, src += n, dst += n) {
+            DecryptBlock(key, src, dst);
+        }
+    }
+}
+
+void EncryptBlocksChained(std::string_view key, std::uint8_t* chain, const std::uint8_t* src,
+                          std::uint8_t* dst, std::size_t count) {
+    const std::size_t n = key.size();
+    if (n == 8) {
+        EncryptShortBlocksChained<false>(KeyBytes(key), n, chain, src, dst, count);
+    } else if (n > 8 && n <= 16) {
+        EncryptShortBlocksChained<true>(KeyBytes(key), n, chain, src, dst, count);
+    } else {
+        for (std::size_t block = 0; block < count; ++block, src += n, dst += n) {
+            XorBytes(chain, src, n);
+            EncryptBlock(key, chain, chain);
+            std::memcpy(dst, chain, n);
+        }
+    }
+}
+
+void DecryptBlocksChained(std::string_view key, std::uint8_t* chain, const std::uint8_t* src,
+                          std::uint8_t* dst, std::size_t count) {
+    const std::size_t n = key.size();
+    if (n == 8) {
+        DecryptShortBlocksChained<false>(KeyBytes(key), n, chain, src, dst, count);
+    } else if (n > 8 && n <= 16) {
+        DecryptShortBlocksChained<true>(KeyBytes(key), n, chain, src, dst, count);
+    } else {
+        for (std::size_t block = 0; block < count; ++block, src += n, dst += n) {
+            DecryptBlock(key, src, dst);
+            XorBytes(dst, chain, n);
+            std::memcpy(chain, src, n);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 //
 // Both are pure functions of their arguments; an empty key is outside their contract.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -17,5 +18,22 @@ namespace kalvor {
 
 void EncryptBlock(std::string_view key, const std::uint8_t* src, std::uint8_t* dst);
 void DecryptBlock(std::string_view key, const std::uint8_t* src, std::uint8_t* dst);
+
+// count consecutive blocks of n bytes at once: the same bytes as count calls of EncryptBlock or
+// DecryptBlock, block after block. Same rules for src and dst as the single-block calls.
+void EncryptBlocks(std::string_view key, const std::uint8_t* src, std::uint8_t* dst,
+                   std::size_t count);
+void DecryptBlocks(std::string_view key, const std::uint8_t* src, std::uint8_t* dst,
+                   std::size_t count);
+
+// count consecutive blocks chained through chain (n bytes, distinct from src and dst), the same
+// as for each block in turn:
+//   encrypting: chain = EncryptBlock(key, chain XOR plain block); cipher block = chain;
+//   decrypting: plain block = DecryptBlock(key, cipher block) XOR chain; chain = cipher block.
+// A key of 8 to 16 bytes keeps the chain in machine registers between blocks.
+void EncryptBlocksChained(std::string_view key, std::uint8_t* chain, const std::uint8_t* src,
+                          std::uint8_t* dst, std::size_t count);
+void DecryptBlocksChained(std::string_view key, std::uint8_t* chain, const std::uint8_t* src,
+                          std::uint8_t* dst, std::size_t count);
 
 } // namespace kalvor

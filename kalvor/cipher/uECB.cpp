@@ -22,6 +22,14 @@ void ECBDecryptBlock(const std::uint8_t* src, std::uint8_t* dst) {
     DecryptBlock(ECBKey, src, dst);
 }
 
+void ECBEncryptBlocks(const std::uint8_t* src, std::uint8_t* dst, std::size_t count) {
+    EncryptBlocks(ECBKey, src, dst, count);
+}
+
+void ECBDecryptBlocks(const std::uint8_t* src, std::uint8_t* dst, std::size_t count) {
+    DecryptBlocks(ECBKey, src, dst, count);
+}
+
 // Nothing to release: the call keeps the run's shape the same as in chaining mode.
 void ECBDone() {}
 

@@ -7,6 +7,7 @@
 // ECBDone. One code-book run at a time in the process; the callers are single-threaded. Every
 // block is exactly as long as the key.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -18,6 +19,9 @@ void ECBInit(std::string_view key);
 void ECBEncryptBlock(const std::uint8_t* src, std::uint8_t* dst);
 // src and dst must be distinct.
 void ECBDecryptBlock(const std::uint8_t* src, std::uint8_t* dst);
+// count consecutive blocks at once, the same as count single-block calls in order.
+void ECBEncryptBlocks(const std::uint8_t* src, std::uint8_t* dst, std::size_t count);
+void ECBDecryptBlocks(const std::uint8_t* src, std::uint8_t* dst, std::size_t count);
 // Ends the run. The key stays until the next ECBInit.
 void ECBDone();
 

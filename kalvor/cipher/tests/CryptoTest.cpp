@@ -141,5 +141,72 @@ TEST(BlockTransform, MatchesTheOracleAndInvertsForEveryLength) {
     }
 }
 
+// The run routines have their own two-word path for keys of 8 to 16 bytes: every length around
+// it, and runs of every small count, against the single-block calls; chained runs against the
+// chaining written out with the single-block calls.
+TEST(BlockRuns, MatchTheSingleBlockTransform) {
+    std::mt19937 random(777);
+    for (std::size_t n = 1; n <= 40; ++n) {
+        for (std::size_t count = 0; count <= 6; ++count) {
+            std::string key(n, '\0');
+            for (auto& byte : key) {
+                byte = static_cast<char>(random() >> 24);
+            }
+            Bytes input(n * count);
+            for (auto& byte : input) {
+                byte = static_cast<std::uint8_t>(random() >> 24);
+            }
+            Bytes iv(n);
+            for (auto& byte : iv) {
+                byte = static_cast<std::uint8_t>(random() >> 24);
+            }
+
+            Bytes encrypted(input.size());
+            Bytes decrypted(input.size());
+            Bytes chainedEncrypted(input.size());
+            Bytes chainedDecrypted(input.size());
+            Bytes encryptChain = iv;
+            Bytes decryptChain = iv;
+            for (std::size_t block = 0; block < count; ++block) {
+                const std::uint8_t* in = input.data() + block * n;
+                EncryptBlock(key, in, encrypted.data() + block * n);
+                DecryptBlock(key, in, decrypted.data() + block * n);
+
+                Bytes mixed(in, in + n);
+                for (std::size_t i = 0; i < n; ++i) {
+                    mixed[i] ^= encryptChain[i];
+                }
+                EncryptBlock(key, mixed.data(), encryptChain.data());
+                std::copy(encryptChain.begin(), encryptChain.end(),
+                          chainedEncrypted.begin() + static_cast<std::ptrdiff_t>(block * n));
+
+                DecryptBlock(key, in, chainedDecrypted.data() + block * n);
+                for (std::size_t i = 0; i < n; ++i) {
+                    chainedDecrypted[block * n + i] ^= decryptChain[i];
+                }
+                decryptChain.assign(in, in + n);
+            }
+
+            Bytes runOut(input.size());
+            EncryptBlocks(key, input.data(), runOut.data(), count);
+            ASSERT_EQ(runOut, encrypted) << "n = " << n << ", count = " << count;
+            Bytes inPlace = input;
+            EncryptBlocks(key, inPlace.data(), inPlace.data(), count);
+            ASSERT_EQ(inPlace, encrypted) << "in place, n = " << n;
+            DecryptBlocks(key, input.data(), runOut.data(), count);
+            ASSERT_EQ(runOut, decrypted) << "n = " << n << ", count = " << count;
+
+            Bytes chain = iv;
+            EncryptBlocksChained(key, chain.data(), input.data(), runOut.data(), count);
+            ASSERT_EQ(runOut, chainedEncrypted) << "n = " << n << ", count = " << count;
+            ASSERT_EQ(chain, encryptChain) << "n = " << n << ", count = " << count;
+            chain = iv;
+            DecryptBlocksChained(key, chain.data(), input.data(), runOut.data(), count);
+            ASSERT_EQ(runOut, chainedDecrypted) << "n = " << n << ", count = " << count;
+            ASSERT_EQ(chain, decryptChain) << "n = " << n << ", count = " << count;
+        }
+    }
+}
+
 } // namespace
 } // namespace kalvor

@@ -157,5 +157,37 @@ TEST(Modes, DecryptionInvertsEncryptionForEveryKeyLength) {
     }
 }
 
+// A run of blocks continues the register exactly like single calls, whatever mix of the two a
+// caller uses.
+TEST(Modes, BlockRunsContinueTheRunLikeSingleCalls) {
+    std::mt19937 random(15);
+    for (std::size_t n : {5u, 8u, 13u, 16u, 21u}) {
+        const std::string key = RandomKey(random, n);
+        const Bytes iv = RandomBytes(random, n);
+        const Bytes input = RandomBytes(random, n * 7);
+        const std::size_t firstRun = 3;
+
+        for (const bool encrypt : {true, false}) {
+            Bytes mixed(input.size());
+            CBCInit(key, iv);
+            (encrypt ? CBCEncryptBlock : CBCDecryptBlock)(input.data(), mixed.data());
+            (encrypt ? CBCEncryptBlocks : CBCDecryptBlocks)(input.data() + n, mixed.data() + n,
+                                                            firstRun);
+            (encrypt ? CBCEncryptBlock : CBCDecryptBlock)(input.data() + (1 + firstRun) * n,
+                                                          mixed.data() + (1 + firstRun) * n);
+            (encrypt ? CBCEncryptBlocks : CBCDecryptBlocks)(input.data() + (2 + firstRun) * n,
+                                                            mixed.data() + (2 + firstRun) * n, 2);
+            CBCDone();
+            EXPECT_EQ(mixed, CbcRun(key, iv, input, encrypt)) << n;
+
+            Bytes ecb(input.size());
+            ECBInit(key);
+            (encrypt ? ECBEncryptBlocks : ECBDecryptBlocks)(input.data(), ecb.data(), 7);
+            ECBDone();
+            EXPECT_EQ(ecb, EcbRun(key, input, encrypt)) << n;
+        }
+    }
+}
+
 } // namespace
 } // namespace kalvor
