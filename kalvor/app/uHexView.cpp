@@ -7,8 +7,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace kalvor {
 
@@ -212,6 +214,19 @@ void THexView::scrollContentsBy(int, int dy) {
     if (dy != 0)
         topRow_ = geometry_.RowForScrollValue(verticalScrollBar()->value());
     viewport()->update();
+}
+
+void THexView::wheelEvent(QWheelEvent* event) {
+    wheelDelta_ += event->angleDelta().y();
+    const int notches = wheelDelta_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelDelta_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches == 0)
+        return;
+    const auto rows = static_cast<std::uint64_t>(3 * std::abs(notches));
+    if (notches > 0)
+        ScrollToRow(topRow_ > rows ? topRow_ - rows : 0);
+    else
+        ScrollToRow(topRow_ + rows); // clamped to the last top row
 }
 
 void THexView::resizeEvent(QResizeEvent* event) {

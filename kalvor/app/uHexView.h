@@ -118,6 +118,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Three rows a notch, also where one scroll bar step stands for many rows.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     enum class Field { Hex, Characters };
@@ -144,6 +146,7 @@ private:
     std::uint64_t anchor_ = 0;
     bool hasSelection_ = false;
     Field field_ = Field::Hex;
+    int wheelDelta_ = 0; // what a high-resolution wheel turned short of a notch
 };
 
 } // namespace kalvor

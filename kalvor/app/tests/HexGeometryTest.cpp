@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -137,6 +138,15 @@ TEST(HexView, BrowsesAHugeSourceToItsEnd) {
 
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
     EXPECT_EQ(view.TopRow(), view.Geometry().RowForScrollValue(view.verticalScrollBar()->value()));
+
+    // The wheel moves three rows a notch, however coarse the scroll bar's steps are.
+    const std::uint64_t top = view.TopRow();
+    for (const int turn : {-120, 120 * 2}) {
+        QWheelEvent wheel(QPointF(50, 50), view.viewport()->mapToGlobal(QPointF(50, 50)), {},
+                          QPoint(0, turn), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &wheel);
+    }
+    EXPECT_EQ(view.TopRow(), top - 3);
 
     QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(view.CursorOffset(), 0u);
