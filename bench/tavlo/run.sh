@@ -22,9 +22,9 @@ trap 'rm -f "$data"' EXIT
 "$bench" make-file "$data" 1024
 
 runs=${MD5_RUNS:-5}
-ours=() theirs=()
+ours=() ours_streamed=() theirs=()
 for _ in $(seq "$runs"); do
-    read -r digest ms < <("$bench" md5 "$data")
+    read -r digest ms streamed_ms < <("$bench" md5 "$data")
     start=$(date +%s%N)
     reference=$(md5sum "$data")
     end=$(date +%s%N)
@@ -33,12 +33,16 @@ for _ in $(seq "$runs"); do
         exit 1
     fi
     ours+=("$ms")
+    ours_streamed+=("$streamed_ms")
     theirs+=("$(( (end - start) / 1000000 ))")
 done
 md5_ours=$(median "${ours[@]}")
+md5_streamed=$(median "${ours_streamed[@]}")
 md5_theirs=$(median "${theirs[@]}")
-echo "md5 1GiB: tavlo ${md5_ours} ms, md5sum ${md5_theirs} ms (medians of $runs)," \
-    "ratio $(awk -v a="$md5_ours" -v b="$md5_theirs" 'BEGIN { printf "%.3f", a / b }') (goal <= 1.1)"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+echo "md5 1GiB: tavlo ${md5_ours} ms over the buffer (${md5_streamed} ms streamed from the file)," \
+    "md5sum ${md5_theirs} ms (medians of $runs), ratio $(ratio "$md5_ours" "$md5_theirs")" \
+    "(streamed $(ratio "$md5_streamed" "$md5_theirs")) (goal <= 1.1)"
 
 for digits in 155 309; do
     line=$("$bench" prime "$digits" "${PRIME_RUNS:-9}")

@@ -2,7 +2,8 @@
 // signing and verifying with a large key. Prints one line of figures per measurement.
 //
 //   tavlo-bench make-file PATH MEBIBYTES   writes the deterministic test bytes
-//   tavlo-bench md5 PATH                   MD5 of the file's bytes, timed over the buffer alone
+//   tavlo-bench md5 PATH                   MD5 of the file's bytes, timed over a buffer and
+//                                          streamed from the file
 //   tavlo-bench prime DIGITS RUNS          the prime search with the real clock
 //   tavlo-bench sign DIGITS RUNS           one key from two primes of DIGITS digits, then
 //                                          signing and verifying a document RUNS times
@@ -47,19 +48,35 @@ int MakeFile(const char* path, long mebibytes) {
     return out ? 0 : 1;
 }
 
+// The digest over the whole file in memory (the time of the hashing alone), then once more
+// streamed from the file in 64 KiB reads, as md5sum does it.
 int Md5(const char* path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(in.tellg()));
     in.seekg(0);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    const Clock::time_point start = Clock::now();
+    Clock::time_point start = Clock::now();
     tavlo::Md5Context context;
     tavlo::Md5Init(context);
     tavlo::Md5Update(context, bytes);
     const tavlo::Md5Digest digest = tavlo::Md5Final(context);
-    const double milliseconds = MillisecondsSince(start);
-    std::printf("%s %.1f\n", tavlo::Md5ToHex(digest).c_str(), milliseconds);
-    return 0;
+    const double bufferMilliseconds = MillisecondsSince(start);
+    bytes = {};
+
+    start = Clock::now();
+    std::FILE* file = std::fopen(path, "rb");
+    std::vector<std::uint8_t> chunk(64 * 1024);
+    tavlo::Md5Init(context);
+    for (std::size_t count; (count = std::fread(chunk.data(), 1, chunk.size(), file)) > 0;) {
+        tavlo::Md5Update(context, std::span(chunk).first(count));
+    }
+    std::fclose(file);
+    const tavlo::Md5Digest streamed = tavlo::Md5Final(context);
+    const double streamMilliseconds = MillisecondsSince(start);
+
+    std::printf("%s %.1f %.1f\n", tavlo::Md5ToHex(digest).c_str(), bufferMilliseconds,
+                streamMilliseconds);
+    return streamed == digest ? 0 : 1;
 }
 
 int Prime(int digits, int runs) {

@@ -19,14 +19,15 @@ void StoreLe32(std::uint8_t* bytes, std::uint32_t word) {
     bytes[3] = static_cast<std::uint8_t>(word >> 24);
 }
 
-// The auxiliary functions of RFC 1321, section 3.4, in forms with fewer operations: F picks y or
-// z by the bits of x, G picks x or y by the bits of z; both equal the RFC's expressions bit for
-// bit.
+// The auxiliary functions of RFC 1321, section 3.4, in forms with fewer operations on the value
+// just computed: F picks y or z by the bits of x; G's two terms have no bit in common, so their
+// sum is their union and the additions around it can be reordered. All equal the RFC's
+// expressions bit for bit.
 constexpr std::uint32_t F(std::uint32_t x, std::uint32_t y, std::uint32_t z) {
     return z ^ (x & (y ^ z));
 }
 constexpr std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) {
-    return y ^ (z & (x ^ y));
+    return (x & z) + (y & ~z);
 }
 constexpr std::uint32_t H(std::uint32_t x, std::uint32_t y, std::uint32_t z) {
     return x ^ y ^ z;
