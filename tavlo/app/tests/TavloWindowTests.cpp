@@ -10,6 +10,7 @@
 #include "uDocumentEditor.h"
 #include "uKeyForm.h"
 #include "uResult.h"
+#include "uSignature.h"
 #include "uTandaTangan.h"
 
 #include <QComboBox>
@@ -422,6 +423,16 @@ TEST_F(Tavlo, PrimeSearchCanBeCancelled) {
     EXPECT_TRUE(DlgKunci->edNilaip->text().isEmpty());
     EXPECT_FALSE(DlgKunci->pbSibuk->isVisible());
     EXPECT_TRUE(DlgKunci->lblbgktq->isEnabled());
+
+    // Closing the window stops the search too, and reopening shows no late result.
+    DlgKunci->edDigit->setText("400");
+    Click(DlgKunci->lblbgktq);
+    DlgKunci->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !DlgKunci->IsBusy(); }, 60000));
+    QCoreApplication::processEvents();
+    Click(frmMain->lblKunci);
+    EXPECT_TRUE(DlgKunci->edNilaiq->text().isEmpty());
+    EXPECT_EQ(DlgKunci->edDigit->text(), "400");
 }
 
 TEST_F(Tavlo, KeyWindowKeepsPhiAndEAcrossClosingAndSavesBothFiles) {
@@ -641,6 +652,25 @@ TEST_F(Tavlo, KeyFormsLoadShortKeyFilesAndRefuseBadKeysWithAMessage) {
     Click(frmMain->lblOten);
     EXPECT_EQ(messages[4].text, "List index out of bounds (-2)");
     EXPECT_EQ(messages[4].title, "Error");
+}
+
+TEST_F(Tavlo, AnEmptyEditorIsSignedLikeAnyDocument) {
+    Open("draft.txt", "draft");
+    Click(frmMain->lblDec);
+    std::string shown;
+    WhenModal([&](QWidget*) {
+        DlgTT->edkey->setText("2753");
+        DlgTT->ednilainman->setText("3233");
+        WhenModal([&](QWidget*) {
+            shown = frmResult->mmOutput->DocumentBytes();
+            frmResult->close();
+        });
+        Click(DlgTT->lblSignOK);
+    });
+    Click(frmMain->lblSign);
+    EXPECT_EQ(shown, SignText("", "2753", "3233"));
+    EXPECT_TRUE(shown.starts_with("<ds>"));
+    EXPECT_TRUE(shown.ends_with("</ds>\r\n"));
 }
 
 TEST(LinkLabel, DisabledLinkIsGreyAndIgnoresClicks) {
