@@ -169,8 +169,8 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 
 // The bytes go to a new file beside the target, which replaces the target by a rename only once
 // they are all on disk. A private key file is created owner-only, so it is never readable by
-// others, not even while it is written; other files get the mode of the file they replace, or
-// the usual mode under the process's umask.
+// others, not even while it is written; other files get the permissions of the file they replace
+// (never its set-user or set-group bits), or the usual ones under the process's umask.
 void WriteWhole(const std::string& path, std::string_view bytes, bool ownerOnly) {
     const std::filesystem::path target = WriteTarget(path);
     std::mt19937_64 random(std::random_device{}());
@@ -193,7 +193,7 @@ void WriteWhole(const std::string& path, std::string_view bytes, bool ownerOnly)
     struct stat existing {};
     bool written = true;
     if (!ownerOnly && ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-        written = ::fchmod(file.Get(), existing.st_mode & 07777) == 0;
+        written = ::fchmod(file.Get(), existing.st_mode & 0777) == 0;
     }
     written = written && WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
     written = file.Close() && written;
