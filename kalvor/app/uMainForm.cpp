@@ -263,17 +263,18 @@ template <typename Write>
 void TMainForm::WriteResult(const std::string& path, Write write) {
     ResultStream->Close();
     MPHexEditor2->LoadFromStream(*ResultStream);
+    const auto tell = [this](const std::exception& error) {
+        QMessageBox(QMessageBox::Critical, QStringLiteral("Error"),
+                    QString::fromLocal8Bit(error.what()), QMessageBox::Ok, this)
+            .exec();
+    };
     try {
         write();
     } catch (const OutputCreateError& error) {
-        QMessageBox(QMessageBox::Critical, QStringLiteral("Error"),
-                    QString::fromLocal8Bit(error.what()), QMessageBox::Ok, this)
-            .exec();
+        tell(error);
         return;
     } catch (const SourceTooLargeError& error) {
-        QMessageBox(QMessageBox::Critical, QStringLiteral("Error"),
-                    QString::fromLocal8Bit(error.what()), QMessageBox::Ok, this)
-            .exec();
+        tell(error);
         return;
     }
     ResultStream->Open(path);
