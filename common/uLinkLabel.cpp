@@ -46,9 +46,8 @@ QSize TLinkLabel::minimumSizeHint() const {
 
 void TLinkLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Grey like any disabled caption, whatever colour the link has.
-    painter.setPen(isEnabled() ? color_
-                               : palette().color(QPalette::Disabled, QPalette::WindowText));
+    // A mid grey that stays legible on the pale grounds the links stand on, whatever their colour.
+    painter.setPen(isEnabled() ? color_ : QColor(0x6D, 0x6D, 0x6D));
     painter.drawText(rect().adjusted(1, 0, 0, 0), textFlags, text_);
 }
 
