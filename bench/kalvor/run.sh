@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Benchmark of kalvor-cli on a 1 GiB file held in the page cache: encryption and decryption in
+# both modes with keys of 8 and 13 characters, against cp, openssl enc -aes-128-cbc and a plain
+# copy through the same mapped reader and buffered writer (the floor for any read, transform and
+# write), in alternating rounds. Prints medians, ratios and the peak anonymous memory.
+#
+#   bench/kalvor/run.sh              7 rounds, data beside the build in build-bench/bench-data
+#   ROUNDS=9 BENCH_DIR=/dev/shm/kb bench/kalvor/run.sh
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+build="$top/build-bench"
+data="${BENCH_DIR:-$build/bench-data}"
+rounds="${ROUNDS:-7}"
+
+cmake -S "$top/bench/kalvor" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target kalvor-cli kalvor-bench-copy -j2 >/dev/null
+
+mkdir -p "$data"
+trap 'rm -rf "$data"' EXIT
+echo "Making a 1 GiB file of random bytes in $data ..."
+head -c 1073741824 /dev/urandom >"$data/source.bin"
+cat "$data/source.bin" >/dev/null # into the page cache
+
+python3 "$top/bench/kalvor/bench.py" \
+    --cli "$build/project/kalvor/app/kalvor-cli" \
+    --copy "$build/kalvor-bench-copy" \
+    --source "$data/source.bin" --work "$data" --rounds "$rounds"
