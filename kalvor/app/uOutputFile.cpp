@@ -71,13 +71,13 @@ OutputFile::OutputFile(const std::string& targetPath)
         throw OutputCreateError();
     }
 
-    // A name nobody else uses in the target's folder, so that it is renamed within one file
-    // system; O_EXCL makes the choice safe against a file of that name appearing meanwhile.
+    // A short name nobody else uses in the target's folder, so that it is renamed within one
+    // file system and fits wherever the target's name fits; O_EXCL makes the choice safe
+    // against a file of that name appearing meanwhile.
     static unsigned counter = 0;
-    const std::string stem = Target.filename().string();
     for (int attempt = 0; attempt < 100 && Descriptor < 0; ++attempt) {
         Temporary = Target;
-        Temporary.replace_filename("." + stem + "." + std::to_string(ProcessId()) + "." +
+        Temporary.replace_filename(".kalvor-" + std::to_string(ProcessId()) + "-" +
                                    std::to_string(++counter) + ".tmp");
         Descriptor = OpenNew(Temporary);
         if (Descriptor < 0 && errno != EEXIST) {
