@@ -186,7 +186,8 @@ int TDlgKunci::ReadDigitCount() const {
     int digits = 0;
     const char* first = text.data();
     const char* last = first + text.size();
-    if (first != last && *first == '+')
+    // One plus sign may stand before the digits, as before a minus sign none may.
+    if (last - first > 1 && first[0] == '+' && first[1] != '-')
         ++first;
     const auto [end, error] = std::from_chars(first, last, digits);
     if (text.empty() || error != std::errc{} || end != last)

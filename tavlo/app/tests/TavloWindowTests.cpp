@@ -391,6 +391,7 @@ TEST_F(Tavlo, KeyCommandsRefuseBadDigitCountsWithoutChangingAnything) {
         {"abc", DlgKunci->lblbgktp, "'abc' is not a valid integer value"},
         {"", DlgKunci->lblbgktq, "'' is not a valid integer value"},
         {"3.5", DlgKunci->lblbgktpublik, "'3.5' is not a valid integer value"},
+        {"+-3", DlgKunci->lblbgktp, "'+-3' is not a valid integer value"},
         {"99999999999", DlgKunci->lblbgktprivat, "'99999999999' is not a valid integer value"},
         {"2", DlgKunci->lblbgktp, "Jumlah digit minimal 3."},
         {"-4", DlgKunci->lblbgktq, "Jumlah digit minimal 3."},
