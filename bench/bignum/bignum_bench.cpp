@@ -1,6 +1,7 @@
 // Times the decimal integer routines on large operands, digit strings in and out, against GMP
 // (mpz_set_str, the operation, mpz_get_str) and Python's integers (int(s), the operation, str(n))
-// in the same run, and prints the medians and the ratios.
+// in the same run, and prints the medians and the ratios. Times are CPU times of the process, so
+// that other work on a shared machine does not count.
 
 #include "Unit_new_int.h"
 
@@ -9,7 +10,7 @@
 #endif
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,17 +22,21 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The process's CPU time in milliseconds: on a shared machine it counts only our own work.
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
-// Median milliseconds of repeated runs: at least five, more while the total stays under 0.5 s.
+// Median CPU milliseconds of repeated runs: at least five, more while they total under 0.5 s.
 double MedianMilliseconds(const std::function<void()>& run) {
     std::vector<double> times;
-    const auto start = Clock::now();
-    while (times.size() < 5 ||
-           (Clock::now() - start < std::chrono::milliseconds(500) && times.size() < 2000)) {
-        const auto before = Clock::now();
+    const double start = CpuMilliseconds();
+    while (times.size() < 5 || (CpuMilliseconds() - start < 500 && times.size() < 2000)) {
+        const double before = CpuMilliseconds();
         run();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+        times.push_back(CpuMilliseconds() - before);
     }
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
     return times[times.size() / 2];
@@ -86,9 +91,9 @@ double PythonMilliseconds(const std::vector<std::string>& operands, const std::s
         "else '' for n in 'abc']\n"
         "f = eval('lambda: ' + open(d + '/f').read())\n"
         "times = []\n"
-        "start = time.perf_counter()\n"
-        "while len(times) < 5 or (time.perf_counter() - start < 0.5 and len(times) < 2000):\n"
-        "    t = time.perf_counter(); f(); times.append(time.perf_counter() - t)\n"
+        "start = time.process_time()\n"
+        "while len(times) < 5 or (time.process_time() - start < 0.5 and len(times) < 2000):\n"
+        "    t = time.process_time(); f(); times.append(time.process_time() - t)\n"
         "print(statistics.median(times) * 1e3)\n";
     std::ofstream(dir / "bench.py") << script;
     const std::string command = "python3 " + (dir / "bench.py").string() + " " + dir.string();

@@ -8,6 +8,14 @@
 #include <utility>
 #include <vector>
 
+// Where the platform can pick a function's variant at load time, the column sums of the decimal
+// product are also built for AVX2, which multiplies four limb pairs at once.
+#if defined(__linux__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+#define KT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KT_VECTOR_CLONES
+#endif
+
 #if !defined(__SIZEOF_INT128__)
 #error "The limb arithmetic needs unsigned __int128 (GCC or Clang)"
 #endif
@@ -167,10 +175,14 @@ struct DecimalRadix {
     // x[0 .. n) += y[0 .. ny) with ny <= n; returns the carry out of the top.
     static Limb AddInPlace(Limb* x, std::size_t n, const Limb* y, std::size_t ny) {
         Limb carry = 0;
-        for (std::size_t i = 0; i < n && (i < ny || carry != 0); ++i) {
-            Limb s = x[i] + (i < ny ? y[i] : 0) + carry;
+        for (std::size_t i = 0; i < ny; ++i) {
+            Limb s = x[i] + y[i] + carry;
             carry = s >= kBase;
-            x[i] = carry ? s - kBase : s;
+            x[i] = s - (carry ? kBase : 0);
+        }
+        for (std::size_t i = ny; i < n && carry != 0; ++i) {
+            carry = x[i] == kBase - 1;
+            x[i] = carry ? 0 : x[i] + 1;
         }
         return carry;
     }
@@ -178,10 +190,14 @@ struct DecimalRadix {
     // x[0 .. n) -= y[0 .. ny) with ny <= n, where the difference is known not to be negative.
     static void SubInPlace(Limb* x, std::size_t n, const Limb* y, std::size_t ny) {
         Limb borrow = 0;
-        for (std::size_t i = 0; i < n && (i < ny || borrow != 0); ++i) {
-            Limb subtrahend = (i < ny ? y[i] : 0) + borrow;
+        for (std::size_t i = 0; i < ny; ++i) {
+            Limb subtrahend = y[i] + borrow;
             borrow = x[i] < subtrahend;
-            x[i] = borrow ? x[i] + kBase - subtrahend : x[i] - subtrahend;
+            x[i] = x[i] - subtrahend + (borrow ? kBase : 0);
+        }
+        for (std::size_t i = ny; i < n && borrow != 0; ++i) {
+            borrow = x[i] == 0;
+            x[i] = borrow ? kBase - 1 : x[i] - 1;
         }
     }
 
@@ -189,18 +205,18 @@ struct DecimalRadix {
     // a column holds up to 18 products of limbs below 10^9 (18·(10^9 - 1)² + 10^9 < 2^64) before
     // its carries must be passed on, so the inner loop is a plain multiply-add that the compiler
     // can vectorise, and the carries are propagated once every 18 rows.
-    static void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
-                            Limb* out) {
+    KT_VECTOR_CLONES static void MulBasecase(const Limb* a, std::size_t na, const Limb* b,
+                                             std::size_t nb, Limb* out) {
         constexpr std::size_t kRowsPerCarry = 18;
         std::vector<std::uint64_t> columns(na + nb, 0);
         std::uint64_t* column = columns.data();
         for (std::size_t row = 0; row < nb; row += kRowsPerCarry) {
             const std::size_t rowEnd = std::min(nb, row + kRowsPerCarry);
             for (std::size_t j = row; j < rowEnd; ++j) {
-                const std::uint64_t factor = b[j];
+                const Limb factor = b[j];
                 std::uint64_t* target = column + j;
                 for (std::size_t i = 0; i < na; ++i)
-                    target[i] += factor * a[i];
+                    target[i] += std::uint64_t(factor) * a[i];
             }
             std::uint64_t carry = 0;
             for (std::size_t k = row; k < na + nb; ++k) {
@@ -255,7 +271,7 @@ struct BinaryRadix {
 };
 
 template <class Radix>
-constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix> ? 48 : 32;
+constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix> ? 96 : 32;
 
 // out[0 .. na + nb) := a * b by Karatsuba's method: with a = a1·B^h + a0 and b = b1·B^h + b0, the
 // product is z2·B^2h + z1·B^h + z0 where z0 = a0·b0, z2 = a1·b1 and z1 = (a0 + a1)(b0 + b1) - z0 -
@@ -335,6 +351,122 @@ struct NatDivMod {
     Nat remainder;
 };
 
+// r[0 .. n) -= q · v[0 .. n), limb by limb, without carrying. The limbs stay signed 64-bit sums
+// that a later pass normalises; the loop is a plain multiply-subtract that vectorises.
+KT_VECTOR_CLONES void SubtractMultiple(std::int64_t* r, const std::int32_t* v, std::size_t n,
+                                       std::int32_t q) {
+    for (std::size_t i = 0; i < n; ++i)
+        r[i] -= std::int64_t(q) * v[i];
+}
+
+// Floor division by the base, for signed limb sums.
+std::int64_t FloorDivBase(std::int64_t t) {
+    std::int64_t quotient = t / std::int64_t(kBase);
+    return t % std::int64_t(kBase) < 0 ? quotient - 1 : quotient;
+}
+
+// Passes the carries of r[begin .. end) on, leaving those limbs in 0 .. 10^9 - 1; the last carry
+// goes to r[end].
+void NormaliseLimbs(std::int64_t* r, std::size_t begin, std::size_t end) {
+    std::int64_t carry = 0;
+    for (std::size_t k = begin; k < end; ++k) {
+        std::int64_t t = r[k] + carry;
+        carry = FloorDivBase(t);
+        r[k] = t - carry * std::int64_t(kBase);
+    }
+    r[end] += carry;
+}
+
+// Brings every limb of r[begin .. end) to within about 10^10 of zero by passing its carry one place
+// up (the top carry into r[end]). Unlike a full normalisation, no carry waits for the one below
+// it. The limbs must not be below -9·10^18.
+void ShrinkLimbs(std::int64_t* r, std::size_t begin, std::size_t end) {
+    constexpr std::int64_t kOffset = 9'000'000'000'000'000'000; // a multiple of the base
+    for (std::size_t k = end; k-- > begin;) {
+        const std::int64_t carry =
+            std::int64_t(std::uint64_t(r[k] + kOffset) / kBase) - kOffset / kBase;
+        r[k] -= carry * std::int64_t(kBase);
+        r[k + 1] += carry;
+    }
+}
+
+// Long division for long divisors with deferred carries. The divisor is scaled as in algorithm D,
+// so its top limb is at least half the base. Each quotient limb is estimated in double precision
+// from the top five limbs of the running remainder and the top three of the divisor; the estimate
+// is within one of the true limb, a little off either way, and the error is not repaired at once:
+// the next, lower, estimate sees it in the remainder and absorbs it, so quotient limbs may be -1 or
+// reach the base, which a final carry pass settles. Subtracting q · divisor then needs no carries
+// (limb products are below 10^18, and at most eight are subtracted from a limb before the limbs
+// are shrunk again, which keeps every limb within 64 bits); only the top of the remainder is
+// normalised after each step, so the next estimate reads true limbs there.
+NatDivMod DivModDeferred(const Nat& a, const Nat& b) {
+    const Limb scale = kBase / (b.back() + 1);
+    const Nat scaledDivisor = MulSmall(b, scale);
+    const Nat scaledDividend = MulSmall(a, scale);
+    const std::size_t n = scaledDivisor.size();
+    const std::size_t m = std::max(scaledDividend.size(), n);
+    std::vector<std::int32_t> v(scaledDivisor.begin(), scaledDivisor.end());
+    std::vector<std::int64_t> r(m + 2, 0);
+    std::copy(scaledDividend.begin(), scaledDividend.end(), r.begin());
+    const double base = kBase;
+    const double divisorTop = v[n - 1] + v[n - 2] / base + (n >= 3 ? v[n - 3] / (base * base) : 0);
+    std::vector<std::int64_t> quotient(m - n + 1, 0);
+    constexpr int kStepsPerNormalisation = 8;
+    int steps = 0;
+    for (std::size_t j = m - n + 1; j-- > 0;) {
+        double top = double(r[j + n + 1]) * base * base + double(r[j + n]) * base +
+                     double(r[j + n - 1]) + double(r[j + n - 2]) / base;
+        if (n >= 3)
+            top += double(r[j + n - 3]) / (base * base);
+        const auto q = std::int32_t(std::floor(top / divisorTop));
+        if (q != 0)
+            SubtractMultiple(&r[j], v.data(), n, q);
+        quotient[j] = q;
+        if (++steps == kStepsPerNormalisation) {
+            ShrinkLimbs(r.data(), j, j + n - 1);
+            steps = 0;
+        }
+        NormaliseLimbs(r.data(), j + n - 1, j + n);
+        r[j + n] += r[j + n + 1] * std::int64_t(kBase);
+        r[j + n + 1] = 0;
+    }
+    NormaliseLimbs(r.data(), 0, n);
+    // The remainder is now r[0 .. n] with a small top limb r[n]: bring it into 0 .. divisor - 1.
+    const auto remainderBelowDivisor = [&] {
+        if (r[n] != 0)
+            return r[n] < 0;
+        for (std::size_t k = n; k-- > 0;)
+            if (r[k] != v[k])
+                return r[k] < v[k];
+        return false;
+    };
+    while (r[n] < 0) {
+        for (std::size_t k = 0; k < n; ++k)
+            r[k] += v[k];
+        NormaliseLimbs(r.data(), 0, n);
+        --quotient[0];
+    }
+    while (!remainderBelowDivisor()) {
+        for (std::size_t k = 0; k < n; ++k)
+            r[k] -= v[k];
+        NormaliseLimbs(r.data(), 0, n);
+        ++quotient[0];
+    }
+    Nat q(quotient.size() + 1, 0);
+    std::int64_t carry = 0;
+    for (std::size_t k = 0; k < quotient.size(); ++k) {
+        std::int64_t t = quotient[k] + carry;
+        carry = FloorDivBase(t);
+        q[k] = Limb(t - carry * std::int64_t(kBase));
+    }
+    q.back() = Limb(carry);
+    Trim(q);
+    Nat scaledRemainder(r.begin(), r.begin() + std::ptrdiff_t(n));
+    Trim(scaledRemainder);
+    Limb rest = 0;
+    return {std::move(q), DivSmall(scaledRemainder, scale, rest)};
+}
+
 // Long division (Knuth, TAOCP vol. 2, 4.3.1, algorithm D) in base 10^9. Both operands are first
 // scaled so that the divisor's top limb is at least half the base; then the quotient limb guessed
 // from the top two limbs of the running remainder and the top two of the divisor is at most one too
@@ -349,6 +481,9 @@ NatDivMod DivMod(const Nat& a, const Nat& b) {
         Nat quotient = DivSmall(a, b[0], rest);
         return {std::move(quotient), rest == 0 ? Nat{} : Nat{rest}};
     }
+    constexpr std::size_t kDeferredThreshold = 8;
+    if (b.size() >= kDeferredThreshold)
+        return DivModDeferred(a, b);
     const Limb scale = kBase / (b.back() + 1);
     Nat u = MulSmall(a, scale);
     Nat v = MulSmall(b, scale);
@@ -405,8 +540,7 @@ NatDivMod DivMod(const Nat& a, const Nat& b) {
 // A Words value is a non-negative integer in 64-bit words, least significant first, with no zero
 // word at the top; zero is empty. Modular powers run on it (a machine word multiplies 64 bits at
 // a time, and Montgomery's reduction needs a power-of-two radix), and hexadecimal digits are its
-// nibbles. Conversion from and to the decimal limbs costs a few products (below), so large
-// divisions run on it as well.
+// nibbles. Conversion from and to the decimal limbs costs a few products (below).
 
 using Word = std::uint64_t;
 using Words = std::vector<Word>;

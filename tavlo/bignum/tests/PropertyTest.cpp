@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace tavlo {
 namespace {
@@ -197,12 +198,15 @@ protected:
 
     std::size_t Below(std::size_t bound) { return random_() % bound; }
 
+    // Digits drawn from alphabet_; runs of nines and zeros stress the quotient estimates.
     std::string Digits(std::size_t length) {
         std::string digits(length, '0');
         for (char& c : digits)
-            c = char('0' + Below(10));
+            c = alphabet_[Below(alphabet_.size())];
         return digits;
     }
+
+    std::string alphabet_ = "0123456789";
 
     // A canonical non-negative value of 1 to maxDigits digits.
     std::string Canonical(std::size_t maxDigits) {
@@ -281,7 +285,8 @@ TEST_F(RandomOperands, HexToDecWritesTheSchoolbookForm) {
 }
 
 TEST_F(RandomOperands, QuotientTimesDivisorPlusRemainderIsTheDividend) {
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 200; ++round) {
+        alphabet_ = std::vector<std::string>{"0123456789", "09", "9", "019"}[round % 4];
         std::string a = Canonical(3000);
         std::string b = NonZero(Below(2) == 0 ? 40 : 3000, false);
         DivModResult r = BigDivMod(a, b);
