@@ -11,18 +11,22 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
-#ifndef _WIN32
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <termios.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -201,7 +205,19 @@ std::string AskKeyOnTerminal() {
 }
 #else
 std::string AskKeyOnTerminal() {
-    throw Failure("no key given: use --key-file or the environment variable KALVOR_KEY");
+    const HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode)) {
+        throw Failure("no key given and no console to ask for it: use --key-file or the "
+                      "environment variable KALVOR_KEY");
+    }
+    std::cerr << "Key: " << std::flush;
+    SetConsoleMode(console, mode & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
+    std::string line;
+    std::getline(std::cin, line);
+    SetConsoleMode(console, mode);
+    std::cerr << '\n';
+    return line;
 }
 #endif
 
@@ -283,20 +299,21 @@ std::string ObtainKey(const Command& command) {
 
 // Why a file could not be mapped, in the user's words.
 std::string WhyNotOpened(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        return std::generic_category().message(errno);
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error) {
+        return error.message();
     }
-    if (S_ISDIR(status.st_mode)) {
+    if (std::filesystem::is_directory(status)) {
         return "it is a folder";
     }
-    if (!S_ISREG(status.st_mode)) {
+    if (!std::filesystem::is_regular_file(status)) {
         return "it is not a regular file";
     }
-    if (status.st_size == 0) {
+    if (std::filesystem::file_size(path, error) == 0 && !error) {
         return "it is empty";
     }
-    if (::access(path.c_str(), R_OK) != 0) {
+    if (!std::ifstream(path, std::ios::binary)) {
         return std::generic_category().message(errno);
     }
     return "it cannot be mapped into memory";
