@@ -22,8 +22,18 @@
 
 namespace tavlo {
 
+namespace {
+
+std::string InvalidIntegerMessage(std::string_view text) {
+    std::string message = "'";
+    message.append(text).append("' is not a valid integer value");
+    return message;
+}
+
+} // namespace
+
 InvalidInteger::InvalidInteger(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}
+    : std::runtime_error(InvalidIntegerMessage(text)) {}
 
 DivisionByZero::DivisionByZero() : std::runtime_error("Division by zero") {}
 
@@ -255,10 +265,30 @@ struct BinaryRadix {
         }
     }
 
+    // out[0 .. na + nb) := a * b, two rows of b at a time: the pair (b[j], b[j + 1]) forms one
+    // two-word multiplier, so each word of out is loaded and stored once per pair of rows. Both
+    // partial sums fit in 128 bits: (2^64 - 1)² + 2·(2^64 - 1) = 2^128 - 1.
     static void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
                             Limb* out) {
         std::fill(out, out + na + nb, 0);
-        for (std::size_t j = 0; j < nb; ++j) {
+        std::size_t j = 0;
+        for (; j + 1 < nb; j += 2) {
+            const Limb low = b[j];
+            const Limb high = b[j + 1];
+            Limb carryLow = 0;
+            Limb carryHigh = 0;
+            Limb* target = out + j;
+            for (std::size_t i = 0; i < na; ++i) {
+                Wide t = Wide(a[i]) * low + target[i] + carryLow;
+                target[i] = Limb(t);
+                Wide u = Wide(a[i]) * high + Limb(t >> 64) + carryHigh;
+                carryLow = Limb(u);
+                carryHigh = Limb(u >> 64);
+            }
+            target[na] = carryLow;
+            target[na + 1] = carryHigh;
+        }
+        if (j < nb) {
             Limb carry = 0;
             for (std::size_t i = 0; i < na; ++i) {
                 Wide t = Wide(a[i]) * b[j] + out[i + j] + carry;
@@ -668,19 +698,14 @@ WordsDivMod DivModWords(const Words& a, const Words& b) {
 // limb by limb, and the levels run in a loop, not by recursion.
 template <class To, class From, class Join>
 To JoinBlocks(const From& x, std::size_t blockLimbs,
-              To (*convertBlock)(const typename From::value_type*, std::size_t),
-              const std::vector<To>& (*powers)(std::size_t levels), Join join) {
+              To (*convertBlock)(const typename From::value_type*, std::size_t), Join join) {
     std::vector<To> parts;
     for (std::size_t offset = 0; offset < x.size(); offset += blockLimbs)
         parts.push_back(convertBlock(x.data() + offset, std::min(blockLimbs, x.size() - offset)));
-    std::size_t levels = 0;
-    for (std::size_t count = parts.size(); count > 1; count = (count + 1) / 2)
-        ++levels;
-    const std::vector<To>& power = powers(levels);
     for (std::size_t level = 0; parts.size() > 1; ++level) {
         std::vector<To> joined;
         for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
-            joined.push_back(join(parts[i], parts[i + 1], power[level]));
+            joined.push_back(join(parts[i], parts[i + 1], level));
         if (parts.size() % 2 == 1)
             joined.push_back(std::move(parts.back()));
         parts = std::move(joined);
@@ -691,10 +716,17 @@ To JoinBlocks(const From& x, std::size_t blockLimbs,
 constexpr std::size_t kDecimalBlock = 16; // decimal limbs per block: 144 digits, under 8 words
 constexpr std::size_t kBinaryBlock = 8;   // words per block: 512 bits, under 18 decimal limbs
 
+// Horner's rule in base 10^18, two decimal limbs per step.
 Words DecimalBlockToWords(const Limb* limbs, std::size_t count) {
     Words x;
-    for (std::size_t i = count; i-- > 0;)
+    std::size_t i = count;
+    if (i % 2 == 1) {
+        --i;
         MulAddWord(x, kBase, limbs[i]);
+    }
+    constexpr Word kBaseSquared = Word(kBase) * kBase;
+    for (; i > 0; i -= 2)
+        MulAddWord(x, kBaseSquared, Word(limbs[i - 1]) * kBase + limbs[i - 2]);
     Trim(x);
     return x;
 }
@@ -718,45 +750,56 @@ Nat WordBlockToDecimal(const Word* words, std::size_t count) {
     return x;
 }
 
-// (10^9)^(kDecimalBlock · 2^level) in words, for level 0 .. levels - 1. Each thread keeps its own
-// table, so the powers are squared once and concurrent calls share nothing.
-const std::vector<Words>& DecimalBlockPowers(std::size_t levels) {
+// 5^(9 · kDecimalBlock · 2^level) in words, the odd part of the block powers of ten (the rest is
+// a shift): for levels 0 .. level. Each thread keeps its own table, so the powers are squared once
+// and concurrent calls share nothing.
+const Words& DecimalBlockPower(std::size_t level) {
     thread_local std::vector<Words> powers;
     if (powers.empty()) {
         Words first{1};
-        for (std::size_t i = 0; i < kDecimalBlock; ++i)
-            MulAddWord(first, kBase, 0);
+        for (std::size_t i = 0; i < kLimbDigits * kDecimalBlock; ++i)
+            MulAddWord(first, 5, 0);
         powers.push_back(std::move(first));
     }
-    while (powers.size() < levels)
+    while (powers.size() <= level)
         powers.push_back(MulWords(powers.back(), powers.back()));
-    return powers;
+    return powers[level];
 }
 
 // (2^64)^(kBinaryBlock · 2^level) in decimal limbs.
-const std::vector<Nat>& BinaryBlockPowers(std::size_t levels) {
+const Nat& BinaryBlockPower(std::size_t level) {
     thread_local std::vector<Nat> powers;
     if (powers.empty()) {
         Words first(kBinaryBlock + 1, 0);
         first.back() = 1;
         powers.push_back(WordBlockToDecimal(first.data(), first.size()));
     }
-    while (powers.size() < levels)
+    while (powers.size() <= level)
         powers.push_back(Mul(powers.back(), powers.back()));
-    return powers;
+    return powers[level];
+}
+
+// x · 2^bits.
+Words ShiftLeftBits(const Words& x, std::size_t bits) {
+    Words shifted = ShiftLeft(x, unsigned(bits % 64), 1);
+    shifted.insert(shifted.begin(), bits / 64, 0);
+    Trim(shifted);
+    return shifted;
 }
 
 Words ToWords(const Nat& x) {
-    return JoinBlocks<Words>(x, kDecimalBlock, DecimalBlockToWords, DecimalBlockPowers,
-                             [](const Words& low, const Words& high, const Words& power) {
-                                 return AddWords(MulWords(high, power), low);
-                             });
+    return JoinBlocks<Words>(
+        x, kDecimalBlock, DecimalBlockToWords,
+        [](const Words& low, const Words& high, std::size_t level) {
+            const std::size_t twos = (kLimbDigits * kDecimalBlock) << level;
+            return AddWords(ShiftLeftBits(MulWords(high, DecimalBlockPower(level)), twos), low);
+        });
 }
 
 Nat ToDecimal(const Words& x) {
-    return JoinBlocks<Nat>(x, kBinaryBlock, WordBlockToDecimal, BinaryBlockPowers,
-                           [](const Nat& low, const Nat& high, const Nat& power) {
-                               return Add(Mul(high, power), low);
+    return JoinBlocks<Nat>(x, kBinaryBlock, WordBlockToDecimal,
+                           [](const Nat& low, const Nat& high, std::size_t level) {
+                               return Add(Mul(high, BinaryBlockPower(level)), low);
                            });
 }
 
