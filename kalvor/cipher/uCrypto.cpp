@@ -173,12 +173,27 @@ private:
     unsigned WrapShift;
 };
 
+// Runs of blocks stream through memory that is usually not in any cache yet (a mapped file).
+// Scalar loads of a few bytes each leave the hardware too few requests in flight to keep up,
+// and its own prefetching stops at every page boundary, so the data a few pages ahead is asked
+// for explicitly. A prefetch is only a hint: an address past the data is never read.
+void PrefetchAhead(const std::uint8_t* bytes) {
+#if defined(__GNUC__) || defined(__clang__)
+    constexpr std::uintptr_t Distance = 4096;
+    __builtin_prefetch(
+        reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(bytes) + Distance));
+#else
+    (void)bytes;
+#endif
+}
+
 template <bool TwoWords>
 void EncryptShortBlocks(const std::uint8_t* keyBytes, std::size_t n, const std::uint8_t* src,
                         std::uint8_t* dst, std::size_t count) {
     const ShortBlockShape<TwoWords> shape(n);
     const ShortBlock key = shape.Load(keyBytes);
     for (std::size_t block = 0; block < count; ++block, src += n, dst += n) {
+        PrefetchAhead(src);
         shape.Store(dst, shape.RotateLeft(shape.Xor(shape.Load(src), key)));
     }
 }
@@ -189,6 +204,7 @@ void DecryptShortBlocks(const std::uint8_t* keyBytes, std::size_t n, const std::
     const ShortBlockShape<TwoWords> shape(n);
     const ShortBlock key = shape.Load(keyBytes);
     for (std::size_t block = 0; block < count; ++block, src += n, dst += n) {
+        PrefetchAhead(src);
         shape.Store(dst, shape.Xor(shape.RotateRight(shape.Load(src)), key));
     }
 }
@@ -200,6 +216,7 @@ void EncryptShortBlocksChained(const std::uint8_t* keyBytes, std::size_t n, std:
     const ShortBlock key = shape.Load(keyBytes);
     ShortBlock previous = shape.Load(chain);
     for (std::size_t block = 0; block < count; ++block, src += n, dst += n) {
+        PrefetchAhead(src);
         const ShortBlock mixed = shape.Xor(shape.Load(src), key);
         previous = shape.RotateLeft(shape.Xor(mixed, previous));
         shape.Store(dst, previous);
@@ -214,6 +231,7 @@ void DecryptShortBlocksChained(const std::uint8_t* keyBytes, std::size_t n, std:
     const ShortBlock key = shape.Load(keyBytes);
     ShortBlock previous = shape.Load(chain);
     for (std::size_t block = 0; block < count; ++block, src += n, dst += n) {
+        PrefetchAhead(src);
         const ShortBlock cipher = shape.Load(src);
         shape.Store(dst, shape.Xor(shape.Xor(shape.RotateRight(cipher), key), previous));
         previous = cipher;
