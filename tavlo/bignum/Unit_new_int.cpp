@@ -211,10 +211,12 @@ struct DecimalRadix {
         }
     }
 
-    // out[0 .. na + nb) := a * b. The limb products are summed in 64-bit columns without carrying:
-    // a column holds up to 18 products of limbs below 10^9 (18·(10^9 - 1)² + 10^9 < 2^64) before
-    // its carries must be passed on, so the inner loop is a plain multiply-add that the compiler
-    // can vectorise, and the carries are propagated once every 18 rows.
+    // out[0 .. na + nb) := a * b. The limb products are summed in 64-bit columns without
+    // carrying, so the inner loop is a plain multiply-add that the compiler can vectorise. A column
+    // takes 18 products of limbs below 10^9 on top of a value below 2·10^10 and stays below 2^64
+    // (18·(10^9 - 1)² + 2·10^10 < 2^64); after every 18 rows each column keeps its remainder modulo
+    // 10^9 and hands the quotient to the next column, a pass with no chain of carries, and one
+    // exact carry pass at the end gives the limbs.
     KT_VECTOR_CLONES static void MulBasecase(const Limb* a, std::size_t na, const Limb* b,
                                              std::size_t nb, Limb* out) {
         constexpr std::size_t kRowsPerCarry = 18;
@@ -228,15 +230,22 @@ struct DecimalRadix {
                 for (std::size_t i = 0; i < na; ++i)
                     target[i] += std::uint64_t(factor) * a[i];
             }
-            std::uint64_t carry = 0;
-            for (std::size_t k = row; k < na + nb; ++k) {
-                std::uint64_t t = column[k] + carry;
-                column[k] = t % kBase;
-                carry = t / kBase;
+            if (rowEnd == nb)
+                break;
+            std::uint64_t handed = 0;
+            for (std::size_t k = row; k < na + rowEnd; ++k) {
+                const std::uint64_t quotient = column[k] / kBase;
+                column[k] = column[k] - quotient * kBase + handed;
+                handed = quotient;
             }
+            column[na + rowEnd] += handed;
         }
-        for (std::size_t k = 0; k < na + nb; ++k)
-            out[k] = Limb(column[k]);
+        std::uint64_t carry = 0;
+        for (std::size_t k = 0; k < na + nb; ++k) {
+            const std::uint64_t t = column[k] + carry;
+            carry = t / kBase;
+            out[k] = Limb(t - carry * kBase);
+        }
     }
 };
 
