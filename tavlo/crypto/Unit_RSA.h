@@ -72,7 +72,9 @@ DigitString RsaMakePrivateKey(const DigitString& phi, const DigitString& e);
 std::string RsaEncrypt(const DigitString& key, const DigitString& modulus,
                        const DigitString& message);
 // Tokens are split at blanks, CR and LF; full blocks are padded back with zeros to the block
-// length, the last block to its digit count.
+// length, the last block to its digit count. Fewer than two tokens raise ListIndexOutOfBounds; a
+// token that is not upper-case hexadecimal, or a digit count above the block length, RsaError; a
+// digit count beyond a signed 32-bit integer, InvalidInteger.
 DigitString RsaDecrypt(const DigitString& key, const DigitString& modulus,
                        std::string_view signatureText);
 
@@ -83,7 +85,8 @@ struct PrimeSearchStats {
 
 // Draws candidates of `digits` digits until one passes the combined primality test. Skips
 // candidates that begin with "0" and the value of otherPrime (the prime already generated, or
-// empty). Returns nothing when stop is requested. Raises RsaError for fewer than MinPrimeDigits.
+// empty). Returns nothing when stop is requested, which is looked at between candidates. Raises
+// RsaError for fewer than MinPrimeDigits.
 std::optional<DigitString> GeneratePrime(int digits, const DigitString& otherPrime,
                                          std::stop_token stop = {},
                                          PrimeSearchStats* stats = nullptr);
