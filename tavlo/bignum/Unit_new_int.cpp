@@ -825,19 +825,11 @@ public:
         for (int i = 0; i < 6; ++i)
             inverse *= 2 - modulus_[0] * inverse;
         negInverse_ = Word(0) - inverse;
-        // R^2 mod m, by doubling 1 modulo m 128·n times.
-        rSquared_.assign(n_, 0);
-        rSquared_[0] = 1;
-        Reduce(rSquared_);
-        for (std::size_t i = 0; i < 128 * n_; ++i) {
-            Word top = rSquared_.back() >> 63;
-            for (std::size_t k = n_; k-- > 1;)
-                rSquared_[k] = (rSquared_[k] << 1) | (rSquared_[k - 1] >> 63);
-            rSquared_[0] <<= 1;
-            if (top != 0 || CompareWords(rSquared_.data(), modulus_.data(), n_) >= 0)
-                BinaryRadix::SubInPlace(rSquared_.data(), n_, modulus_.data(), n_);
-        }
-        scratch_.resize(n_ + 2);
+        Words rSquared(2 * n_ + 1, 0);
+        rSquared.back() = 1;
+        rSquared_ = DivModWords(rSquared, modulus_).remainder;
+        rSquared_.resize(n_, 0);
+        scratch_.resize(2 * n_ + 1);
     }
 
     std::size_t Size() const { return n_; }
@@ -859,43 +851,64 @@ public:
         return left;
     }
 
-    // out := a·b·R^-1 mod m; a, b and out are n words and below m; out may alias a or b.
+    // out := a·b·R^-1 mod m; a, b and out are n words and below m; out may alias a or b. The
+    // product comes first (a square costs about half a product), then n reduction steps.
     void Multiply(const Word* a, const Word* b, Word* out) const {
         Word* t = scratch_.data();
-        std::fill(t, t + n_ + 2, 0);
+        if (a == b)
+            Square(a, t);
+        else
+            BinaryRadix::MulBasecase(a, n_, b, n_, t);
+        t[2 * n_] = 0;
         const Word* m = modulus_.data();
         for (std::size_t i = 0; i < n_; ++i) {
+            const Word q = t[i] * negInverse_;
             Word carry = 0;
-            const Word bi = b[i];
             for (std::size_t j = 0; j < n_; ++j) {
-                Wide s = Wide(a[j]) * bi + t[j] + carry;
-                t[j] = Word(s);
+                Wide s = Wide(q) * m[j] + t[i + j] + carry;
+                t[i + j] = Word(s);
                 carry = Word(s >> 64);
             }
-            Wide s = Wide(t[n_]) + carry;
-            t[n_] = Word(s);
-            t[n_ + 1] = Word(s >> 64);
-            const Word q = t[0] * negInverse_;
-            s = Wide(q) * m[0] + t[0];
-            carry = Word(s >> 64);
-            for (std::size_t j = 1; j < n_; ++j) {
-                s = Wide(q) * m[j] + t[j] + carry;
-                t[j - 1] = Word(s);
+            for (std::size_t k = i + n_; carry != 0; ++k) {
+                Wide s = Wide(t[k]) + carry;
+                t[k] = Word(s);
                 carry = Word(s >> 64);
             }
-            s = Wide(t[n_]) + carry;
-            t[n_ - 1] = Word(s);
-            t[n_] = t[n_ + 1] + Word(s >> 64);
         }
-        if (t[n_] != 0 || CompareWords(t, m, n_) >= 0)
-            BinaryRadix::SubInPlace(t, n_ + 1, m, n_);
-        std::copy(t, t + n_, out);
+        Word* result = t + n_;
+        if (result[n_] != 0 || CompareWords(result, m, n_) >= 0)
+            BinaryRadix::SubInPlace(result, n_ + 1, m, n_);
+        std::copy(result, result + n_, out);
     }
 
 private:
-    void Reduce(Words& x) const {
-        while (CompareWords(x.data(), modulus_.data(), n_) >= 0)
-            BinaryRadix::SubInPlace(x.data(), n_, modulus_.data(), n_);
+    // t[0 .. 2n) := a²: each product of two different words once, doubled, then the squares.
+    void Square(const Word* a, Word* t) const {
+        std::fill(t, t + 2 * n_, 0);
+        for (std::size_t i = 0; i + 1 < n_; ++i) {
+            Word carry = 0;
+            for (std::size_t j = i + 1; j < n_; ++j) {
+                Wide s = Wide(a[i]) * a[j] + t[i + j] + carry;
+                t[i + j] = Word(s);
+                carry = Word(s >> 64);
+            }
+            t[i + n_] = carry;
+        }
+        Word shiftedOut = 0;
+        for (std::size_t k = 0; k < 2 * n_; ++k) {
+            Word next = t[k] >> 63;
+            t[k] = (t[k] << 1) | shiftedOut;
+            shiftedOut = next;
+        }
+        Word carry = 0;
+        for (std::size_t i = 0; i < n_; ++i) {
+            Wide square = Wide(a[i]) * a[i];
+            Wide s = Wide(t[2 * i]) + Word(square) + carry;
+            t[2 * i] = Word(s);
+            s = Wide(t[2 * i + 1]) + Word(square >> 64) + Word(s >> 64);
+            t[2 * i + 1] = Word(s);
+            carry = Word(s >> 64);
+        }
     }
 
     Words modulus_;
