@@ -10,7 +10,10 @@
 // canonical.
 //
 // Operands that are empty or hold other characters raise InvalidInteger ("'%s' is not a valid
-// integer value"); a zero divisor or modulus raises DivisionByZero.
+// integer value"); a zero divisor or modulus, in any writing ("0", "00", "-0"), raises
+// DivisionByZero ("Division by zero"). Inside, values are computed in limbs of nine decimal digits
+// (and in 64-bit words for modular powers and hexadecimal); no routine recurses as deep as its
+// operands are long, so operands of a million digits are safe.
 
 #include <array>
 #include <cstdint>
@@ -36,40 +39,77 @@ public:
 // Throws InvalidInteger unless text is a DigitString.
 void CheckDigitString(std::string_view text);
 
+// a + b. With both operands non-negative the sum is written as wide as the longer operand, or
+// wider if the value needs it ("007" + "5" = "012"). Mixed signs subtract the magnitudes
+// (canonical); two negative operands give the padded sum of the magnitudes with "-" in front,
+// unless its value is zero ("-007" + "-5" = "-012").
 DigitString BigAdd(const DigitString& a, const DigitString& b);
+// a - b, canonical when both operands have the same sign ("5" - "007" = "-2"). A negative a and a
+// non-negative b give the padded sum of the magnitudes with "-" in front, unless it is zero; a
+// non-negative a and a negative b give the padded sum.
 DigitString BigSub(const DigitString& a, const DigitString& b);
+// a * b, written with at least length(x) + length(y) - 1 characters, x and y being the operands
+// without sign ("123" * "05" = "0615", "0" * "45" = "00"); mixed signs put "-" in front of that,
+// whatever its value ("3" * "-00" = "-00").
 DigitString BigMul(const DigitString& a, const DigitString& b);
-// d: a string whose first character is the one-digit multiplier; a: a DigitString without sign.
+// a * d, written as wide as a. d: a string whose first character is the one-digit multiplier (the
+// rest is ignored); a: a DigitString without sign.
 DigitString BigMulDigit(const DigitString& d, const DigitString& a);
 
 struct DivModResult {
     DigitString quotient;
     DigitString remainder;
 };
+// Floor quotient and remainder of the magnitudes, both canonical; the quotient takes "-" when
+// exactly one operand is negative and it is not zero; the remainder never has a sign.
 DivModResult BigDivMod(const DigitString& a, const DigitString& b);
 DigitString BigDiv(const DigitString& a, const DigitString& b);
+// The remainder of BigDivMod: of the magnitudes, canonical, never signed.
 DigitString BigMod(const DigitString& a, const DigitString& b);
 
+// The binary digits of the magnitude of a: "" for exactly "0", "0" for zero written otherwise.
 DigitString BigToBinary(const DigitString& a);
+// |base|^|exp| mod |m|, canonical: "1" for the exponent written exactly "0" (whatever m is, save
+// zero), 1 mod m for an exponent of zero written otherwise. The base need not be below m.
 DigitString BigModPow(const DigitString& base, const DigitString& exp, const DigitString& m);
+// Euclid's greatest common divisor. A b of value zero returns a as written; otherwise, when b
+// divides a, b as written; otherwise the canonical divisor.
 DigitString BigGcd(const DigitString& a, const DigitString& b);
+// True when BigGcd(a, b) is exactly "1".
 bool IsCoprime(const DigitString& a, const DigitString& b);
 
+// The magnitude of a in upper-case hexadecimal digits, without leading zeros.
 DigitString DecToHex(const DigitString& a);
+// The value of the hexadecimal digits h: "A" to "F" count 10 to 15 and every other character its
+// code minus 48 ("a" gives 49). When h begins with "0" the value is written as wide as 16^(n-1)
+// is, n being the length of h ("00F" gives "015"); otherwise canonical. "" gives "0". A character
+// below "0" (a blank, a sign, a control character) raises InvalidInteger with the whole of h.
 DigitString HexToDec(std::string_view h);
+// The decimal codes of the characters of s, "a" to "z" upper-cased first, concatenated.
 DigitString TextToCodeDigits(std::string_view s);
+// The characters whose codes are the consecutive pairs of digits of d (a last single digit alone).
+// A pair that is not a decimal number raises InvalidInteger with the pair.
 std::string CodeDigitsToText(std::string_view d);
 
 // Random digit strings and primality.
+
+// The 54 primes from 2 to 251, ascending.
 extern const std::array<DigitString, 54> SmallPrimes;
 
 // The clock that seeds the generator: milliseconds since midnight UTC. Tests replace it.
 using ClockMilliseconds = std::function<std::uint32_t()>;
 void SetRandomClock(ClockMilliseconds clock); // an empty function restores the real clock
 
+// n digit characters ("" for n <= 0). Every call seeds the generator (SplitMix64, the same
+// sequence on every platform) with the clock reading and appends the decimal text of uniform draws
+// from 0 to 9999, so calls within one clock reading return the same digits.
 DigitString RandomDigits(int n);
+// False when one of SmallPrimes divides n (so also for the small primes themselves and for 0).
 bool PassesTrialDivision(const DigitString& n);
+// Lehmann's test: five iterations, each with a base drawn by RandomDigits(1) from 2 to 9 (0 and 1
+// are drawn again), pass when base^((n-1)/2) mod n is 1 or n - 1.
 bool PassesLehmannTest(const DigitString& n);
+// PassesTrialDivision, then, only if it passes, PassesLehmannTest.
 bool IsProbablePrime(const DigitString& n);
 
 } // namespace tavlo
