@@ -1297,10 +1297,12 @@ DigitString RandomDigits(int n) {
 
 bool PassesTrialDivision(const DigitString& n) {
     Operand x = Split(n);
-    Nat value = ParseDigits(x.digits);
+    const Nat value = ParseDigits(x.digits);
     for (const DigitString& prime : SmallPrimes) {
-        Limb rest = 0;
-        DivSmall(value, Limb(std::stoul(prime)), rest);
+        const auto divisor = Limb(std::stoul(prime));
+        std::uint64_t rest = 0;
+        for (std::size_t i = value.size(); i-- > 0;)
+            rest = (rest * kBase + value[i]) % divisor;
         if (rest == 0)
             return false;
     }
