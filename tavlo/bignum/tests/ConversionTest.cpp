@@ -16,41 +16,46 @@ void PrintTo(const ConversionCase& c, std::ostream* os) {
     *os << "'" << c.input << "'";
 }
 
-class DecToHexTable : public testing::TestWithParam<ConversionCase> {};
-
-TEST_P(DecToHexTable, WritesUpperCaseDigitsWithoutLeadingZeros) {
-    EXPECT_EQ(DecToHex(GetParam().input), GetParam().expected);
+TEST(DecToHex, WritesUpperCaseDigitsWithoutLeadingZeros) {
+    const ConversionCase cases[] = {
+        {"0", "0"},        {"00", "0"},
+        {"10", "A"},       {"15", "F"},
+        {"16", "10"},      {"255", "FF"},
+        {"0255", "FF"},    {"256", "100"},
+        {"65535", "FFFF"}, {"18446744073709551616", "10000000000000000"},
+        {"-255", "FF"}};
+    for (const ConversionCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        EXPECT_EQ(DecToHex(c.input), c.expected);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DecToHexTable,
-    testing::Values(ConversionCase{"0", "0"}, ConversionCase{"00", "0"}, ConversionCase{"10", "A"},
-                    ConversionCase{"15", "F"}, ConversionCase{"16", "10"},
-                    ConversionCase{"255", "FF"}, ConversionCase{"0255", "FF"},
-                    ConversionCase{"256", "100"}, ConversionCase{"65535", "FFFF"},
-                    ConversionCase{"18446744073709551616", "10000000000000000"},
-                    ConversionCase{"-255", "FF"}));
-
-class HexToDecTable : public testing::TestWithParam<ConversionCase> {};
-
-TEST_P(HexToDecTable, ReadsTheDigitsAndPadsAfterALeadingZero) {
-    EXPECT_EQ(HexToDec(GetParam().input), GetParam().expected);
+TEST(HexToDec, ReadsTheDigitsAndPadsAfterALeadingZero) {
+    const ConversionCase cases[] = {
+        {"FF", "255"},
+        {"1A", "26"},
+        {"100", "256"},
+        {"FFFF", "65535"},
+        {"0", "0"},
+        {"0F", "15"},
+        {"05", "05"},
+        {"00F", "015"},
+        {"", "0"},
+        {"a", "49"},
+        {"000", "000"},
+        // 16^9 has eleven digits, so ten leading zeros pad the value to eleven.
+        {"0000000001", "00000000001"},
+        {"10000000000000000", "18446744073709551616"},
+        // Characters past "F" count as digits of their code minus 48.
+        {"G", "23"},
+        {"1a", "65"},
+        {"\xff", "207"},
+        {"0a", "49"}};
+    for (const ConversionCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        EXPECT_EQ(HexToDec(c.input), c.expected);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HexToDecTable,
-    testing::Values(ConversionCase{"FF", "255"}, ConversionCase{"1A", "26"},
-                    ConversionCase{"100", "256"}, ConversionCase{"FFFF", "65535"},
-                    ConversionCase{"0", "0"}, ConversionCase{"0F", "15"},
-                    ConversionCase{"05", "05"}, ConversionCase{"00F", "015"},
-                    ConversionCase{"", "0"}, ConversionCase{"a", "49"},
-                    ConversionCase{"000", "000"},
-                    // 16^9 has eleven digits, so ten leading zeros pad the value to eleven.
-                    ConversionCase{"0000000001", "00000000001"},
-                    ConversionCase{"10000000000000000", "18446744073709551616"},
-                    // Characters past "F" count as digits of their code minus 48.
-                    ConversionCase{"G", "23"}, ConversionCase{"1a", "65"},
-                    ConversionCase{"\xff", "207"}, ConversionCase{"0a", "49"}));
 
 TEST(HexToDec, RejectsCharactersBelowZeroWithTheWholeText) {
     for (const char* bad : {"-1", "1 2", "F/", "\t"}) {
@@ -63,34 +68,36 @@ TEST(HexToDec, RejectsCharactersBelowZeroWithTheWholeText) {
     }
 }
 
-class TextToCodeDigitsTable : public testing::TestWithParam<ConversionCase> {};
-
-TEST_P(TextToCodeDigitsTable, ConcatenatesTheCodesOfTheUpperCasedText) {
-    EXPECT_EQ(TextToCodeDigits(GetParam().input), GetParam().expected);
+TEST(TextToCodeDigits, ConcatenatesTheCodesOfTheUpperCasedText) {
+    const ConversionCase cases[] = {
+        {"0f", "4870"},
+        {"ab", "6566"},
+        {"", ""},
+        {"\n", "10"},
+        {"~", "126"},
+        {std::string(1, '\0'), "0"},
+        {"\xe9z", "23390"},
+        {"900150983cd24fb0d6963f7d28e17f72",
+         "5748484953485756516768505270664868545754517055685056694955705550"}};
+    for (const ConversionCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        EXPECT_EQ(TextToCodeDigits(c.input), c.expected);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextToCodeDigitsTable,
-    testing::Values(ConversionCase{"0f", "4870"}, ConversionCase{"ab", "6566"},
-                    ConversionCase{"", ""}, ConversionCase{"\n", "10"}, ConversionCase{"~", "126"},
-                    ConversionCase{std::string(1, '\0'), "0"}, ConversionCase{"\xe9z", "23390"},
-                    ConversionCase{
-                        "900150983cd24fb0d6963f7d28e17f72",
-                        "5748484953485756516768505270664868545754517055685056694955705550"}));
-
-class CodeDigitsToTextTable : public testing::TestWithParam<ConversionCase> {};
-
-TEST_P(CodeDigitsToTextTable, ReadsPairsOfDigitsAsCharacterCodes) {
-    EXPECT_EQ(CodeDigitsToText(GetParam().input), GetParam().expected);
+TEST(CodeDigitsToText, ReadsPairsOfDigitsAsCharacterCodes) {
+    const ConversionCase cases[] = {
+        {"4870", "0F"},
+        {"656", "A\x06"},
+        {"", ""},
+        {"0065", std::string("\0A", 2)},
+        {"5748484953485756516768505270664868545754517055685056694955705550",
+         "900150983CD24FB0D6963F7D28E17F72"}};
+    for (const ConversionCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        EXPECT_EQ(CodeDigitsToText(c.input), c.expected);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CodeDigitsToTextTable,
-    testing::Values(ConversionCase{"4870", "0F"}, ConversionCase{"656", "A\x06"},
-                    ConversionCase{"", ""}, ConversionCase{"0065", std::string("\0A", 2)},
-                    ConversionCase{
-                        "5748484953485756516768505270664868545754517055685056694955705550",
-                        "900150983CD24FB0D6963F7D28E17F72"}));
 
 TEST(CodeDigitsToText, RejectsAPairThatIsNoNumberWithThePairsText) {
     try {

@@ -17,32 +17,35 @@ void PrintTo(const DivModCase& c, std::ostream* os) {
     *os << c.a << " / " << c.b;
 }
 
-class BigDivModTable : public testing::TestWithParam<DivModCase> {};
-
-TEST_P(BigDivModTable, GivesCanonicalQuotientAndUnsignedRemainder) {
-    const DivModCase& c = GetParam();
-    DivModResult result = BigDivMod(c.a, c.b);
-    EXPECT_EQ(result.quotient, c.quotient);
-    EXPECT_EQ(result.remainder, c.remainder);
-    EXPECT_EQ(BigDiv(c.a, c.b), c.quotient);
+TEST(BigDivMod, GivesCanonicalQuotientAndUnsignedRemainder) {
+    const DivModCase cases[] = {
+        {"7", "2", "3", "1"},
+        {"100", "7", "14", "2"},
+        {"1000", "10", "100", "0"},
+        {"99", "100", "0", "99"},
+        {"5", "7", "0", "5"},
+        {"0", "7", "0", "0"},
+        {"007", "3", "2", "1"},
+        {"-7", "2", "-3", "1"},
+        {"7", "-2", "-3", "1"},
+        {"-7", "-2", "3", "1"},
+        {"-1", "2", "0", "1"},
+        {"1", "2", "0", "1"},
+        {"00", "2", "0", "0"},
+        {"0099", "0010", "9", "9"},
+        // Multi-limb divisors, where the quotient guess needs its correction.
+        {"1000000000000000000000000000", "999999999999999999", "1000000000", "1000000000"},
+        {"123456789012345678901234567890", "1234567890123", "100000000000036999", "1123867907013"},
+        {"999999999999999999999999999999999999", "999999999000000001", "1000000000999999999",
+         "999999998000000000"}};
+    for (const DivModCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        DivModResult result = BigDivMod(c.a, c.b);
+        EXPECT_EQ(result.quotient, c.quotient);
+        EXPECT_EQ(result.remainder, c.remainder);
+        EXPECT_EQ(BigDiv(c.a, c.b), c.quotient);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BigDivModTable,
-    testing::Values(DivModCase{"7", "2", "3", "1"}, DivModCase{"100", "7", "14", "2"},
-                    DivModCase{"1000", "10", "100", "0"}, DivModCase{"99", "100", "0", "99"},
-                    DivModCase{"5", "7", "0", "5"}, DivModCase{"0", "7", "0", "0"},
-                    DivModCase{"007", "3", "2", "1"}, DivModCase{"-7", "2", "-3", "1"},
-                    DivModCase{"7", "-2", "-3", "1"}, DivModCase{"-7", "-2", "3", "1"},
-                    DivModCase{"-1", "2", "0", "1"}, DivModCase{"1", "2", "0", "1"},
-                    DivModCase{"00", "2", "0", "0"}, DivModCase{"0099", "0010", "9", "9"},
-                    // Multi-limb divisors, where the quotient guess needs its correction.
-                    DivModCase{"1000000000000000000000000000", "999999999999999999", "1000000000",
-                               "1000000000"},
-                    DivModCase{"123456789012345678901234567890", "1234567890123",
-                               "100000000000036999", "1123867907013"},
-                    DivModCase{"999999999999999999999999999999999999", "999999999000000001",
-                               "1000000000999999999", "999999998000000000"}));
 
 struct ModCase {
     const char* a;
@@ -54,17 +57,19 @@ void PrintTo(const ModCase& c, std::ostream* os) {
     *os << c.a << " , " << c.b;
 }
 
-class BigModTable : public testing::TestWithParam<ModCase> {};
-
-TEST_P(BigModTable, GivesTheCanonicalRemainder) {
-    EXPECT_EQ(BigMod(GetParam().a, GetParam().b), GetParam().expected);
+TEST(BigMod, GivesTheCanonicalRemainder) {
+    const ModCase cases[] = {{"7", "2", "1"},
+                             {"007", "3", "1"},
+                             {"00", "7", "0"},
+                             {"0", "5", "0"},
+                             // Signed operands give the remainder of the magnitudes.
+                             {"-7", "2", "1"},
+                             {"7", "-5", "2"}};
+    for (const ModCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        EXPECT_EQ(BigMod(c.a, c.b), c.expected);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, BigModTable,
-                         testing::Values(ModCase{"7", "2", "1"}, ModCase{"007", "3", "1"},
-                                         ModCase{"00", "7", "0"}, ModCase{"0", "5", "0"},
-                                         // Signed operands give the remainder of the magnitudes.
-                                         ModCase{"-7", "2", "1"}, ModCase{"7", "-5", "2"}));
 
 TEST(Division, ByZeroInAnyWritingIsAnError) {
     for (const char* zero : {"0", "00", "-0"}) {
@@ -90,18 +95,20 @@ void PrintTo(const UnaryCase& c, std::ostream* os) {
     *os << "'" << c.input << "'";
 }
 
-class BigToBinaryTable : public testing::TestWithParam<UnaryCase> {};
-
-TEST_P(BigToBinaryTable, GivesTheBinaryDigits) {
-    EXPECT_EQ(BigToBinary(GetParam().input), GetParam().expected);
+TEST(BigToBinary, GivesTheBinaryDigits) {
+    const UnaryCase cases[] = {{"0", ""},
+                               {"00", "0"},
+                               {"1", "1"},
+                               {"5", "101"},
+                               {"05", "101"},
+                               {"16", "10000"},
+                               {"1000000000", "111011100110101100101000000000"},
+                               {"-5", "101"}};
+    for (const UnaryCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        EXPECT_EQ(BigToBinary(c.input), c.expected);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, BigToBinaryTable,
-                         testing::Values(UnaryCase{"0", ""}, UnaryCase{"00", "0"},
-                                         UnaryCase{"1", "1"}, UnaryCase{"5", "101"},
-                                         UnaryCase{"05", "101"}, UnaryCase{"16", "10000"},
-                                         UnaryCase{"1000000000", "111011100110101100101000000000"},
-                                         UnaryCase{"-5", "101"}));
 
 struct ModPowCase {
     const char* base;
@@ -114,27 +121,30 @@ void PrintTo(const ModPowCase& c, std::ostream* os) {
     *os << c.base << " ^ " << c.exp << " mod " << c.m;
 }
 
-class BigModPowTable : public testing::TestWithParam<ModPowCase> {};
-
-TEST_P(BigModPowTable, GivesThePowerReducedByTheModulus) {
-    const ModPowCase& c = GetParam();
-    EXPECT_EQ(BigModPow(c.base, c.exp, c.m), c.expected);
+TEST(BigModPow, GivesThePowerReducedByTheModulus) {
+    const ModPowCase cases[] = {
+        {"4", "13", "497", "445"},
+        {"3", "1", "7", "3"},
+        {"10", "2", "7", "2"},
+        {"05", "3", "7", "6"},
+        {"2", "0", "7", "1"},
+        {"0", "0", "7", "1"},
+        {"2", "0", "1", "1"},
+        {"2", "5", "1", "0"},
+        // Zero written otherwise than "0" is an exponent with one bit: 1 mod m.
+        {"2", "00", "1", "0"},
+        {"2", "00", "7", "1"},
+        // Even moduli, moduli with the factor 5, and a base above the modulus.
+        {"3", "100", "1000", "1"},
+        {"7", "222", "10", "9"},
+        {"123456789", "65537", "1000000007", "560583526"},
+        {"98765432109876543210", "12345678901234567890", "340282366920938463463374607431768211457",
+         "179038657501848783794756636019765486405"}};
+    for (const ModPowCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        EXPECT_EQ(BigModPow(c.base, c.exp, c.m), c.expected);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BigModPowTable,
-    testing::Values(ModPowCase{"4", "13", "497", "445"}, ModPowCase{"3", "1", "7", "3"},
-                    ModPowCase{"10", "2", "7", "2"}, ModPowCase{"05", "3", "7", "6"},
-                    ModPowCase{"2", "0", "7", "1"}, ModPowCase{"0", "0", "7", "1"},
-                    ModPowCase{"2", "0", "1", "1"}, ModPowCase{"2", "5", "1", "0"},
-                    // Zero written otherwise than "0" is an exponent with one bit: 1 mod m.
-                    ModPowCase{"2", "00", "1", "0"}, ModPowCase{"2", "00", "7", "1"},
-                    // Even moduli, moduli with the factor 5, and a base above the modulus.
-                    ModPowCase{"3", "100", "1000", "1"}, ModPowCase{"7", "222", "10", "9"},
-                    ModPowCase{"123456789", "65537", "1000000007", "560583526"},
-                    ModPowCase{"98765432109876543210", "12345678901234567890",
-                               "340282366920938463463374607431768211457",
-                               "179038657501848783794756636019765486405"}));
 
 struct GcdCase {
     const char* a;
@@ -146,21 +156,25 @@ void PrintTo(const GcdCase& c, std::ostream* os) {
     *os << c.a << " , " << c.b;
 }
 
-class BigGcdTable : public testing::TestWithParam<GcdCase> {};
-
-TEST_P(BigGcdTable, GivesTheGreatestCommonDivisor) {
-    EXPECT_EQ(BigGcd(GetParam().a, GetParam().b), GetParam().expected);
+TEST(BigGcd, GivesTheGreatestCommonDivisor) {
+    const GcdCase cases[] = {{"12", "18", "6"},
+                             {"18", "12", "6"},
+                             {"7", "0", "7"},
+                             {"0", "7", "7"},
+                             {"17", "5", "1"},
+                             {"07", "0", "07"},
+                             // The operand that ends the recursion is returned as it was written.
+                             {"12", "06", "06"},
+                             {"0", "007", "007"},
+                             {"7", "00", "7"},
+                             {"832040", "514229", "1"},
+                             {"600000000000000000000000000006", "900000000000000000000000000009",
+                              "300000000000000000000000000003"}};
+    for (const GcdCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        EXPECT_EQ(BigGcd(c.a, c.b), c.expected);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BigGcdTable,
-    testing::Values(GcdCase{"12", "18", "6"}, GcdCase{"18", "12", "6"}, GcdCase{"7", "0", "7"},
-                    GcdCase{"0", "7", "7"}, GcdCase{"17", "5", "1"}, GcdCase{"07", "0", "07"},
-                    // The operand that ends the recursion is returned as it was written.
-                    GcdCase{"12", "06", "06"}, GcdCase{"0", "007", "007"}, GcdCase{"7", "00", "7"},
-                    GcdCase{"832040", "514229", "1"},
-                    GcdCase{"600000000000000000000000000006", "900000000000000000000000000009",
-                            "300000000000000000000000000003"}));
 
 struct CoprimeCase {
     const char* a;
@@ -172,18 +186,15 @@ void PrintTo(const CoprimeCase& c, std::ostream* os) {
     *os << c.a << " , " << c.b;
 }
 
-class IsCoprimeTable : public testing::TestWithParam<CoprimeCase> {};
-
-TEST_P(IsCoprimeTable, IsTrueExactlyWhenTheDivisorIsOne) {
-    EXPECT_EQ(IsCoprime(GetParam().a, GetParam().b), GetParam().expected);
+TEST(IsCoprime, IsTrueExactlyWhenTheDivisorIsOne) {
+    const CoprimeCase cases[] = {{"17", "5", true}, {"12", "18", false}, {"1", "6", true},
+                                 {"0", "1", true},  {"1", "0", true},    {"01", "0", false},
+                                 {"0", "0", false}};
+    for (const CoprimeCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        EXPECT_EQ(IsCoprime(c.a, c.b), c.expected);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, IsCoprimeTable,
-                         testing::Values(CoprimeCase{"17", "5", true},
-                                         CoprimeCase{"12", "18", false},
-                                         CoprimeCase{"1", "6", true}, CoprimeCase{"0", "1", true},
-                                         CoprimeCase{"1", "0", true}, CoprimeCase{"01", "0", false},
-                                         CoprimeCase{"0", "0", false}));
 
 } // namespace
 } // namespace tavlo

@@ -74,20 +74,28 @@ TEST_F(PrimalityTest, RandomDigitsUsesEveryDigitAsAFirstCharacter) {
     EXPECT_EQ(ReadingForBase().size(), 10u);
 }
 
-class TrialDivisionTable : public testing::TestWithParam<std::pair<const char*, bool>> {};
-
-TEST_P(TrialDivisionTable, RejectsMultiplesOfTheSmallPrimes) {
-    EXPECT_EQ(PassesTrialDivision(GetParam().first), GetParam().second) << GetParam().first;
+TEST(TrialDivision, RejectsMultiplesOfTheSmallPrimes) {
+    const std::pair<const char*, bool> cases[] = {
+        std::pair{"0", false},
+        std::pair{"1", true},
+        std::pair{"2", false},
+        std::pair{"7", false},
+        std::pair{"97", false},
+        std::pair{"101", false},
+        std::pair{"251", false},
+        std::pair{"253", false},
+        std::pair{"961", false},
+        std::pair{"257", true},
+        std::pair{"65537", true},
+        std::pair{"66049", true},
+        std::pair{"0257", true},
+        std::pair{"63001", false},
+        std::pair{"170141183460469231731687303715884105727", true}};
+    for (const std::pair<const char*, bool>& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        EXPECT_EQ(PassesTrialDivision(c.first), c.second) << c.first;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TrialDivisionTable,
-    testing::Values(std::pair{"0", false}, std::pair{"1", true}, std::pair{"2", false},
-                    std::pair{"7", false}, std::pair{"97", false}, std::pair{"101", false},
-                    std::pair{"251", false}, std::pair{"253", false}, std::pair{"961", false},
-                    std::pair{"257", true}, std::pair{"65537", true}, std::pair{"66049", true},
-                    std::pair{"0257", true}, std::pair{"63001", false},
-                    std::pair{"170141183460469231731687303715884105727", true}));
 
 TEST_F(PrimalityTest, LehmannTestPassesPrimesWithEveryBase) {
     for (char base = '2'; base <= '9'; ++base) {
