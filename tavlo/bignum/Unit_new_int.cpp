@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
-// Where the platform can pick a function's variant at load time, the column sums of the decimal
-// product are also built for AVX2, which multiplies four limb pairs at once.
-#if defined(__linux__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+// Where the platform can pick a function's variant at load time (GCC on x86-64 Linux), the
+// column sums of the decimal product and of the division are also built for AVX2, which multiplies
+// four limb pairs at once. Sanitizer builds keep the one plain variant.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__linux__) && defined(__x86_64__) &&       \
+    !defined(__SANITIZE_ADDRESS__)
 #define KT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define KT_VECTOR_CLONES
