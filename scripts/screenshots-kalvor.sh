@@ -3,6 +3,7 @@
 # docs/kalvor-main.png (a file and its encryption) and docs/kalvor-key.png (the key dialog).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+bash "$top/scripts/deps.sh"
 build="$top/build-screenshots"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target kalvor kalvor-screenshots -j2

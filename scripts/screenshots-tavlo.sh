@@ -4,6 +4,7 @@
 # with a key) and docs/tavlo-verdict.png (a verification's verdict).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+bash "$top/scripts/deps.sh"
 build="$top/build-screenshots-tavlo"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target tavlo tavlo-screenshots -j2

@@ -3,6 +3,7 @@
 # (when installed) and Python's integers, each digit strings in and digit strings out.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+bash "$here/../../scripts/deps.sh" --bench
 build=${BUILD_DIR:-$here/../../build-bench-b}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 >/dev/null

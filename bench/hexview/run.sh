@@ -6,6 +6,7 @@
 #     bench/hexview/run.sh [--runs N] [--real] [--folder DIR]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+bash "$here/../../scripts/deps.sh"
 build=${BUILD_DIR:-$here/../../build-bench-hexview}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target hexview_bench -j2 >/dev/null

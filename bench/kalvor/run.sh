@@ -11,6 +11,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 build="$top/build-bench"
 data="${BENCH_DIR:-$build/bench-data}"
 rounds="${ROUNDS:-7}"
+bash "$top/scripts/deps.sh" --bench
 
 cmake -S "$top/bench/kalvor" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target kalvor-cli kalvor-bench-copy -j2 >/dev/null
