@@ -6,8 +6,8 @@
 // Each step names the window it waits for, by objectName ("SaveDialog1") or class
 // ("QMessageBox"). Zero-delay timers poll inside the modal loop until that window is the active
 // modal widget, then the step fills and closes it. Steps queued before the click run in order;
-// Done() tells whether every window appeared. Header-only: programs that do not use it carry
-// none of it.
+// Done() tells whether every window appeared. WhenModal is the one-step form that waits for
+// whatever window turns modal next. Header-only: programs that do not use it carry none of it.
 
 #include <QApplication>
 #include <QFileDialog>
@@ -75,5 +75,22 @@ private:
     std::deque<Entry> steps_;
     int polls_ = 0;
 };
+
+// Runs action on the next modal widget that opens above the one modal now (if any). It polls, so
+// it also finds a box that a worker's result opens later.
+inline void WhenModal(std::function<void(QWidget*)> action) {
+    QWidget* current = QApplication::activeModalWidget();
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, current, action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == current || !timer->isActive())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(modal);
+    });
+    timer->start();
+}
 
 } // namespace kt

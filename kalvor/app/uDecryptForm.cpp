@@ -2,7 +2,6 @@
 
 #include "uKeyDialogParts.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -11,13 +10,7 @@ namespace kalvor {
 TDecryptForm::TDecryptForm(QWidget* owner) : QDialog(owner) {
     SetUpKeyDialog(*this, QStringLiteral("DecryptForm"), QStringLiteral("Decrypt"), 97);
 
-    Label1 = new QLabel(QStringLiteral("Key:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(16, 20);
-    Label1->adjustSize();
-
-    Edit1 = CreateKeyEdit(*this);
-    Label1->setBuddy(Edit1);
+    Edit1 = CreateKeyEdit(*this, Label1);
     CreateKeyButtons(*this, 56, Button1, Button2);
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, Button2);

@@ -3,7 +3,6 @@
 #include "uKeyDialogParts.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,13 +12,7 @@ namespace kalvor {
 TEncryptForm::TEncryptForm(QWidget* owner) : QDialog(owner) {
     SetUpKeyDialog(*this, QStringLiteral("EncryptForm"), QStringLiteral("Encrypt"), 169);
 
-    Label1 = new QLabel(QStringLiteral("Key:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(16, 20);
-    Label1->adjustSize();
-
-    Edit1 = CreateKeyEdit(*this);
-    Label1->setBuddy(Edit1);
+    Edit1 = CreateKeyEdit(*this, Label1);
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Mode"), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -35,13 +36,19 @@ void SetUpKeyDialog(QDialog& dialog, const QString& objectName, const QString& c
     CentreOnScreen(dialog);
 }
 
-QLineEdit* CreateKeyEdit(QDialog& dialog) {
+QLineEdit* CreateKeyEdit(QDialog& dialog, QLabel*& label) {
+    label = new QLabel(QStringLiteral("Key:"), &dialog);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->move(16, 20);
+    label->adjustSize();
+
     auto* edit = new QLineEdit(&dialog);
     edit->setObjectName(QStringLiteral("Edit1"));
     edit->setGeometry(48, 16, 121, 21);
     edit->setEchoMode(QLineEdit::Password);
     edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     edit->setValidator(new TKeyValidator(edit));
+    label->setBuddy(edit);
     return edit;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QDialog;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -17,8 +18,9 @@ constexpr int MinimumKeyLength = 8;
 // A fixed-size dialog of the given client size, centred on the screen, in the windows' font.
 void SetUpKeyDialog(QDialog& dialog, const QString& objectName, const QString& caption,
                     int clientHeight);
-// The key box at its place: password echo "*", Windows-1252 characters only.
-QLineEdit* CreateKeyEdit(QDialog& dialog);
+// The caption "Key:" and the key box at their places: password echo "*", Windows-1252
+// characters only.
+QLineEdit* CreateKeyEdit(QDialog& dialog, QLabel*& label);
 // OK and Cancel at the given top; OK is the default button and starts disabled.
 void CreateKeyButtons(QDialog& dialog, int top, QPushButton*& ok, QPushButton*& cancel);
 bool KeyIsLongEnough(const QLineEdit& edit);

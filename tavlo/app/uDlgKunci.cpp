@@ -30,28 +30,12 @@ namespace {
 // answer the user in a useful time.
 constexpr int maxDigitCount = 1000;
 
-QLabel* Caption(const QString& text, QWidget* parent) {
-    auto* caption = new QLabel(text, parent);
-    caption->setFont(QFont("Tahoma", 9));
-    caption->setStyleSheet("color: #000080;");
-    return caption;
-}
-
 QLineEdit* Box(const char* name, int width, bool readOnly, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setFixedWidth(width);
     box->setReadOnly(readOnly);
     return box;
-}
-
-kt::TLinkLabel* Link(const char* name, const QString& caption, QWidget* parent) {
-    auto* link = new kt::TLinkLabel(caption, parent);
-    link->setObjectName(name);
-    link->setFont(QFont("Tahoma", 10));
-    link->setUnderline(true);
-    link->setColor(clKeyLink);
-    return link;
 }
 
 std::string Path(const QString& fileName) {
@@ -110,10 +94,10 @@ TDlgKunci::TDlgKunci(QWidget* parent) : QDialog(parent) {
     edKPublik = Box("edKPublik", 265, true, area);
     edKPrivat = Box("edKPrivat", 265, true, area);
     edNilain = Box("edNilain", 265, true, area);
-    lblbgktp = Link("lblbgktp", "Bangkitkan &p", area);
-    lblbgktq = Link("lblbgktq", "Bangkitkan &q", area);
-    lblbgktpublik = Link("lblbgktpublik", "Bangkitkan kunci publik", area);
-    lblbgktprivat = Link("lblbgktprivat", "Bangkitkan kunci privat", area);
+    lblbgktp = Link("lblbgktp", "Bangkitkan &p", clKeyLink, area);
+    lblbgktq = Link("lblbgktq", "Bangkitkan &q", clKeyLink, area);
+    lblbgktpublik = Link("lblbgktpublik", "Bangkitkan kunci publik", clKeyLink, area);
+    lblbgktprivat = Link("lblbgktprivat", "Bangkitkan kunci privat", clKeyLink, area);
     const struct {
         const char* caption;
         QLineEdit* box;

@@ -16,22 +16,6 @@ namespace tavlo {
 
 namespace {
 
-QLabel* Caption(const QString& text, QWidget* parent) {
-    auto* caption = new QLabel(text, parent);
-    caption->setFont(QFont("Tahoma", 9));
-    caption->setStyleSheet("color: #000080;");
-    return caption;
-}
-
-kt::TLinkLabel* Link(const char* name, const QString& caption, QWidget* parent) {
-    auto* link = new kt::TLinkLabel(caption, parent);
-    link->setObjectName(name);
-    link->setFont(QFont("Tahoma", 10));
-    link->setUnderline(true);
-    link->setColor(clCommand);
-    return link;
-}
-
 // The text of a key box; the arithmetic refuses any other text that is not a number.
 DigitString Filled(const QString& text, const QString& boxCaption) {
     if (text.isEmpty())
@@ -77,8 +61,8 @@ TKeyForm::TKeyForm(const TMakeUp& makeUp, QWidget* parent)
     rows->addWidget(Caption("Nilai n", area), 1, 0);
     rows->addWidget(ednilainman, 1, 1);
     auto* links = new QHBoxLayout;
-    Label1 = Link("Label1", "Load Kunci ", area);
-    lblSignOK = Link("lblSignOK", makeUp.command, area);
+    Label1 = Link("Label1", "Load Kunci ", clCommand, area);
+    lblSignOK = Link("lblSignOK", makeUp.command, clCommand, area);
     links->addWidget(Label1);
     links->addStretch();
     links->addWidget(lblSignOK);

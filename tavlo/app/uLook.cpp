@@ -25,4 +25,21 @@ QLabel* TitleBand(const QString& text, int height, QWidget* parent) {
     return band;
 }
 
+QLabel* Caption(const QString& text, QWidget* parent) {
+    auto* caption = new QLabel(text, parent);
+    caption->setFont(QFont("Tahoma", 9));
+    caption->setStyleSheet("color: #000080;");
+    return caption;
+}
+
+kt::TLinkLabel* Link(const char* name, const QString& caption, const QColor& colour,
+                     QWidget* parent) {
+    auto* link = new kt::TLinkLabel(caption, parent);
+    link->setObjectName(name);
+    link->setFont(QFont("Tahoma", 10));
+    link->setUnderline(true);
+    link->setColor(colour);
+    return link;
+}
+
 } // namespace tavlo

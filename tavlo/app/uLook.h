@@ -2,6 +2,8 @@
 
 // The colours and the few recurring pieces of the program's look.
 
+#include "uLinkLabel.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -22,5 +24,10 @@ inline const QColor clWorkArea(0xEC, 0xF9, 0xFF);  // the key window's working a
 void Paint(QWidget* widget, const QColor& colour);
 // A band of height pixels in the title band blue, its text white and bold.
 QLabel* TitleBand(const QString& text, int height, QWidget* parent);
+// The navy caption in front of a box of the key windows.
+QLabel* Caption(const QString& text, QWidget* parent);
+// An underlined link of the key windows, named name, in colour.
+kt::TLinkLabel* Link(const char* name, const QString& caption, const QColor& colour,
+                     QWidget* parent);
 
 } // namespace tavlo

@@ -1,3 +1,4 @@
+#include "RandomBytes.h"
 #include "TempFolder.h"
 #include "uCrypto.h"
 #include "uFileCommands.h"
@@ -13,26 +14,15 @@
 namespace kalvor {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using testing::Bytes;
+using testing::RandomBytes;
+using testing::RandomKey;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
 constexpr auto Ecb = CipherMode::ElectronicCodeBook;
 constexpr auto Cbc = CipherMode::CipherBlockChaining;
-
-Bytes RandomBytes(std::mt19937& random, std::size_t count) {
-    Bytes bytes(count);
-    for (auto& byte : bytes) {
-        byte = static_cast<std::uint8_t>(random() >> 24);
-    }
-    return bytes;
-}
-
-std::string RandomKey(std::mt19937& random, std::size_t n) {
-    const Bytes bytes = RandomBytes(random, n);
-    return {bytes.begin(), bytes.end()};
-}
 
 Bytes Encrypt(const TempFolder& folder, const Bytes& plain, const std::string& key,
               CipherMode mode) {

@@ -1,3 +1,4 @@
+#include "RandomBytes.h"
 #include "TempFolder.h"
 #include "uFileCommands.h"
 
@@ -10,7 +11,8 @@
 namespace kalvor {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using testing::Bytes;
+using testing::RandomBytes;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
@@ -70,11 +72,7 @@ Outcome RunCli(const TempFolder& folder, const std::vector<std::string>& argumen
 
 Bytes SamplePlain() {
     std::mt19937 random(21);
-    Bytes plain(1000);
-    for (auto& byte : plain) {
-        byte = static_cast<std::uint8_t>(random() >> 24);
-    }
-    return plain;
+    return RandomBytes(random, 1000);
 }
 
 TEST(KalvorCli, EncryptsAndDecryptsUnderTheDefaultNames) {

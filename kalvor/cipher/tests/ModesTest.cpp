@@ -1,3 +1,4 @@
+#include "RandomBytes.h"
 #include "uCBC.h"
 #include "uCrypto.h"
 #include "uECB.h"
@@ -11,20 +12,9 @@
 namespace kalvor {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes RandomBytes(std::mt19937& random, std::size_t count) {
-    Bytes bytes(count);
-    for (auto& byte : bytes) {
-        byte = static_cast<std::uint8_t>(random() >> 24);
-    }
-    return bytes;
-}
-
-std::string RandomKey(std::mt19937& random, std::size_t n) {
-    const Bytes bytes = RandomBytes(random, n);
-    return {bytes.begin(), bytes.end()};
-}
+using testing::Bytes;
+using testing::RandomBytes;
+using testing::RandomKey;
 
 Bytes EcbRun(const std::string& key, const Bytes& input, bool encrypt) {
     const std::size_t n = key.size();

@@ -9,6 +9,7 @@
 #include "uDlgKunci.h"
 #include "uDocumentEditor.h"
 #include "uKeyForm.h"
+#include "uModalScript.h"
 #include "uResult.h"
 #include "uSignature.h"
 #include "uTandaTangan.h"
@@ -22,36 +23,18 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+using kt::WhenModal;
 using namespace tavlo;
 
 namespace {
-
-// Runs action on the next modal widget that opens above the one modal now (if any). It polls, so
-// it also finds a box that a worker's result opens later.
-void WhenModal(std::function<void(QWidget*)> action) {
-    QWidget* current = QApplication::activeModalWidget();
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == current || !timer->isActive())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(modal);
-    });
-    timer->start();
-}
 
 struct TMessage {
     QString title;

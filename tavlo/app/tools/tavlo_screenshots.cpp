@@ -8,6 +8,7 @@
 #include "UOtentikasi.h"
 #include "uApplication.h"
 #include "uDlgKunci.h"
+#include "uModalScript.h"
 #include "uSignature.h"
 
 #include <QDir>
@@ -19,9 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
-#include <QTimer>
-#include <functional>
 
+using kt::WhenModal;
 using namespace tavlo;
 
 namespace {
@@ -34,22 +34,6 @@ const char* const SampleText = "Yth. Panitia Seminar Kriptografi,\r\n"
                                "\r\n"
                                "Hormat kami,\r\n"
                                "Kelompok studi kriptografi\r\n";
-
-// Runs action on the next modal widget that opens above the one modal now.
-void WhenModal(std::function<void(QWidget*)> action) {
-    QWidget* current = QApplication::activeModalWidget();
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == current || !timer->isActive())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(modal);
-    });
-    timer->start();
-}
 
 void ChooseFile(const QString& path) {
     WhenModal([path](QWidget* widget) {
