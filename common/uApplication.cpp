@@ -8,15 +8,11 @@ namespace kt {
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowError(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        ShowError(QStringLiteral("An unexpected error occurred."));
-    }
-    // The event counts as handled: the handler that threw has ended, as a finished one would.
-    return true;
+    // An event whose handler threw counts as handled: the handler has ended, as a finished one
+    // would.
+    bool handled = true;
+    RunHandler([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }
 
 void TApplication::ShowError(const QString& text) {
@@ -25,6 +21,16 @@ void TApplication::ShowError(const QString& text) {
                                 ? application->Title
                                 : QStringLiteral("Error");
     QMessageBox::critical(QApplication::activeWindow(), caption, text);
+}
+
+void RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        TApplication::ShowError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        TApplication::ShowError(QStringLiteral("An unexpected error occurred."));
+    }
 }
 
 } // namespace kt

@@ -120,6 +120,30 @@ TEST(ApplicationHandler, ShowsAnEscapedExceptionAndGoesOn) {
     }
 }
 
+// The handler's edge catches the error itself, so nothing unwinds into the toolkit's frames.
+TEST(ApplicationHandler, HandlerSlotShowsTheErrorOfItsHandler) {
+    struct Thrower {
+        void Fail() { throw std::runtime_error("Cannot create file /nowhere/b.txt"); }
+        void FailOddly() { throw 42; }
+    } thrower;
+    const struct {
+        void (Thrower::*handler)();
+        const char* text;
+    } cases[] = {{&Thrower::Fail, "Cannot create file /nowhere/b.txt"},
+                 {&Thrower::FailOddly, "An unexpected error occurred."}};
+    for (const auto& row : cases) {
+        QString text;
+        WhenModal([&](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            box->accept();
+        });
+        kt::HandlerSlot(&thrower, row.handler)();
+        EXPECT_EQ(text, row.text);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {

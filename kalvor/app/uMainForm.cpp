@@ -1,5 +1,6 @@
 #include "uMainForm.h"
 
+#include "uApplication.h"
 #include "uDecryptForm.h"
 #include "uEncryptForm.h"
 #include "uFileCommands.h"
@@ -192,11 +193,16 @@ void TMainForm::CreateControls() {
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     SaveDialog1->Filter = QStringLiteral("All Files|*.*");
 
-    connect(OpenButton, &QToolButton::clicked, this, &TMainForm::OpenButtonClick);
-    connect(CloseButton, &QToolButton::clicked, this, &TMainForm::CloseButtonClick);
-    connect(EncryptButton, &QToolButton::clicked, this, &TMainForm::EncryptButtonClick);
-    connect(DecryptButton, &QToolButton::clicked, this, &TMainForm::DecryptButtonClick);
-    connect(AboutButton, &QToolButton::clicked, this, &TMainForm::AboutButtonClick);
+    connect(OpenButton, &QToolButton::clicked, this,
+            kt::HandlerSlot(this, &TMainForm::OpenButtonClick));
+    connect(CloseButton, &QToolButton::clicked, this,
+            kt::HandlerSlot(this, &TMainForm::CloseButtonClick));
+    connect(EncryptButton, &QToolButton::clicked, this,
+            kt::HandlerSlot(this, &TMainForm::EncryptButtonClick));
+    connect(DecryptButton, &QToolButton::clicked, this,
+            kt::HandlerSlot(this, &TMainForm::DecryptButtonClick));
+    connect(AboutButton, &QToolButton::clicked, this,
+            kt::HandlerSlot(this, &TMainForm::AboutButtonClick));
 }
 
 void TMainForm::ArrangeControls() {

@@ -72,7 +72,8 @@ private:
     void SetPanel1Height(int height);
     // The output of Encrypt and Decrypt: empties the result view, runs write (which creates the
     // file at path), then shows the new file. A file that cannot be created, or a source too
-    // large for the format, is told in a message box.
+    // large for the format, is told in a message box captioned "Error"; any other failure ends
+    // the handler, for the application's error box, with the result view empty.
     template <typename Write>
     void WriteResult(const std::string& path, Write write);
 

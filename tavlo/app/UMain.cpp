@@ -2,7 +2,7 @@
 
 #include "UOtentikasi.h"
 #include "uAbout.h"
-#include "uCommand.h"
+#include "uApplication.h"
 #include "uDlgKunci.h"
 #include "uDocumentFiles.h"
 #include "uLook.h"
@@ -207,16 +207,24 @@ TfrmMain::TfrmMain() {
     sdSave->Filter =
         "File Digital Signatures (*.dsf)|*.dsf|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
 
-    connect(lblEnc, &kt::TLinkLabel::clicked, this, Command(this, &TfrmMain::lblEncClick));
-    connect(lblDec, &kt::TLinkLabel::clicked, this, Command(this, &TfrmMain::lblDecClick));
-    connect(lblKeluar, &kt::TLinkLabel::clicked, this, Command(this, &TfrmMain::lblKeluarClick));
-    connect(lblSign, &kt::TLinkLabel::clicked, this, Command(this, &TfrmMain::lblSignClick));
-    connect(lblOten, &kt::TLinkLabel::clicked, this, Command(this, &TfrmMain::lblOtenClick));
-    connect(lblEksDok, &kt::TLinkLabel::clicked, this, Command(this, &TfrmMain::lblEksDokClick));
-    connect(lblEksSign, &kt::TLinkLabel::clicked, this, Command(this, &TfrmMain::lblEksSignClick));
-    connect(lblKunci, &kt::TLinkLabel::clicked, this, Command(this, &TfrmMain::lblKunciClick));
-    connect(Label16, &kt::TLinkLabel::clicked, this, Command(this, &TfrmMain::Label16Click));
-    connect(btnSaveas, &QPushButton::clicked, this, Command(this, &TfrmMain::btnSaveasClick));
+    connect(lblEnc, &kt::TLinkLabel::clicked, this, kt::HandlerSlot(this, &TfrmMain::lblEncClick));
+    connect(lblDec, &kt::TLinkLabel::clicked, this, kt::HandlerSlot(this, &TfrmMain::lblDecClick));
+    connect(lblKeluar, &kt::TLinkLabel::clicked, this,
+            kt::HandlerSlot(this, &TfrmMain::lblKeluarClick));
+    connect(lblSign, &kt::TLinkLabel::clicked, this,
+            kt::HandlerSlot(this, &TfrmMain::lblSignClick));
+    connect(lblOten, &kt::TLinkLabel::clicked, this,
+            kt::HandlerSlot(this, &TfrmMain::lblOtenClick));
+    connect(lblEksDok, &kt::TLinkLabel::clicked, this,
+            kt::HandlerSlot(this, &TfrmMain::lblEksDokClick));
+    connect(lblEksSign, &kt::TLinkLabel::clicked, this,
+            kt::HandlerSlot(this, &TfrmMain::lblEksSignClick));
+    connect(lblKunci, &kt::TLinkLabel::clicked, this,
+            kt::HandlerSlot(this, &TfrmMain::lblKunciClick));
+    connect(Label16, &kt::TLinkLabel::clicked, this,
+            kt::HandlerSlot(this, &TfrmMain::Label16Click));
+    connect(btnSaveas, &QPushButton::clicked, this,
+            kt::HandlerSlot(this, &TfrmMain::btnSaveasClick));
 
     FormCreate();
 }

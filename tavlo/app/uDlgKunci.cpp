@@ -2,7 +2,7 @@
 
 #include "Unit_RSA.h"
 #include "Unit_new_int.h"
-#include "uCommand.h"
+#include "uApplication.h"
 #include "uDocumentFiles.h"
 #include "uLook.h"
 
@@ -148,14 +148,17 @@ TDlgKunci::TDlgKunci(QWidget* parent) : QDialog(parent) {
     sdpub->DefaultExt = "pub";
     sdpub->Filter = "Kunci Publik (*.pub)|*.pub|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
 
-    connect(lblbgktp, &kt::TLinkLabel::clicked, this, Command(this, &TDlgKunci::lblbgktpClick));
-    connect(lblbgktq, &kt::TLinkLabel::clicked, this, Command(this, &TDlgKunci::lblbgktqClick));
+    connect(lblbgktp, &kt::TLinkLabel::clicked, this,
+            kt::HandlerSlot(this, &TDlgKunci::lblbgktpClick));
+    connect(lblbgktq, &kt::TLinkLabel::clicked, this,
+            kt::HandlerSlot(this, &TDlgKunci::lblbgktqClick));
     connect(lblbgktpublik, &kt::TLinkLabel::clicked, this,
-            Command(this, &TDlgKunci::lblbgktpublikClick));
+            kt::HandlerSlot(this, &TDlgKunci::lblbgktpublikClick));
     connect(lblbgktprivat, &kt::TLinkLabel::clicked, this,
-            Command(this, &TDlgKunci::lblbgktprivatClick));
-    connect(Button1, &QPushButton::clicked, this, Command(this, &TDlgKunci::Button1Click));
-    connect(btnBatal, &QPushButton::clicked, this, Command(this, &TDlgKunci::btnBatalClick));
+            kt::HandlerSlot(this, &TDlgKunci::lblbgktprivatClick));
+    connect(Button1, &QPushButton::clicked, this, kt::HandlerSlot(this, &TDlgKunci::Button1Click));
+    connect(btnBatal, &QPushButton::clicked, this,
+            kt::HandlerSlot(this, &TDlgKunci::btnBatalClick));
     SetBusy(false);
 }
 
@@ -265,10 +268,12 @@ void TDlgKunci::Run(TWork work) {
                     Q_EMIT CommandEnded();
                     if (opening != opening_)
                         return; // the window was closed meanwhile: its boxes start empty
-                    if (error)
-                        std::rethrow_exception(error); // to the application's error box
-                    if (show)
-                        show();
+                    kt::RunHandler([&] {
+                        if (error)
+                            std::rethrow_exception(error);
+                        if (show)
+                            show();
+                    });
                 },
                 Qt::QueuedConnection);
         });

@@ -1,7 +1,7 @@
 #include "uKeyForm.h"
 
 #include "Unit_RSA.h"
-#include "uCommand.h"
+#include "uApplication.h"
 #include "uDocumentFiles.h"
 #include "uLook.h"
 
@@ -73,8 +73,9 @@ TKeyForm::TKeyForm(const TMakeUp& makeUp, QWidget* parent)
     DlgBuka->setObjectName("DlgBuka");
     DlgBuka->Filter = makeUp.keyFilter;
 
-    connect(Label1, &kt::TLinkLabel::clicked, this, Command(this, &TKeyForm::Label1Click));
-    connect(lblSignOK, &kt::TLinkLabel::clicked, this, Command(this, &TKeyForm::lblSignOKClick));
+    connect(Label1, &kt::TLinkLabel::clicked, this, kt::HandlerSlot(this, &TKeyForm::Label1Click));
+    connect(lblSignOK, &kt::TLinkLabel::clicked, this,
+            kt::HandlerSlot(this, &TKeyForm::lblSignOKClick));
 }
 
 void TKeyForm::Label1Click() {

@@ -1,6 +1,6 @@
 #include "uResult.h"
 
-#include "uCommand.h"
+#include "uApplication.h"
 #include "uDocumentFiles.h"
 #include "uLook.h"
 #include "uPictures.h"
@@ -74,10 +74,11 @@ TfrmResult::TfrmResult(QWidget* parent) : QDialog(parent) {
     sdSave->Filter =
         "File Digital Signatures (*.dsf)|*.dsf|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
 
-    connect(lblSave, &kt::TLinkLabel::clicked, this, Command(this, &TfrmResult::lblSaveClick));
+    connect(lblSave, &kt::TLinkLabel::clicked, this,
+            kt::HandlerSlot(this, &TfrmResult::lblSaveClick));
     connect(lblSave, &kt::TLinkLabel::mouseEntered, this, &TfrmResult::lblSaveMouseEnter);
     connect(lblSave, &kt::TLinkLabel::mouseLeft, this, &TfrmResult::lblSaveMouseLeave);
-    connect(BBTNok, &QPushButton::clicked, this, Command(this, &TfrmResult::BBTNokClick));
+    connect(BBTNok, &QPushButton::clicked, this, kt::HandlerSlot(this, &TfrmResult::BBTNokClick));
 }
 
 void TfrmResult::lblSaveClick() {

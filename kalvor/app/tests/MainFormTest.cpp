@@ -23,6 +23,11 @@
 #include <gtest/gtest.h>
 #include <random>
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace kalvor {
 namespace {
 
@@ -342,6 +347,69 @@ TEST_F(MainForm, TheOpenSourceAsOutputGivesErrorWritingToFile) {
     EXPECT_EQ(form.MPHexEditor1->DataSize(), static_cast<std::uint64_t>(bytes.size()));
     EXPECT_EQ(form.MPHexEditor2->DataSize(), 0u);
 }
+
+#ifndef _WIN32
+// Lowers the process's file size limit to limit for its life; a write past it fails with EFBIG,
+// as one to a full disk fails with ENOSPC, instead of stopping the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = limit;
+        active_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Active() const { return active_; }
+
+private:
+    rlimit saved_{};
+    void (*savedHandler_)(int) = SIG_DFL;
+    bool active_ = false;
+};
+
+TEST_F(MainForm, AWriteThatFailsAfterCreationIsToldAndLeavesNoOutput) {
+    std::mt19937 random(5);
+    QByteArray plain(3 << 20, '\0');
+    for (char& byte : plain)
+        byte = static_cast<char>(random() >> 24);
+    Open(Write("large.bin", plain));
+    const QString shown = folder.filePath("shown.enc");
+    Run(0, "password", shown);
+    ASSERT_GT(form.MPHexEditor2->DataSize(), 0u);
+
+    const QString output = folder.filePath("large.bin.enc");
+    MessageSeen seen;
+    script.Then("EncryptForm", [](QWidget* w) {
+        TypeKey(w->findChild<QLineEdit*>("Edit1"), "password");
+        QTest::mouseClick(w->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    });
+    script.Then("SaveDialog1", [&](QWidget* w) { ChooseFile(w, output); });
+    script.Then("QMessageBox", ReadAndCloseMessage(seen));
+    {
+        const FileSizeLimit limit(1 << 20);
+        ASSERT_TRUE(limit.Active());
+        QTest::mouseClick(form.EncryptButton, Qt::LeftButton);
+    }
+    EXPECT_EQ(seen.caption, "Kalvor");
+    EXPECT_TRUE(seen.text.contains(output)) << seen.text.toStdString();
+    EXPECT_TRUE(seen.text.contains("too large")) << seen.text.toStdString();
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(form.MPHexEditor2->DataSize(), 0u);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"large.bin", "shown.enc"}));
+
+    // The program goes on: the same command succeeds once the disk has room again.
+    Run(0, "password", output);
+    EXPECT_EQ(ReadAll(output), ReadAll(shown));
+    EXPECT_EQ(form.MPHexEditor2->DataSize(), static_cast<std::uint64_t>(ReadAll(output).size()));
+}
+#endif
 
 TEST_F(MainForm, ASourceOf4GiBIsRefusedInAMessageBox) {
     const QString source = folder.filePath("huge.bin");
