@@ -7,6 +7,7 @@
 # BUILD_DIR chooses the build folder; BENCH_TMP the folder for the 1 GiB test file.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
+bash "$top/scripts/deps.sh" --bench
 build=${BUILD_DIR:-$top/build-bench-tavlo}
 cmake -S "$top/bench/tavlo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j 2 >/dev/null
