@@ -45,6 +45,9 @@ public:
     QString Title;
     // Save dialogs only: ask before replacing an existing file.
     bool OverwritePrompt = false;
+    // Open dialogs only: accept only the name of an existing file. Off, a typed name of a missing
+    // file is accepted too, and the command that opens it tells the failure.
+    bool FileMustExist = true;
 
     // The Qt name filters for a "Description|patterns" list, one per pair: "All Files (*)".
     static QStringList QtNameFilters(const QString& filter);

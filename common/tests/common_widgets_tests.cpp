@@ -70,6 +70,33 @@ TEST_F(FileDialog, CancelKeepsTheFileName) {
     EXPECT_EQ(dialog.FileName, folder.filePath("proposed.txt"));
 }
 
+TEST_F(FileDialog, OpenTakesAMissingNameOnlyWhenTheFileNeedNotExist) {
+    for (const bool mustExist : {true, false}) {
+        kt::TFileDialog dialog(kt::TFileDialog::Kind::Open, &owner);
+        dialog.FileMustExist = mustExist;
+        dialog.InitialDir = folder.path();
+        bool refused = false;
+        WhenModal([&](QWidget* widget) {
+            auto* fileDialog = qobject_cast<QFileDialog*>(widget);
+            fileDialog->selectFile(folder.filePath("missing.txt"));
+            if (mustExist) {
+                // The dialog says that the file is not found and stays open.
+                WhenModal([&refused, fileDialog](QWidget* box) {
+                    refused = qobject_cast<QMessageBox*>(box) != nullptr;
+                    box->close();
+                    fileDialog->reject();
+                });
+            }
+            static_cast<QDialog*>(fileDialog)->accept();
+        });
+        EXPECT_EQ(dialog.Execute(), !mustExist);
+        EXPECT_EQ(refused, mustExist);
+        if (!mustExist) {
+            EXPECT_EQ(QDir::fromNativeSeparators(dialog.FileName), folder.filePath("missing.txt"));
+        }
+    }
+}
+
 TEST_F(FileDialog, SaveAddsTheDefaultExtensionAndReplacesWithoutAsking) {
     QFile existing(folder.filePath("key.pri"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));

@@ -200,6 +200,7 @@ TfrmMain::TfrmMain() {
 
     DlgBuka = new kt::TFileDialog(kt::TFileDialog::Kind::Open, this);
     DlgBuka->setObjectName("DlgBuka");
+    DlgBuka->FileMustExist = false; // Buka itself tells that a file is missing
     DlgBuka->Filter = "File Teks|*.txt; *.pas; *.c; *.cpp; *.bas;*.dsf;*.html;*.htm;*.php;*.asp|"
                       "Semua File (*.*)|*.*";
     sdSave = new kt::TFileDialog(kt::TFileDialog::Kind::Save, this);

@@ -71,6 +71,7 @@ TKeyForm::TKeyForm(const TMakeUp& makeUp, QWidget* parent)
 
     DlgBuka = new kt::TFileDialog(kt::TFileDialog::Kind::Open, this);
     DlgBuka->setObjectName("DlgBuka");
+    DlgBuka->FileMustExist = false; // Load Kunci itself tells that a file is missing
     DlgBuka->Filter = makeUp.keyFilter;
 
     connect(Label1, &kt::TLinkLabel::clicked, this, kt::HandlerSlot(this, &TKeyForm::Label1Click));

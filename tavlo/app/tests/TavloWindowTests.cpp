@@ -197,6 +197,20 @@ TEST_F(Tavlo, BukaOfAFileThatCannotBeReadChangesNothing) {
     EXPECT_EQ(message.title, "Error");
     EXPECT_TRUE(message.text.contains("gone.txt")) << message.text.toStdString();
     EXPECT_EQ(MainState(), stateClosedSigned);
+
+    // The dialog takes a typed name of a missing file; Buka tells the failure.
+    TMessage missing;
+    WhenModal([this, &missing](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        dialog->selectFile(Path("missing.txt"));
+        static_cast<QDialog*>(dialog)->accept();
+        WhenMessage(missing);
+    });
+    Click(frmMain->lblEnc);
+    EXPECT_EQ(missing.title, "Error");
+    EXPECT_TRUE(missing.text.contains("missing.txt")) << missing.text.toStdString();
+    EXPECT_EQ(MainState(), stateClosedSigned);
+    EXPECT_TRUE(frmMain->mmInput->toPlainText().isEmpty());
 }
 
 TEST_F(Tavlo, KeluarEndsTheProgramByClosingTheMainWindow) {
@@ -579,7 +593,7 @@ TEST_F(Tavlo, KeyFormsLoadShortKeyFilesAndRefuseBadKeysWithAMessage) {
     WriteFile(Path("one.pri"), "3233\n");
     WriteFile(Path("empty.pri"), "");
     QDir(folder.path()).mkdir("folder.pri");
-    std::vector<TMessage> messages(6);
+    std::vector<TMessage> messages(7);
     WhenModal([&](QWidget*) {
         LoadKey(DlgTT, Path("one.pri"));
         EXPECT_EQ(DlgTT->ednilainman->text(), "3233");
@@ -610,6 +624,17 @@ TEST_F(Tavlo, KeyFormsLoadShortKeyFilesAndRefuseBadKeysWithAMessage) {
         EXPECT_EQ(DlgTT->ednilainman->text(), "7");
         EXPECT_EQ(DlgTT->edkey->text(), "17");
 
+        // So does a typed name of a missing key file, which the dialog accepts.
+        WhenModal([&](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            dialog->selectFile(Path("missing.pri"));
+            static_cast<QDialog*>(dialog)->accept();
+            WhenMessage(messages[5]);
+        });
+        Click(DlgTT->Label1);
+        EXPECT_EQ(DlgTT->ednilainman->text(), "7");
+        EXPECT_EQ(DlgTT->edkey->text(), "17");
+
         LoadKey(DlgTT, Path("empty.pri"));
         EXPECT_EQ(DlgTT->ednilainman->text(), "");
         EXPECT_EQ(DlgTT->edkey->text(), "");
@@ -621,6 +646,7 @@ TEST_F(Tavlo, KeyFormsLoadShortKeyFilesAndRefuseBadKeysWithAMessage) {
     EXPECT_EQ(messages[2].text,
               QString::fromUtf8(MsgModulusTooShort.data(), MsgModulusTooShort.size()));
     EXPECT_TRUE(messages[3].text.contains("vanishing.pri")) << messages[3].text.toStdString();
+    EXPECT_TRUE(messages[5].text.contains("missing.pri")) << messages[5].text.toStdString();
     EXPECT_FALSE(frmResult->isVisible());
 
     // After Tutup the empty editor has no signature part to check.
@@ -631,11 +657,21 @@ TEST_F(Tavlo, KeyFormsLoadShortKeyFilesAndRefuseBadKeysWithAMessage) {
         WhenMessage(messages[4]);
         Click(DlgOtentikasi->lblSignOK);
         EXPECT_EQ(DlgOtentikasi->edkey->text(), "17");
+        WhenModal([&](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            dialog->selectFile(Path("missing.pub"));
+            static_cast<QDialog*>(dialog)->accept();
+            WhenMessage(messages[6]);
+        });
+        Click(DlgOtentikasi->Label1);
+        EXPECT_EQ(DlgOtentikasi->edkey->text(), "17");
+        EXPECT_EQ(DlgOtentikasi->ednilainman->text(), "3233");
         DlgOtentikasi->close();
     });
     Click(frmMain->lblOten);
     EXPECT_EQ(messages[4].text, "List index out of bounds (-2)");
     EXPECT_EQ(messages[4].title, "Error");
+    EXPECT_TRUE(messages[6].text.contains("missing.pub")) << messages[6].text.toStdString();
 }
 
 TEST_F(Tavlo, AnEmptyEditorIsSignedLikeAnyDocument) {
