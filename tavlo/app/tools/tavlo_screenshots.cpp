@@ -58,6 +58,7 @@ bool RunKeyCommand(void (TDlgKunci::*command)()) {
 
 int main(int argc, char** argv) {
     kt::TApplication application(argc, argv);
+    application.Title = QStringLiteral("TAVLO");
     if (argc != 2) {
         QTextStream(stderr) << "usage: tavlo-screenshots OUTPUT_FOLDER\n";
         return 2;
