@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <charconv>
 #include <exception>
 #include <optional>
@@ -59,29 +58,13 @@ TDlgKunci::TDlgKunci(QWidget* parent) : QDialog(parent) {
     setFixedSize(613, 427);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    Paint(this, clNavyBand);
 
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(17, 17, 19, 25);
-    auto* body = new QWidget(this);
-    Paint(body, clSurface);
-    frame->addWidget(body);
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->setSpacing(0);
-    QLabel* header = TitleBand("Pembangkitan Kunci", 33, body);
+    QLabel* header = TitleBand("Pembangkitan Kunci", 33, this);
     QFont headerFont("Tahoma", 11);
     headerFont.setBold(true);
     header->setFont(headerFont);
     header->setStyleSheet("color: rgb(225, 245, 255);");
-    bodyLayout->addWidget(header);
-
-    auto* margin = new QVBoxLayout;
-    margin->setContentsMargins(17, 17, 17, 17);
-    auto* area = new QWidget(body);
-    Paint(area, clWorkArea);
-    margin->addWidget(area);
-    bodyLayout->addLayout(margin, 1);
+    QWidget* area = FramedWorkArea(this, QMargins(17, 17, 19, 25), header, 17);
 
     auto* rows = new QGridLayout(area);
     rows->setContentsMargins(16, 14, 16, 12);

@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 namespace tavlo {
@@ -30,24 +30,8 @@ TKeyForm::TKeyForm(const TMakeUp& makeUp, QWidget* parent)
     setObjectName(makeUp.objectName);
     setWindowTitle(makeUp.caption);
     resize(makeUp.width, makeUp.height);
-    Paint(this, clNavyBand);
-
-    auto* frame = new QVBoxLayout(this);
-    frame->setContentsMargins(12, 12, 12, 16);
-    auto* body = new QWidget(this);
-    Paint(body, clSurface);
-    frame->addWidget(body);
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->setSpacing(0);
-    bodyLayout->addWidget(TitleBand(makeUp.caption, 30, body));
-
-    auto* margin = new QVBoxLayout;
-    margin->setContentsMargins(12, 12, 12, 12);
-    auto* area = new QWidget(body);
-    Paint(area, clWorkArea);
-    margin->addWidget(area);
-    bodyLayout->addLayout(margin, 1);
+    QWidget* area =
+        FramedWorkArea(this, QMargins(12, 12, 12, 16), TitleBand(makeUp.caption, 30, this), 12);
 
     auto* rows = new QGridLayout(area);
     rows->setContentsMargins(14, 14, 14, 14);

@@ -1,6 +1,7 @@
 #include "uLook.h"
 
 #include <QPalette>
+#include <QVBoxLayout>
 
 namespace tavlo {
 
@@ -23,6 +24,27 @@ QLabel* TitleBand(const QString& text, int height, QWidget* parent) {
     band->setFixedHeight(height);
     band->setContentsMargins(8, 0, 8, 0);
     return band;
+}
+
+QWidget* FramedWorkArea(QWidget* window, const QMargins& frame, QLabel* band, int margin) {
+    Paint(window, clNavyBand);
+    auto* frameLayout = new QVBoxLayout(window);
+    frameLayout->setContentsMargins(frame);
+    auto* body = new QWidget(window);
+    Paint(body, clSurface);
+    frameLayout->addWidget(body);
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    bodyLayout->addWidget(band);
+
+    auto* marginLayout = new QVBoxLayout;
+    marginLayout->setContentsMargins(margin, margin, margin, margin);
+    auto* area = new QWidget(body);
+    Paint(area, clWorkArea);
+    marginLayout->addWidget(area);
+    bodyLayout->addLayout(marginLayout, 1);
+    return area;
 }
 
 QLabel* Caption(const QString& text, QWidget* parent) {

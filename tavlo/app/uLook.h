@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -24,6 +25,10 @@ inline const QColor clWorkArea(0xEC, 0xF9, 0xFF);  // the key window's working a
 void Paint(QWidget* widget, const QColor& colour);
 // A band of height pixels in the title band blue, its text white and bold.
 QLabel* TitleBand(const QString& text, int height, QWidget* parent);
+// The make-up of the key windows: window's navy frame, frame pixels wide on each side, around the
+// light blue body; band on top of the body; below it, margin pixels in on every side, the working
+// area, which is returned to hold the window's controls.
+QWidget* FramedWorkArea(QWidget* window, const QMargins& frame, QLabel* band, int margin);
 // The navy caption in front of a box of the key windows.
 QLabel* Caption(const QString& text, QWidget* parent);
 // An underlined link of the key windows, named name, in colour.

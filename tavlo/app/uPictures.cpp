@@ -101,6 +101,15 @@ void PaintPicture(QPainter& painter, TPicture picture, const QRectF& area) {
     }
 }
 
+// picture on a transparent ground of width by height pixels, inset pixels from its edges.
+QPixmap PictureOf(TPicture picture, int width, int height, int inset) {
+    QPixmap pixmap = Transparent(width, height);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintPicture(painter, picture, QRectF(inset, inset, width - 2 * inset, height - 2 * inset));
+    return pixmap;
+}
+
 } // namespace
 
 QPixmap TavloLogo(int size) {
@@ -138,19 +147,11 @@ QPixmap RsaLogo(int size) {
 }
 
 QPixmap GroupPicture(TPicture picture) {
-    QPixmap pixmap = Transparent(32, 30);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    PaintPicture(painter, picture, QRectF(2, 2, 28, 26));
-    return pixmap;
+    return PictureOf(picture, 32, 30, 2);
 }
 
 QPixmap CommandIcon(TPicture picture) {
-    QPixmap pixmap = Transparent(17, 17);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    PaintPicture(painter, picture, QRectF(1, 1, 15, 15));
-    return pixmap;
+    return PictureOf(picture, 17, 17, 1);
 }
 
 } // namespace tavlo
