@@ -111,6 +111,19 @@ protected:
         return proposed;
     }
 
+    // Encrypt under "password" into output, for a command that ends in a message box: returns what
+    // the box showed.
+    MessageSeen EncryptExpectingMessage(const QString& output) {
+        script.Then("EncryptForm", [](QWidget* w) {
+            TypeKey(w->findChild<QLineEdit*>("Edit1"), "password");
+            QTest::mouseClick(w->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        });
+        script.Then("SaveDialog1", [output](QWidget* w) { ChooseFile(w, output); });
+        script.Then("QMessageBox", ReadAndCloseMessage(message));
+        QTest::mouseClick(form.EncryptButton, Qt::LeftButton);
+        return message;
+    }
+
     struct Buttons {
         bool open, close, encrypt, decrypt, about;
         bool operator==(const Buttons&) const = default;
@@ -124,6 +137,7 @@ protected:
     QTemporaryDir folder;
     TMainForm form;
     TModalScript script;
+    MessageSeen message; // the last one EncryptExpectingMessage read
 };
 
 TEST_F(MainForm, HasItsControlsCaptionsAndDialogSettings) {
@@ -332,14 +346,7 @@ TEST_F(MainForm, TheOpenSourceAsOutputGivesErrorWritingToFile) {
     const QByteArray bytes = "the source must survive";
     const QString source = Write("keep.txt", bytes);
     Open(source);
-    MessageSeen seen;
-    script.Then("EncryptForm", [](QWidget* w) {
-        TypeKey(w->findChild<QLineEdit*>("Edit1"), "password");
-        QTest::mouseClick(w->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    });
-    script.Then("SaveDialog1", [&](QWidget* w) { ChooseFile(w, source); });
-    script.Then("QMessageBox", ReadAndCloseMessage(seen));
-    QTest::mouseClick(form.EncryptButton, Qt::LeftButton);
+    const MessageSeen seen = EncryptExpectingMessage(source);
     EXPECT_EQ(seen.caption, "Error");
     EXPECT_EQ(seen.text, "Error writing to file.");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
@@ -386,16 +393,10 @@ TEST_F(MainForm, AWriteThatFailsAfterCreationIsToldAndLeavesNoOutput) {
 
     const QString output = folder.filePath("large.bin.enc");
     MessageSeen seen;
-    script.Then("EncryptForm", [](QWidget* w) {
-        TypeKey(w->findChild<QLineEdit*>("Edit1"), "password");
-        QTest::mouseClick(w->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    });
-    script.Then("SaveDialog1", [&](QWidget* w) { ChooseFile(w, output); });
-    script.Then("QMessageBox", ReadAndCloseMessage(seen));
     {
         const FileSizeLimit limit(1 << 20);
         ASSERT_TRUE(limit.Active());
-        QTest::mouseClick(form.EncryptButton, Qt::LeftButton);
+        seen = EncryptExpectingMessage(output);
     }
     EXPECT_EQ(seen.caption, "Kalvor");
     EXPECT_TRUE(seen.text.contains(output)) << seen.text.toStdString();
@@ -421,15 +422,8 @@ TEST_F(MainForm, ASourceOf4GiBIsRefusedInAMessageBox) {
     Open(source);
     ASSERT_EQ(form.MPHexEditor1->DataSize(), std::uint64_t{1} << 32);
     EXPECT_EQ(form.MPHexEditor1->Geometry().OffsetDigits(), 8);
-    MessageSeen seen;
     const QString output = folder.filePath("huge.bin.enc");
-    script.Then("EncryptForm", [](QWidget* w) {
-        TypeKey(w->findChild<QLineEdit*>("Edit1"), "password");
-        QTest::mouseClick(w->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    });
-    script.Then("SaveDialog1", [&](QWidget* w) { ChooseFile(w, output); });
-    script.Then("QMessageBox", ReadAndCloseMessage(seen));
-    QTest::mouseClick(form.EncryptButton, Qt::LeftButton);
+    const MessageSeen seen = EncryptExpectingMessage(output);
     EXPECT_EQ(seen.caption, "Error");
     EXPECT_TRUE(seen.text.contains("too large")) << seen.text.toStdString();
     EXPECT_FALSE(QFile::exists(output));
