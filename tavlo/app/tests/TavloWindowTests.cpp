@@ -64,6 +64,18 @@ void WhenFileDialog(const QString& path, QString* shownFilter = nullptr) {
     });
 }
 
+// Fills the next file dialog with the path of a missing file and accepts it; message gets the error
+// box that the command then shows.
+void WhenMissingFileChosen(const QString& path, TMessage& message) {
+    WhenModal([path, &message](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_NE(dialog, nullptr) << widget->metaObject()->className();
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+        WhenMessage(message);
+    });
+}
+
 void WhenFileDialogCancelled() {
     WhenModal([](QWidget* widget) { widget->close(); });
 }
@@ -200,12 +212,7 @@ TEST_F(Tavlo, BukaOfAFileThatCannotBeReadChangesNothing) {
 
     // The dialog takes a typed name of a missing file; Buka tells the failure.
     TMessage missing;
-    WhenModal([this, &missing](QWidget* widget) {
-        auto* dialog = qobject_cast<QFileDialog*>(widget);
-        dialog->selectFile(Path("missing.txt"));
-        static_cast<QDialog*>(dialog)->accept();
-        WhenMessage(missing);
-    });
+    WhenMissingFileChosen(Path("missing.txt"), missing);
     Click(frmMain->lblEnc);
     EXPECT_EQ(missing.title, "Error");
     EXPECT_TRUE(missing.text.contains("missing.txt")) << missing.text.toStdString();
@@ -625,12 +632,7 @@ TEST_F(Tavlo, KeyFormsLoadShortKeyFilesAndRefuseBadKeysWithAMessage) {
         EXPECT_EQ(DlgTT->edkey->text(), "17");
 
         // So does a typed name of a missing key file, which the dialog accepts.
-        WhenModal([&](QWidget* widget) {
-            auto* dialog = qobject_cast<QFileDialog*>(widget);
-            dialog->selectFile(Path("missing.pri"));
-            static_cast<QDialog*>(dialog)->accept();
-            WhenMessage(messages[5]);
-        });
+        WhenMissingFileChosen(Path("missing.pri"), messages[5]);
         Click(DlgTT->Label1);
         EXPECT_EQ(DlgTT->ednilainman->text(), "7");
         EXPECT_EQ(DlgTT->edkey->text(), "17");
@@ -657,12 +659,7 @@ TEST_F(Tavlo, KeyFormsLoadShortKeyFilesAndRefuseBadKeysWithAMessage) {
         WhenMessage(messages[4]);
         Click(DlgOtentikasi->lblSignOK);
         EXPECT_EQ(DlgOtentikasi->edkey->text(), "17");
-        WhenModal([&](QWidget* widget) {
-            auto* dialog = qobject_cast<QFileDialog*>(widget);
-            dialog->selectFile(Path("missing.pub"));
-            static_cast<QDialog*>(dialog)->accept();
-            WhenMessage(messages[6]);
-        });
+        WhenMissingFileChosen(Path("missing.pub"), messages[6]);
         Click(DlgOtentikasi->Label1);
         EXPECT_EQ(DlgOtentikasi->edkey->text(), "17");
         EXPECT_EQ(DlgOtentikasi->ednilainman->text(), "3233");
