@@ -20,10 +20,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <filesystem>
 #include <initializer_list>
-#include <stdexcept>
-#include <system_error>
 #include <utility>
 
 namespace tavlo {
@@ -31,9 +28,6 @@ namespace tavlo {
 TfrmMain* frmMain = nullptr;
 
 namespace {
-
-// More than an editor shows with ease; such a file is refused before it is read.
-constexpr std::uintmax_t maxDocumentBytes = std::uintmax_t{256} << 20;
 
 QLabel* BandText(const QString& text, int pixelSize, bool bold, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -254,9 +248,6 @@ void TfrmMain::lblEncClick() {
         return;
     const QString fileName = DlgBuka->FileName;
     const std::string path = QFile::encodeName(fileName).toStdString();
-    std::error_code sizeError;
-    if (std::filesystem::file_size(path, sizeError) > maxDocumentBytes && !sizeError)
-        throw std::runtime_error("Dokumen terlalu besar untuk dibuka (lebih dari 256 MiB).");
     // Read before anything changes: a file that cannot be read leaves the window as it was.
     mmInput->SetDocumentBytes(NormalizeDocument(ReadFileBytes(path)));
 

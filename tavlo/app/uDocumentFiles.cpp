@@ -59,20 +59,35 @@ std::filesystem::path TemporaryPathBeside(const std::filesystem::path& target,
     return target.parent_path() / name;
 }
 
-// Reads the whole file, or stops early once `enough` holds for what has been read.
+// Reads the whole file, or stops early once `enough` holds for what has been read; a file of more
+// than `maxBytes` raises `tooLarge`.
 using EnoughBytes = bool (*)(std::string_view);
+
+struct ReadLimit {
+    EnoughBytes enough;
+    std::uintmax_t maxBytes;
+    std::string_view tooLarge;
+};
+
+void CheckSize(std::uintmax_t size, const ReadLimit& limit) {
+    if (size > limit.maxBytes) {
+        throw std::runtime_error(std::string(limit.tooLarge));
+    }
+}
 
 #ifdef _WIN32
 
-std::string ReadBytes(const std::string& path, EnoughBytes enough) {
+std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
     std::ifstream in(NativePath(path), std::ios::binary);
-    if (!in || std::filesystem::is_directory(NativePath(path))) {
+    std::error_code error;
+    if (!in || !std::filesystem::is_regular_file(NativePath(path), error)) {
         ThrowCannotOpen(path);
     }
     std::string bytes;
     char chunk[65536];
-    while (!enough(bytes) && in.read(chunk, sizeof chunk).gcount() > 0) {
+    while (!limit.enough(bytes) && in.read(chunk, sizeof chunk).gcount() > 0) {
         bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        CheckSize(bytes.size(), limit);
     }
     if (in.bad()) {
         ThrowCannotOpen(path);
@@ -129,15 +144,18 @@ private:
     int descriptor_;
 };
 
-std::string ReadBytes(const std::string& path, EnoughBytes enough) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+// O_NONBLOCK keeps the open of a pipe without a writer from waiting for one; a device or a pipe
+// is refused, since its bytes may never end.
+std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || S_ISDIR(status.st_mode)) {
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         ThrowCannotOpen(path);
     }
+    CheckSize(static_cast<std::uintmax_t>(status.st_size), limit);
     std::string bytes;
     char chunk[65536];
-    while (!enough(bytes)) {
+    while (!limit.enough(bytes)) {
         const ssize_t count = ::read(file.Get(), chunk, sizeof chunk);
         if (count < 0 && errno == EINTR) {
             continue;
@@ -149,6 +167,8 @@ std::string ReadBytes(const std::string& path, EnoughBytes enough) {
             break;
         }
         bytes.append(chunk, static_cast<std::size_t>(count));
+        // The file may grow while it is read.
+        CheckSize(bytes.size(), limit);
     }
     return bytes;
 }
@@ -255,7 +275,7 @@ std::string NormalizeDocument(std::string_view fileBytes) {
 }
 
 std::string ReadFileBytes(const std::string& path) {
-    return ReadBytes(path, WholeFile);
+    return ReadBytes(path, {WholeFile, MaxDocumentBytes, MsgDocumentTooLarge});
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
@@ -263,7 +283,7 @@ void WriteFileBytes(const std::string& path, std::string_view bytes) {
 }
 
 KeyFile ReadKeyFile(const std::string& path) {
-    const std::string bytes = ReadBytes(path, TwoLines);
+    const std::string bytes = ReadBytes(path, {TwoLines, MaxKeyFileBytes, MsgKeyFileTooLarge});
     std::size_t position = 0;
     KeyFile key;
     key.modulus = NextLine(bytes, position);

@@ -6,14 +6,26 @@
 // becomes CR LF and the text ends at the first NUL byte. Key files are two lines, each followed
 // by CR LF: the modulus n, then the exponent. Files are written whole or not at all.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace tavlo {
 
+// More than an editor shows with ease, and more than any key needs: such files are refused
+// before they are read.
+inline constexpr std::uintmax_t MaxDocumentBytes = std::uintmax_t{256} << 20;
+inline constexpr std::uintmax_t MaxKeyFileBytes = std::uintmax_t{1} << 20;
+inline constexpr std::string_view MsgDocumentTooLarge =
+    "Dokumen terlalu besar untuk dibuka (lebih dari 256 MiB).";
+inline constexpr std::string_view MsgKeyFileTooLarge =
+    "File kunci terlalu besar (lebih dari 1 MiB).";
+
 std::string NormalizeDocument(std::string_view fileBytes);
 
-// Reads the file's bytes; throws std::runtime_error naming the file when it cannot be read.
+// Reads the file's bytes; throws std::runtime_error("Cannot open file <path>") when it cannot be
+// read or is not a regular file (a device or a pipe might never end), and MsgDocumentTooLarge
+// beyond MaxDocumentBytes.
 std::string ReadFileBytes(const std::string& path);
 // Writes bytes exactly; throws std::runtime_error("Cannot create file <path>") on failure.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
@@ -22,7 +34,8 @@ struct KeyFile {
     std::string modulus;  // line 1
     std::string exponent; // line 2
 };
-// Lines end at LF or CR LF; a missing line reads as empty; later lines are ignored.
+// Lines end at LF or CR LF; a missing line reads as empty; later lines are ignored. Refuses what
+// ReadFileBytes refuses, and a file beyond MaxKeyFileBytes with MsgKeyFileTooLarge.
 KeyFile ReadKeyFile(const std::string& path);
 // ownerOnly: the file is readable and writable by its owner alone (a private key).
 void WriteKeyFile(const std::string& path, const KeyFile& key, bool ownerOnly);

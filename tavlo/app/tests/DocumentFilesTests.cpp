@@ -120,6 +120,50 @@ TEST_F(DocumentFilesTest, ReportsAFileThatCannotBeRead) {
     EXPECT_THROW(ReadKeyFile(directory_.string()), std::runtime_error);
 }
 
+#ifndef _WIN32
+// A device or a pipe may never end (and a pipe without a writer would keep the open waiting), so
+// both readers refuse anything that is not a regular file.
+TEST_F(DocumentFilesTest, RefusesFilesThatAreNotRegularFiles) {
+    const std::string fifo = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {"/dev/zero"s, fifo}) {
+        for (const auto read : {+[](const std::string& p) { ReadFileBytes(p); },
+                                +[](const std::string& p) { ReadKeyFile(p); }}) {
+            try {
+                read(path);
+                FAIL() << path << ": no error";
+            } catch (const std::runtime_error& error) {
+                EXPECT_EQ(std::string(error.what()), "Cannot open file " + path);
+            }
+        }
+    }
+}
+#endif
+
+TEST_F(DocumentFilesTest, RefusesDocumentsAndKeyFilesAboveTheirSizeCaps) {
+    const std::string document = PathOf("big.txt");
+    Put(document, "");
+    fs::resize_file(document, MaxDocumentBytes + 1); // sparse: nothing is written
+    try {
+        ReadFileBytes(document);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), MsgDocumentTooLarge);
+    }
+
+    const std::string key = PathOf("big.pri");
+    Put(key, "3233\r\n17\r\n");
+    fs::resize_file(key, MaxKeyFileBytes);
+    EXPECT_EQ(ReadKeyFile(key).exponent, "17");
+    fs::resize_file(key, MaxKeyFileBytes + 1);
+    try {
+        ReadKeyFile(key);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), MsgKeyFileTooLarge);
+    }
+}
+
 struct KeyFileCase {
     std::string bytes;
     std::string modulus;

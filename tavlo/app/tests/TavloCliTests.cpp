@@ -247,6 +247,26 @@ TEST_F(TavloCliTest, SignReportsFilesItCannotReadOrWrite) {
     EXPECT_FALSE(fs::exists(PathOf("doc.txt.dsf")));
 }
 
+TEST_F(TavloCliTest, RefusesDevicesAndPipesInsteadOfReadingForever) {
+    Put("key.pri", "3233\r\n2753\r\n");
+    Put("key.pub", "3233\r\n17\r\n");
+    Put("doc.txt", "x");
+    ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
+
+    Outcome outcome = Run("sign --key key.pri /dev/zero");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, "tavlo-cli: Cannot open file /dev/zero\n");
+
+    outcome = Run("verify --key pipe doc.txt");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, "tavlo-cli: Cannot open file pipe\n");
+
+    outcome = Run("sign --key /dev/zero doc.txt");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, "tavlo-cli: Cannot open file /dev/zero\n");
+    EXPECT_FALSE(fs::exists(PathOf("doc.txt.dsf")));
+}
+
 TEST_F(TavloCliTest, PrintsHelp) {
     for (const char* arguments : {"--help", "-h", "sign --help", "keygen --help"}) {
         const Outcome outcome = Run(arguments);
