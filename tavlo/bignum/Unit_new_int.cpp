@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -1287,6 +1288,16 @@ void SetRandomClock(ClockMilliseconds clock) {
     RandomClock() = std::move(clock);
 }
 
+void AwaitNextClockReading() {
+    if (RandomClock()) {
+        return;
+    }
+    using namespace std::chrono;
+    // A relative sleep, so that a clock set back meanwhile cannot stretch it.
+    const system_clock::time_point now = system_clock::now();
+    std::this_thread::sleep_for(floor<milliseconds>(now) + milliseconds(1) - now);
+}
+
 DigitString RandomDigits(int n) {
     const ClockMilliseconds& clock = RandomClock();
     SplitMix64 generator(clock ? clock() : MillisecondsSinceMidnightUtc());
@@ -1313,10 +1324,13 @@ bool PassesTrialDivision(const DigitString& n) {
 
 bool PassesLehmannTest(const DigitString& n) {
     for (int iteration = 0; iteration < 5; ++iteration) {
-        // Bases 0 and 1 are drawn again: 1 would accept every candidate.
+        // Bases 0 and 1 are drawn again, from the next clock reading: 1 would accept every
+        // candidate, and a draw within the same millisecond would repeat.
         DigitString a = RandomDigits(1);
-        while (a == "0" || a == "1")
+        while (a == "0" || a == "1") {
+            AwaitNextClockReading();
             a = RandomDigits(1);
+        }
         DigitString h = BigDiv(BigSub(n, "1"), "2");
         DigitString x = BigModPow(a, h, n);
         if (BigMod(BigSub(x, "1"), n).front() == '0')

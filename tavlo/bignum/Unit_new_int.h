@@ -100,6 +100,10 @@ extern const std::array<DigitString, 54> SmallPrimes;
 using ClockMilliseconds = std::function<std::uint32_t()>;
 void SetRandomClock(ClockMilliseconds clock); // an empty function restores the real clock
 
+// Waits until the next RandomDigits call seeds from a new clock reading: sleeps into the real
+// clock's next millisecond, and returns at once under a test clock, whose readings move as the
+// test says.
+void AwaitNextClockReading();
 // n digit characters ("" for n <= 0). Every call seeds the generator (SplitMix64, the same
 // sequence on every platform) with the clock reading and appends the decimal text of uniform draws
 // from 0 to 9999, so calls within one clock reading return the same digits.

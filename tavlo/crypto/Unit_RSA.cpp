@@ -1,8 +1,6 @@
 #include "Unit_RSA.h"
 
-#include <chrono>
 #include <climits>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -65,16 +63,6 @@ bool HasCoprimeOfDigits(const DigitString& phi, int digits) {
         candidate = BigAdd(candidate, "1");
     }
     return false;
-}
-
-// RandomDigits reseeds from the millisecond clock of the time of day, so calls within one
-// millisecond repeat their result. A repeat is not a new candidate: sleep until the clock shows
-// the next millisecond.
-void AwaitNextClockReading() {
-    using namespace std::chrono;
-    // A relative sleep, so that a clock set back meanwhile cannot stretch it.
-    const system_clock::time_point now = system_clock::now();
-    std::this_thread::sleep_for(floor<milliseconds>(now) + milliseconds(1) - now);
 }
 
 // The inverse of a modulo m, for gcd(a, m) = 1 and m >= 2, by the extended Euclidean algorithm.
@@ -162,6 +150,7 @@ RsaPublicKeyParts RsaMakePublicKey(const DigitString& p, const DigitString& q, i
     DigitString previous;
     while (true) {
         DigitString e = RandomDigits(digits);
+        // Calls within one millisecond repeat their draw, which is no new candidate.
         if (e == previous) {
             AwaitNextClockReading();
             continue;
@@ -258,6 +247,7 @@ std::optional<DigitString> GeneratePrime(int digits, const DigitString& otherPri
     std::optional<DigitString> prime;
     while (!prime && !stop.stop_requested()) {
         DigitString candidate = RandomDigits(digits);
+        // Calls within one millisecond repeat their draw, which is no new candidate.
         if (candidate == previous) {
             AwaitNextClockReading();
             continue;

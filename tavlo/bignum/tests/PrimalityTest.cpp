@@ -1,5 +1,6 @@
 #include "Unit_new_int.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -135,6 +136,22 @@ TEST_F(PrimalityTest, LehmannTestDrawsAgainOnBaseZeroAndOne) {
     calls = 0;
     EXPECT_TRUE(PassesLehmannTest("65537"));
     EXPECT_EQ(calls, 8u);
+}
+
+// A redraw waits for the next millisecond instead of spinning through the same one.
+TEST_F(PrimalityTest, AwaitNextClockReadingEndsInALaterMillisecond) {
+    using namespace std::chrono;
+    for (int round = 0; round < 20; ++round) {
+        const auto before = floor<milliseconds>(system_clock::now());
+        AwaitNextClockReading();
+        EXPECT_GT(floor<milliseconds>(system_clock::now()), before);
+    }
+
+    // Under a test clock the next reading is the test's to give: no sleep, no reading taken.
+    std::size_t calls = 0;
+    SetRandomClock([&] { return static_cast<std::uint32_t>(calls++); });
+    AwaitNextClockReading();
+    EXPECT_EQ(calls, 0u);
 }
 
 TEST_F(PrimalityTest, IsProbablePrimeCombinesBothTests) {
