@@ -27,9 +27,15 @@ namespace tavlo {
 
 namespace {
 
+// A message box shows the start of a long text only.
 std::string InvalidIntegerMessage(std::string_view text) {
+    constexpr std::size_t shownLength = 40;
     std::string message = "'";
-    message.append(text).append("' is not a valid integer value");
+    message.append(text.substr(0, shownLength));
+    if (text.size() > shownLength) {
+        message.append("...");
+    }
+    message.append("' is not a valid integer value");
     return message;
 }
 

@@ -10,10 +10,11 @@
 // canonical.
 //
 // Operands that are empty or hold other characters raise InvalidInteger ("'%s' is not a valid
-// integer value"); a zero divisor or modulus, in any writing ("0", "00", "-0"), raises
-// DivisionByZero ("Division by zero"). Inside, values are computed in limbs of nine decimal digits
-// (and in 64-bit words for modular powers and hexadecimal); no routine recurses as deep as its
-// operands are long, so operands of a million digits are safe.
+// integer value", with the first 40 characters of a longer text and "..."); a zero divisor or
+// modulus, in any writing ("0", "00", "-0"), raises DivisionByZero ("Division by zero"). Inside,
+// values are computed in limbs of nine decimal digits (and in 64-bit words for modular powers and
+// hexadecimal); no routine recurses as deep as its operands are long, so operands of a million
+// digits are safe.
 
 #include <array>
 #include <cstdint>

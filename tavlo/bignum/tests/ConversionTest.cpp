@@ -57,6 +57,14 @@ TEST(HexToDec, ReadsTheDigitsAndPadsAfterALeadingZero) {
     }
 }
 
+TEST(InvalidInteger, ShowsTheFirstFortyCharactersOfALongText) {
+    const std::string forty(40, '7');
+    EXPECT_STREQ(InvalidInteger(forty).what(),
+                 ("'" + forty + "' is not a valid integer value").c_str());
+    EXPECT_STREQ(InvalidInteger(forty + std::string(5000, 'x')).what(),
+                 ("'" + forty + "...' is not a valid integer value").c_str());
+}
+
 TEST(HexToDec, RejectsCharactersBelowZeroWithTheWholeText) {
     for (const char* bad : {"-1", "1 2", "F/", "\t"}) {
         try {

@@ -126,6 +126,11 @@ TEST(RsaDecrypt, RefusesACountTokenBeyondASigned32BitInteger) {
               "'2147483648' is not a valid integer value");
     EXPECT_EQ(MessageOf<InvalidInteger>([] { RsaDecrypt("1", "9973", "7B FFFFFFFFFFFF"); }),
               "'281474976710655' is not a valid integer value");
+    // A count of thousands of digits is named by its start only.
+    const std::string huge = "7B " + std::string(2000, 'F');
+    const std::string message = MessageOf<InvalidInteger>([&] { RsaDecrypt("1", "9973", huge); });
+    EXPECT_EQ(message, "'" + HexToDec(std::string(2000, 'F')).substr(0, 40) +
+                           "...' is not a valid integer value");
 }
 
 TEST(RsaDecrypt, RefusesACountTokenLongerThanABlock) {
