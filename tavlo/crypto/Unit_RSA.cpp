@@ -41,7 +41,9 @@ DigitString ReadNonNegative(const DigitString& number, std::string_view negative
 
 void CheckKeyAndModulus(const DigitString& key, const DigitString& modulus) {
     ReadNonNegative(key, MsgNegativeKey);
-    ReadNonNegative(modulus, MsgNegativeKey);
+    if (IsZero(ReadNonNegative(modulus, MsgNegativeKey))) {
+        throw RsaError(std::string(MsgModulusZero));
+    }
     if (modulus.size() < 2) {
         throw RsaError(std::string(MsgModulusTooShort));
     }

@@ -33,6 +33,7 @@ inline constexpr std::string_view MsgNoPublicExponent =
 inline constexpr std::string_view MsgNoPrivateExponent =
     "Kunci publik harus lebih besar dari 0 dan relatif prima terhadap phi.";
 inline constexpr std::string_view MsgNegativeKey = "Kunci dan nilai n tidak boleh negatif.";
+inline constexpr std::string_view MsgModulusZero = "Nilai n tidak boleh nol.";
 inline constexpr std::string_view MsgModulusTooShort =
     "Nilai n harus terdiri dari minimal 2 digit.";
 // %s stands for the offending token.
@@ -68,7 +69,8 @@ RsaPublicKeyParts RsaMakePublicKey(const DigitString& p, const DigitString& q, i
 DigitString RsaMakePrivateKey(const DigitString& phi, const DigitString& e);
 
 // The message is cut from the left into blocks of length(modulus) - 1 digits, each raised to the
-// power key modulo modulus. The modulus must have at least two characters.
+// power key modulo modulus. The modulus must not be zero (MsgModulusZero) and must have at least
+// two characters.
 std::string RsaEncrypt(const DigitString& key, const DigitString& modulus,
                        const DigitString& message);
 // Tokens are split at blanks, CR and LF; full blocks are padded back with zeros to the block

@@ -164,7 +164,7 @@ TEST(RsaDecrypt, ShowsOnlyTheStartOfALongMalformedToken) {
 }
 
 TEST(RsaTransform, RefusesAModulusOfFewerThanTwoDigits) {
-    for (const char* modulus : {"7", "0"}) {
+    for (const char* modulus : {"7", "1"}) {
         EXPECT_EQ(MessageOf<RsaError>([&] { RsaEncrypt("1", modulus, digestDigits); }),
                   MsgModulusTooShort);
         EXPECT_EQ(MessageOf<RsaError>([&] { RsaDecrypt("1", modulus, "1 1"); }),
@@ -184,9 +184,11 @@ TEST(RsaTransform, RefusesKeysAndModuliThatAreNotNumbers) {
     EXPECT_EQ(MessageOf<RsaError>([] { RsaDecrypt("17", "-3233", "1 1"); }), MsgNegativeKey);
 }
 
-TEST(RsaTransform, RefusesAZeroModulus) {
-    EXPECT_THROW(RsaEncrypt("17", "00", "42"), DivisionByZero);
-    EXPECT_THROW(RsaDecrypt("17", "0000", "1 1"), DivisionByZero);
+TEST(RsaTransform, RefusesAZeroModulusInItsOwnWords) {
+    for (const char* modulus : {"0", "00", "0000"}) {
+        EXPECT_EQ(MessageOf<RsaError>([&] { RsaEncrypt("17", modulus, "42"); }), MsgModulusZero);
+        EXPECT_EQ(MessageOf<RsaError>([&] { RsaDecrypt("17", modulus, "1 1"); }), MsgModulusZero);
+    }
 }
 
 TEST(RsaTransform, CountsALeadingZeroOfTheModulusInTheBlockLength) {

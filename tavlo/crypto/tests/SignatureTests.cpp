@@ -112,5 +112,22 @@ TEST(VerifyText, RaisesTheTransformErrorsForAMalformedSignature) {
     EXPECT_THROW(VerifyText("<ds>7B 1</ds>\r\nx", "17", "3"), RsaError);
 }
 
+TEST(SignatureRoad, RefusesAZeroModulusInItsOwnWords) {
+    for (const char* modulus : {"0", "00"}) {
+        try {
+            SignText("x", "17", modulus);
+            ADD_FAILURE() << modulus;
+        } catch (const RsaError& error) {
+            EXPECT_EQ(error.what(), MsgModulusZero);
+        }
+        try {
+            VerifyText("<ds>7B 1</ds>\r\nx", "17", modulus);
+            ADD_FAILURE() << modulus;
+        } catch (const RsaError& error) {
+            EXPECT_EQ(error.what(), MsgModulusZero);
+        }
+    }
+}
+
 } // namespace
 } // namespace tavlo
