@@ -40,9 +40,13 @@ DigitString ReadNonNegative(const DigitString& number, std::string_view negative
 }
 
 void CheckKeyAndModulus(const DigitString& key, const DigitString& modulus) {
-    ReadNonNegative(key, MsgNegativeKey);
-    if (IsZero(ReadNonNegative(modulus, MsgNegativeKey))) {
+    const DigitString exponent = ReadNonNegative(key, MsgNegativeKey);
+    const DigitString value = ReadNonNegative(modulus, MsgNegativeKey);
+    if (IsZero(value)) {
         throw RsaError(std::string(MsgModulusZero));
+    }
+    if (exponent.size() > MaxKeyDigits || value.size() > MaxKeyDigits) {
+        throw RsaError(std::string(MsgKeyTooLong));
     }
     if (modulus.size() < 2) {
         throw RsaError(std::string(MsgModulusTooShort));

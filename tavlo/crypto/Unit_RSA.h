@@ -21,6 +21,10 @@
 
 namespace tavlo {
 
+// Keys from primes of 1000 digits have at most 2000; one modular power of a much longer modulus
+// would keep the signing or the verifying busy for hours.
+inline constexpr std::size_t MaxKeyDigits = 2000;
+
 // Below three digits no prime passes the trial division by the small primes, so a search for one
 // would never end.
 inline constexpr int MinPrimeDigits = 3;
@@ -34,6 +38,7 @@ inline constexpr std::string_view MsgNoPrivateExponent =
     "Kunci publik harus lebih besar dari 0 dan relatif prima terhadap phi.";
 inline constexpr std::string_view MsgNegativeKey = "Kunci dan nilai n tidak boleh negatif.";
 inline constexpr std::string_view MsgModulusZero = "Nilai n tidak boleh nol.";
+inline constexpr std::string_view MsgKeyTooLong = "Kunci dan nilai n paling banyak 2000 digit.";
 inline constexpr std::string_view MsgModulusTooShort =
     "Nilai n harus terdiri dari minimal 2 digit.";
 // %s stands for the offending token.
@@ -70,7 +75,7 @@ DigitString RsaMakePrivateKey(const DigitString& phi, const DigitString& e);
 
 // The message is cut from the left into blocks of length(modulus) - 1 digits, each raised to the
 // power key modulo modulus. The modulus must not be zero (MsgModulusZero) and must have at least
-// two characters.
+// two characters; key and modulus have at most MaxKeyDigits significant digits (MsgKeyTooLong).
 std::string RsaEncrypt(const DigitString& key, const DigitString& modulus,
                        const DigitString& message);
 // Tokens are split at blanks, CR and LF; full blocks are padded back with zeros to the block

@@ -191,6 +191,18 @@ TEST(RsaTransform, RefusesAZeroModulusInItsOwnWords) {
     }
 }
 
+// One modular power of a 30,000-digit modulus takes hours; leading zeros do not count.
+TEST(RsaTransform, RefusesKeysAndModuliOfMoreThanTwoThousandDigits) {
+    const std::string longest = "1" + std::string(MaxKeyDigits - 1, '0');
+    const std::string tooLong = longest + "0";
+    EXPECT_EQ(MessageOf<RsaError>([&] { RsaEncrypt(tooLong, "3233", "42"); }), MsgKeyTooLong);
+    EXPECT_EQ(MessageOf<RsaError>([&] { RsaEncrypt("17", tooLong, "42"); }), MsgKeyTooLong);
+    EXPECT_EQ(MessageOf<RsaError>([&] { RsaDecrypt(tooLong, "3233", "1 1"); }), MsgKeyTooLong);
+    EXPECT_EQ(MessageOf<RsaError>([&] { RsaDecrypt("17", tooLong, "1 1"); }), MsgKeyTooLong);
+    EXPECT_EQ(RsaDecrypt("1", longest, "7B 3"), "123");
+    EXPECT_EQ(RsaEncrypt("000" + longest.substr(1), "3233", "1"), "1 1");
+}
+
 TEST(RsaTransform, CountsALeadingZeroOfTheModulusInTheBlockLength) {
     // Blocks of three digits under a modulus of value 999: the block 999 does not come back.
     EXPECT_EQ(RsaEncrypt("1", "0999", "999"), "0 3");

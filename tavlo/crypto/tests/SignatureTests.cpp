@@ -112,6 +112,12 @@ TEST(VerifyText, RaisesTheTransformErrorsForAMalformedSignature) {
     EXPECT_THROW(VerifyText("<ds>7B 1</ds>\r\nx", "17", "3"), RsaError);
 }
 
+TEST(SignatureRoad, RefusesAKeyTooLongToComputeWith) {
+    const std::string huge = "1" + std::string(30000, '7');
+    EXPECT_THROW(SignText("x", "17", huge), RsaError);
+    EXPECT_THROW(VerifyText("<ds>7B 1</ds>\r\nx", huge, "3233"), RsaError);
+}
+
 TEST(SignatureRoad, RefusesAZeroModulusInItsOwnWords) {
     for (const char* modulus : {"0", "00"}) {
         try {
