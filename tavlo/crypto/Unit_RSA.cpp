@@ -227,10 +227,10 @@ DigitString RsaDecrypt(const DigitString& key, const DigitString& modulus,
     if (IsLess(std::to_string(INT_MAX), count)) {
         throw InvalidInteger(countText);
     }
-    // A last block never has more digits than a full one; a larger count would only make the
-    // padding below as long as it says, up to two gigabytes.
+    // A changed count still decrypts, to digits that fail the comparison; only a count that
+    // would make the padding below gigabytes long is refused.
     const auto lastLength = static_cast<std::size_t>(std::stol(count));
-    if (lastLength > blockLength) {
+    if (lastLength > MaxLastBlockDigits) {
         throw RsaError(std::string(MsgLastBlockTooLong));
     }
 

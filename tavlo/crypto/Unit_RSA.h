@@ -24,6 +24,9 @@ namespace tavlo {
 // Keys from primes of 1000 digits have at most 2000; one modular power of a much longer modulus
 // would keep the signing or the verifying busy for hours.
 inline constexpr std::size_t MaxKeyDigits = 2000;
+// A signature never counts more digits in its last block than a block holds; a larger count (only
+// a changed signature has one) pads the block with zeros up to this many.
+inline constexpr std::size_t MaxLastBlockDigits = 1000000;
 
 // Below three digits no prime passes the trial division by the small primes, so a search for one
 // would never end.
@@ -45,7 +48,7 @@ inline constexpr std::string_view MsgModulusTooShort =
 inline constexpr std::string_view MsgTokenNotHexadecimal =
     "Tanda tangan tidak valid: '%s' bukan bilangan heksadesimal.";
 inline constexpr std::string_view MsgLastBlockTooLong =
-    "Tanda tangan tidak valid: jumlah digit blok terakhir melebihi panjang blok.";
+    "Tanda tangan tidak valid: jumlah digit blok terakhir terlalu besar.";
 
 class RsaError : public std::runtime_error {
 public:
@@ -80,7 +83,7 @@ std::string RsaEncrypt(const DigitString& key, const DigitString& modulus,
                        const DigitString& message);
 // Tokens are split at blanks, CR and LF; full blocks are padded back with zeros to the block
 // length, the last block to its digit count. Fewer than two tokens raise ListIndexOutOfBounds; a
-// token that is not upper-case hexadecimal, or a digit count above the block length, RsaError; a
+// token that is not upper-case hexadecimal, or a digit count above MaxLastBlockDigits, RsaError; a
 // digit count beyond a signed 32-bit integer, InvalidInteger.
 DigitString RsaDecrypt(const DigitString& key, const DigitString& modulus,
                        std::string_view signatureText);

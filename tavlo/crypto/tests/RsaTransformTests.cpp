@@ -133,12 +133,18 @@ TEST(RsaDecrypt, RefusesACountTokenBeyondASigned32BitInteger) {
                            "...' is not a valid integer value");
 }
 
-TEST(RsaDecrypt, RefusesACountTokenLongerThanABlock) {
-    for (const char* text : {"7B 4", "7B 7FFFFFFF"}) {
+// A count above the block length pads the last block to it; only a count that would pad it
+// beyond reason is refused.
+TEST(RsaDecrypt, PadsTheLastBlockToACountAboveTheBlockLength) {
+    EXPECT_EQ(RsaDecrypt("1", "9973", "7B 00003"), "123");
+    EXPECT_EQ(RsaDecrypt("1", "9973", "7B 4"), "0123");
+    EXPECT_EQ(RsaDecrypt("1", "9973", "1C8 7B 5"), "45600123");
+    EXPECT_EQ(RsaDecrypt("1", "9973", "7B F4240"),
+              std::string(MaxLastBlockDigits - 3, '0') + "123");
+    for (const char* text : {"7B F4241", "7B 7FFFFFFF"}) {
         EXPECT_EQ(MessageOf<RsaError>([&] { RsaDecrypt("1", "9973", text); }), MsgLastBlockTooLong)
             << text;
     }
-    EXPECT_EQ(RsaDecrypt("1", "9973", "7B 00003"), "123");
 }
 
 TEST(RsaDecrypt, RefusesTokensThatAreNotUpperCaseHexadecimal) {

@@ -93,6 +93,19 @@ TEST(VerifyText, AcceptsWhatTheMatchingKeySignedForKeysOfThreeToFortyDigits) {
     }
 }
 
+// A changed count still decrypts: the verdict is a failure, not an error.
+TEST(VerifyText, FailsForASignatureWhoseDigitCountWasChanged) {
+    const std::string signedText = SignText("Hello", "2753", "3233");
+    ASSERT_TRUE(VerifyText(signedText, "17", "3233"));
+    const std::size_t tag = signedText.find("</ds>");
+    const std::size_t countStart = signedText.rfind(' ', tag) + 1;
+    for (const char* count : {"4", "5", "FF", "F4240"}) {
+        std::string changed = signedText;
+        changed.replace(countStart, tag - countStart, count);
+        EXPECT_FALSE(VerifyText(changed, "17", "3233")) << changed;
+    }
+}
+
 TEST(VerifyText, ChecksTheOuterSignatureOfADocumentSignedTwice) {
     FakeClock clock(99);
     const KeyPair first = MakeKeyPair(5);
