@@ -25,10 +25,6 @@ TDlgKunci* DlgKunci = nullptr;
 
 namespace {
 
-// Past this a single candidate takes so long that neither the search nor its cancellation would
-// answer the user in a useful time.
-constexpr int maxDigitCount = 1000;
-
 QLineEdit* Box(const char* name, int width, bool readOnly, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -45,9 +41,10 @@ std::string Text(const QLineEdit* box) {
     return box->text().toStdString();
 }
 
+// Refused here as well as in the search, so that the message comes before the worker starts.
 void CheckDigitCountForSearch(int digits) {
-    if (digits > maxDigitCount)
-        throw std::runtime_error("Jumlah digit paling banyak 1000.");
+    if (digits > MaxDigits)
+        throw RsaError(std::string(MsgDigitsTooMany));
 }
 
 } // namespace

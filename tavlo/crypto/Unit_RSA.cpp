@@ -141,6 +141,9 @@ RsaPublicKeyParts RsaMakePublicKey(const DigitString& p, const DigitString& q, i
     if (digits < 1) {
         throw RsaError(std::string(MsgExponentDigitsTooFew));
     }
+    if (digits > MaxDigits) {
+        throw RsaError(std::string(MsgDigitsTooMany));
+    }
 
     // Canonical factors give a canonical product: a modulus with a leading zero would count that
     // zero in the block length and spoil the blocks.
@@ -246,6 +249,9 @@ std::optional<DigitString> GeneratePrime(int digits, const DigitString& otherPri
                                          std::stop_token stop, PrimeSearchStats* stats) {
     if (digits < MinPrimeDigits) {
         throw RsaError(std::string(MsgPrimeDigitsTooFew));
+    }
+    if (digits > MaxDigits) {
+        throw RsaError(std::string(MsgDigitsTooMany));
     }
     const DigitString other = WithoutLeadingZeros(otherPrime);
     PrimeSearchStats counted;

@@ -31,9 +31,13 @@ inline constexpr std::size_t MaxLastBlockDigits = 1000000;
 // Below three digits no prime passes the trial division by the small primes, so a search for one
 // would never end.
 inline constexpr int MinPrimeDigits = 3;
+// Past this a single candidate takes so long that neither a search nor its cancellation would
+// answer the user in a useful time; it bounds prime and public exponent digit counts alike.
+inline constexpr int MaxDigits = 1000;
 
 inline constexpr std::string_view MsgPrimeDigitsTooFew = "Jumlah digit minimal 3.";
 inline constexpr std::string_view MsgExponentDigitsTooFew = "Jumlah digit minimal 1.";
+inline constexpr std::string_view MsgDigitsTooMany = "Jumlah digit paling banyak 1000.";
 inline constexpr std::string_view MsgPrimeTooSmall = "Nilai p dan q harus lebih besar dari 1.";
 inline constexpr std::string_view MsgNoPublicExponent =
     "Tidak ada kunci publik dengan jumlah digit ini yang relatif prima terhadap phi.";
@@ -68,7 +72,8 @@ struct RsaPublicKeyParts {
     DigitString e;   // random, exactly `digits` digits, the first not "0", coprime to phi
 };
 
-// p and q are taken as given (no primality test) but must be at least 2; digits at least 1.
+// p and q are taken as given (no primality test) but must be at least 2; digits from 1 to
+// MaxDigits.
 // Raises RsaError when no exponent of that many digits is coprime to phi.
 RsaPublicKeyParts RsaMakePublicKey(const DigitString& p, const DigitString& q, int digits);
 
@@ -96,7 +101,7 @@ struct PrimeSearchStats {
 // Draws candidates of `digits` digits until one passes the combined primality test. Skips
 // candidates that begin with "0" and the value of otherPrime (the prime already generated, or
 // empty). Returns nothing when stop is requested, which is looked at between candidates. Raises
-// RsaError for fewer than MinPrimeDigits.
+// RsaError for fewer than MinPrimeDigits or more than MaxDigits.
 std::optional<DigitString> GeneratePrime(int digits, const DigitString& otherPrime,
                                          std::stop_token stop = {},
                                          PrimeSearchStats* stats = nullptr);

@@ -217,7 +217,8 @@ TEST_F(TavloCliTest, RefusesBadUsageWithStatusTwo) {
 TEST_F(TavloCliTest, KeygenRefusesDigitCountsThatCannotGiveAPrime) {
     for (const auto& [digits, message] :
          {std::pair{"2", MsgPrimeDigitsTooFew}, std::pair{"0", MsgPrimeDigitsTooFew},
-          std::pair{"-4", MsgPrimeDigitsTooFew},
+          std::pair{"-4", MsgPrimeDigitsTooFew}, std::pair{"1001", MsgDigitsTooMany},
+          std::pair{"2147483647", MsgDigitsTooMany},
           std::pair{"abc", std::string_view("'abc' is not a valid integer value")},
           std::pair{"99999999999",
                     std::string_view("'99999999999' is not a valid integer value")}}) {

@@ -399,7 +399,7 @@ TEST_F(Tavlo, KeyCommandsRefuseBadDigitCountsWithoutChangingAnything) {
         {"99999999999", DlgKunci->lblbgktprivat, "'99999999999' is not a valid integer value"},
         {"2", DlgKunci->lblbgktp, "Jumlah digit minimal 3."},
         {"-4", DlgKunci->lblbgktq, "Jumlah digit minimal 3."},
-        {"1001", DlgKunci->lblbgktp, "Jumlah digit paling banyak 1000."},
+        {"1001", DlgKunci->lblbgktp, MsgDigitsTooMany.data()},
         {"3", DlgKunci->lblbgktprivat, "Bangkitkan kunci publik terlebih dahulu."},
         {"3", DlgKunci->lblbgktpublik, "Isi nilai p dan nilai q terlebih dahulu."},
     };

@@ -107,7 +107,7 @@ TEST(RsaMakePublicKey, RefusesWhenNoExponentOfTheDigitCountIsCoprimeToPhi) {
     EXPECT_EQ(RsaMakePublicKey(p, "2", 1).e, "1");
 }
 
-TEST(RsaMakePublicKey, RefusesFactorsBelowTwoAndDigitCountsBelowOne) {
+TEST(RsaMakePublicKey, RefusesFactorsBelowTwoAndDigitCountsOutsideOneToAThousand) {
     FakeClock clock(3);
     for (const char* tooSmall : {"1", "0", "000", "-7", "01"}) {
         EXPECT_EQ(MessageOf<RsaError>([&] { RsaMakePublicKey(tooSmall, "53", 3); }),
@@ -120,6 +120,10 @@ TEST(RsaMakePublicKey, RefusesFactorsBelowTwoAndDigitCountsBelowOne) {
     for (const int digits : {0, -1, -2147483647 - 1}) {
         EXPECT_EQ(MessageOf<RsaError>([&] { RsaMakePublicKey("61", "53", digits); }),
                   MsgExponentDigitsTooFew);
+    }
+    for (const int digits : {MaxDigits + 1, 2147483647}) {
+        EXPECT_EQ(MessageOf<RsaError>([&] { RsaMakePublicKey("61", "53", digits); }),
+                  MsgDigitsTooMany);
     }
 }
 
@@ -216,9 +220,12 @@ TEST(GeneratePrime, GivesAPrimeOfExactlyTheDigitCount) {
     }
 }
 
-TEST(GeneratePrime, RefusesDigitCountsBelowThree) {
+TEST(GeneratePrime, RefusesDigitCountsOutsideThreeToAThousand) {
     for (const int digits : {2, 1, 0, -5}) {
         EXPECT_EQ(MessageOf<RsaError>([&] { GeneratePrime(digits, ""); }), MsgPrimeDigitsTooFew);
+    }
+    for (const int digits : {MaxDigits + 1, 2147483647}) {
+        EXPECT_EQ(MessageOf<RsaError>([&] { GeneratePrime(digits, ""); }), MsgDigitsTooMany);
     }
 }
 
