@@ -27,7 +27,8 @@ void RunHandler(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        TApplication::ShowError(QString::fromLocal8Bit(error.what()));
+        // The libraries' texts are UTF-8: they come from QString::toStdString and from literals.
+        TApplication::ShowError(QString::fromUtf8(error.what()));
     } catch (...) {
         TApplication::ShowError(QStringLiteral("An unexpected error occurred."));
     }

@@ -5,7 +5,7 @@
 // A handler ends at its first error, which the user reads in a critical message box captioned
 // with Title ("Error" while Title is empty); the program goes on. Libraries report platform
 // errors as exceptions whose what() is the whole text the user should read ("Cannot create file
-// C:\a.txt"), so nothing is added.
+// C:\a.txt"), in UTF-8, so nothing is added.
 //
 // The error is caught at the handler's edge, by RunHandler (a slot made by HandlerSlot runs its
 // handler so): the toolkit is not exception-safe, and an exception that unwound through its own

@@ -152,12 +152,17 @@ TEST(ApplicationHandler, HandlerSlotShowsTheErrorOfItsHandler) {
     struct Thrower {
         void Fail() { throw std::runtime_error("Cannot create file /nowhere/b.txt"); }
         void FailOddly() { throw 42; }
+        // A name as QString::toStdString gives it, whatever the system's code page is.
+        void FailInUtf8() {
+            throw std::runtime_error("Cannot open file /tmp/caf\xC3\xA9 \xE2\x82\xAC.txt");
+        }
     } thrower;
     const struct {
         void (Thrower::*handler)();
-        const char* text;
+        QString text;
     } cases[] = {{&Thrower::Fail, "Cannot create file /nowhere/b.txt"},
-                 {&Thrower::FailOddly, "An unexpected error occurred."}};
+                 {&Thrower::FailOddly, "An unexpected error occurred."},
+                 {&Thrower::FailInUtf8, QStringLiteral("Cannot open file /tmp/café €.txt")}};
     for (const auto& row : cases) {
         QString text;
         WhenModal([&](QWidget* widget) {
