@@ -61,6 +61,47 @@ TEST_F(FileDialog, OpensOnTheSelectedFilterAndReportsTheChosenFile) {
     EXPECT_EQ(dialog.FilterIndex, 2);
 }
 
+// The dialog opens on the first filter, later on the one chosen when it last closed with OK; a
+// cancelled choice is forgotten.
+TEST_F(FileDialog, RemembersTheFilterChosenWhenItLastClosedWithOk) {
+    QFile file(folder.filePath("notes.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    kt::TFileDialog dialog(kt::TFileDialog::Kind::Open, &owner);
+    dialog.Filter = "Encrypted Files|*.enc|Text Files|*.txt|All Files|*.*";
+    dialog.InitialDir = folder.path();
+
+    const struct {
+        int choose; // 0-based entry of the file-type list picked before closing
+        bool accept;
+        const char* shown;
+        int filterIndex;
+    } rounds[] = {
+        {1, true, "Encrypted Files", 2}, {2, false, "Text Files", 2}, {0, false, "Text Files", 2},
+        {2, true, "Text Files", 3},      {2, true, "All Files", 3},
+    };
+    for (const auto& round : rounds) {
+        QString shown;
+        WhenModal([&](QWidget* widget) {
+            auto* fileDialog = qobject_cast<QFileDialog*>(widget);
+            ASSERT_NE(fileDialog, nullptr);
+            auto* fileTypes = fileDialog->findChild<QComboBox*>("fileTypeCombo");
+            shown = fileTypes->currentText();
+            // As a click in the list does it.
+            fileTypes->setCurrentIndex(round.choose);
+            Q_EMIT fileTypes->activated(round.choose);
+            fileDialog->selectFile(folder.filePath("notes.txt"));
+            if (round.accept)
+                static_cast<QDialog*>(fileDialog)->accept();
+            else
+                fileDialog->reject();
+        });
+        EXPECT_EQ(dialog.Execute(), round.accept);
+        EXPECT_EQ(shown, round.shown);
+        EXPECT_EQ(dialog.FilterIndex, round.filterIndex);
+    }
+}
+
 TEST_F(FileDialog, CancelKeepsTheFileName) {
     kt::TFileDialog dialog(kt::TFileDialog::Kind::Save, &owner);
     dialog.Filter = "All Files|*.*";

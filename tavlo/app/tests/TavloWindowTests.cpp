@@ -220,6 +220,42 @@ TEST_F(Tavlo, BukaOfAFileThatCannotBeReadChangesNothing) {
     EXPECT_TRUE(frmMain->mmInput->toPlainText().isEmpty());
 }
 
+// Buka opens on the first filter, then on the one chosen when it last closed with OK.
+TEST_F(Tavlo, BukaRemembersTheFilterChosenWhenItLastClosedWithOk) {
+    WriteFile(Path("letter.txt"), "x");
+    const struct {
+        int choose; // 0-based entry of the file-type list picked before closing
+        bool accept;
+        const char* shown;
+    } rounds[] = {
+        {1, true, "File Teks"},
+        {0, false, "Semua File (*.*)"},
+        {0, true, "Semua File (*.*)"},
+        {1, true, "File Teks"},
+    };
+    for (const auto& round : rounds) {
+        QString shown;
+        WhenModal([&](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            ASSERT_NE(dialog, nullptr) << widget->metaObject()->className();
+            auto* fileTypes = dialog->findChild<QComboBox*>("fileTypeCombo");
+            shown = fileTypes->currentText();
+            fileTypes->setCurrentIndex(round.choose);
+            Q_EMIT fileTypes->activated(round.choose);
+            dialog->selectFile(Path("letter.txt"));
+            if (round.accept)
+                static_cast<QDialog*>(dialog)->accept();
+            else
+                dialog->reject();
+        });
+        Click(frmMain->lblEnc);
+        EXPECT_EQ(shown, round.shown);
+        EXPECT_EQ(frmMain->PnlMain->isVisible(), round.accept);
+        if (round.accept)
+            Click(frmMain->lblDec);
+    }
+}
+
 TEST_F(Tavlo, KeluarEndsTheProgramByClosingTheMainWindow) {
     Click(frmMain->lblKeluar);
     EXPECT_FALSE(frmMain->isVisible());
