@@ -419,35 +419,83 @@ TEST_F(Tavlo, AboutCreditsScrollByThePixelAndRestartOnEveryShow) {
     }
 }
 
+// The key window's boxes, compared whole.
+struct TKeyBoxes {
+    QString p, q, e, d, n;
+    bool operator==(const TKeyBoxes&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TKeyBoxes& b) {
+    return out << "p " << b.p.toStdString() << " q " << b.q.toStdString() << " e "
+               << b.e.toStdString() << " d " << b.d.toStdString() << " n " << b.n.toStdString();
+}
+
+TKeyBoxes KeyBoxes() {
+    return {DlgKunci->edNilaip->text(), DlgKunci->edNilaiq->text(), DlgKunci->edKPublik->text(),
+            DlgKunci->edKPrivat->text(), DlgKunci->edNilain->text()};
+}
+
 TEST_F(Tavlo, KeyCommandsRefuseBadDigitCountsWithoutChangingAnything) {
     Click(frmMain->lblKunci);
     ASSERT_TRUE(DlgKunci->isVisible());
     EXPECT_FALSE(DlgKunci->isModal());
+    // How the boxes are filled before a row: typed only (no phi and e kept yet), or by the
+    // public-key and private-key commands from p = 61 and q = 53, p then emptied or not.
+    enum class Filled { ByHand, ByCommands, ByCommandsWithoutP };
     const struct {
+        Filled filled;
         const char* digits;
         kt::TLinkLabel* command;
         const char* message;
     } cases[] = {
-        {"abc", DlgKunci->lblbgktp, "'abc' is not a valid integer value"},
-        {"", DlgKunci->lblbgktq, "'' is not a valid integer value"},
-        {"3.5", DlgKunci->lblbgktpublik, "'3.5' is not a valid integer value"},
-        {"+-3", DlgKunci->lblbgktp, "'+-3' is not a valid integer value"},
-        {"99999999999", DlgKunci->lblbgktprivat, "'99999999999' is not a valid integer value"},
-        {"2", DlgKunci->lblbgktp, "Jumlah digit minimal 3."},
-        {"-4", DlgKunci->lblbgktq, "Jumlah digit minimal 3."},
-        {"1001", DlgKunci->lblbgktp, MsgDigitsTooMany.data()},
-        {"3", DlgKunci->lblbgktprivat, "Bangkitkan kunci publik terlebih dahulu."},
-        {"3", DlgKunci->lblbgktpublik, "Isi nilai p dan nilai q terlebih dahulu."},
+        {Filled::ByHand, "3", DlgKunci->lblbgktprivat, "Bangkitkan kunci publik terlebih dahulu."},
+        {Filled::ByCommands, "abc", DlgKunci->lblbgktp, "'abc' is not a valid integer value"},
+        {Filled::ByCommands, "", DlgKunci->lblbgktq, "'' is not a valid integer value"},
+        {Filled::ByCommands, "3.5", DlgKunci->lblbgktpublik, "'3.5' is not a valid integer value"},
+        {Filled::ByCommands, "+-3", DlgKunci->lblbgktp, "'+-3' is not a valid integer value"},
+        {Filled::ByCommands, "99999999999", DlgKunci->lblbgktprivat,
+         "'99999999999' is not a valid integer value"},
+        {Filled::ByCommands, "2", DlgKunci->lblbgktp, "Jumlah digit minimal 3."},
+        {Filled::ByCommands, "-4", DlgKunci->lblbgktq, "Jumlah digit minimal 3."},
+        {Filled::ByCommands, "1001", DlgKunci->lblbgktp, MsgDigitsTooMany.data()},
+        {Filled::ByCommands, "1001", DlgKunci->lblbgktpublik, MsgDigitsTooMany.data()},
+        {Filled::ByCommandsWithoutP, "3", DlgKunci->lblbgktpublik,
+         "Isi nilai p dan nilai q terlebih dahulu."},
     };
     for (const auto& row : cases) {
+        if (row.filled == Filled::ByHand) {
+            for (QLineEdit* box : {DlgKunci->edNilaip, DlgKunci->edNilaiq, DlgKunci->edKPublik,
+                                   DlgKunci->edKPrivat, DlgKunci->edNilain})
+                box->setText("77");
+        } else {
+            DlgKunci->edDigit->setText("3");
+            DlgKunci->edNilaip->setText("61");
+            DlgKunci->edNilaiq->setText("53");
+            RunKeyCommand(DlgKunci->lblbgktpublik);
+            RunKeyCommand(DlgKunci->lblbgktprivat);
+            ASSERT_FALSE(DlgKunci->edKPrivat->text().isEmpty());
+            if (row.filled == Filled::ByCommandsWithoutP)
+                DlgKunci->edNilaip->clear();
+        }
+        const TKeyBoxes before = KeyBoxes();
+
         DlgKunci->edDigit->setText(row.digits);
         TMessage message;
         WhenMessage(message);
         RunKeyCommand(row.command);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !message.text.isEmpty(); }, 10000));
         EXPECT_EQ(message.text, row.message) << row.digits;
-        EXPECT_TRUE(DlgKunci->edNilaip->text().isEmpty());
-        EXPECT_TRUE(DlgKunci->edKPrivat->text().isEmpty());
+        EXPECT_EQ(KeyBoxes(), before) << row.digits;
+
+        if (row.filled != Filled::ByHand) {
+            // The kept phi (60 * 52) and e still give the private key.
+            DlgKunci->edKPrivat->clear();
+            DlgKunci->edDigit->setText("3");
+            RunKeyCommand(DlgKunci->lblbgktprivat);
+            EXPECT_EQ(DlgKunci->edKPrivat->text().toStdString(),
+                      RsaMakePrivateKey("3120", before.e.toStdString()))
+                << row.digits;
+        }
     }
 }
 
