@@ -79,7 +79,12 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     pnlAbout->setGeometry(29, 150, 257, 193);
     Paint(pnlAbout, QColor(0xEB, 0xEB, 0xEB));
 
-    memoAbout = new QPlainTextEdit(credits, pnlAbout);
+    // The credits' positions are measured from the panel's client area, inside its border: a
+    // widget of exactly that area holds them and clips them at the border's inner edge.
+    auto* clientArea = new QWidget(pnlAbout);
+    clientArea->setGeometry(pnlAbout->contentsRect());
+
+    memoAbout = new QPlainTextEdit(credits, clientArea);
     memoAbout->setObjectName("memoAbout");
     memoAbout->setFrameStyle(QFrame::NoFrame);
     memoAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

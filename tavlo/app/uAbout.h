@@ -3,8 +3,9 @@
 // The About window: the program's title and a block of credit lines that scrolls upward without
 // end inside a clipping panel.
 //
-// On every show the block starts 100 pixels below the panel's top; each 25 ms tick moves it up one
-// pixel, and once its top is more than 270 pixels above the panel's top it jumps to 140 below.
+// On every show the block starts 100 pixels below the top of the panel's client area (inside its
+// border); each 25 ms tick moves it up one pixel, and once its top is more than 270 pixels above
+// that top it jumps to 140 below.
 
 #include <QDialog>
 #include <QFrame>

@@ -401,7 +401,13 @@ TEST_F(Tavlo, AboutCreditsScrollByThePixelAndRestartOnEveryShow) {
             EXPECT_EQ(widget, frmAbout);
             EXPECT_TRUE(frmAbout->tmrAbout->isActive());
             frmAbout->tmrAbout->stop(); // the test ticks by hand from here
-            EXPECT_EQ(frmAbout->memoAbout->y(), 100);
+            // Tops are counted from the panel's client area, inside its one-pixel border.
+            const auto top = [] {
+                return frmAbout->memoAbout->mapTo(frmAbout->pnlAbout, QPoint(0, 0)).y() -
+                       frmAbout->pnlAbout->contentsRect().top();
+            };
+            EXPECT_EQ(frmAbout->pnlAbout->contentsRect().top(), 1);
+            EXPECT_EQ(top(), 100);
             const struct {
                 int ticks;
                 int top;
@@ -409,7 +415,7 @@ TEST_F(Tavlo, AboutCreditsScrollByThePixelAndRestartOnEveryShow) {
             for (const auto& step : path) {
                 for (int tick = 0; tick < step.ticks; ++tick)
                     frmAbout->tmrAboutTimer();
-                EXPECT_EQ(frmAbout->memoAbout->y(), step.top);
+                EXPECT_EQ(top(), step.top);
             }
             frmAbout->BBTNok->click();
         });
