@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <string_view>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -221,7 +222,14 @@ std::string AskKeyOnTerminal() {
 }
 #endif
 
+// The first line without its line break, and without the byte-order mark that some editors put in
+// front of UTF-8 text.
 std::string FirstLineOf(const std::string& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw Failure("cannot read the key file " + Quoted(path) +
+                      ": it is a folder, not a key file");
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw Failure("cannot read the key file " + Quoted(path) + ": " +
@@ -231,6 +239,10 @@ std::string FirstLineOf(const std::string& path) {
     std::getline(file, line);
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();
+    }
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (line.starts_with(ByteOrderMark)) {
+        line.erase(0, ByteOrderMark.size());
     }
     return line;
 }
@@ -322,7 +334,12 @@ std::string WhyNotOpened(const std::string& path) {
 // The dot must lie inside the file's own name and not open it, so that the proposed name stays
 // beside the source instead of naming a folder.
 std::optional<std::string> DefaultDecryptName(const std::string& source) {
-    const auto slash = source.rfind('/');
+#ifdef _WIN32
+    constexpr const char* Separators = "/\\";
+#else
+    constexpr const char* Separators = "/";
+#endif
+    const auto slash = source.find_last_of(Separators);
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     const auto proposed = kalvor::ProposedDecryptName(source.substr(nameStart));
     if (!proposed) {

@@ -137,6 +137,14 @@ TEST(KalvorCli, KeyCharactersBecomeWindows1252Bytes) {
     ASSERT_TRUE(key);
     EncryptFile(*key, CipherMode::ElectronicCodeBook, source, folder / "library.enc");
     EXPECT_EQ(ReadBytes(folder / "cli.enc"), ReadBytes(folder / "library.enc"));
+
+    // The same key in a file saved by an editor that puts a byte-order mark in front.
+    const std::string keyLine = "\xEF\xBB\xBFSchl\xC3\xBCssel\xE2\x82\xAC\r\n";
+    WriteBytes(folder / "bom.key", Bytes(keyLine.begin(), keyLine.end()));
+    const Outcome fromFile = RunCli(folder, {"encrypt", "--key-file", folder / "bom.key", "-o",
+                                             folder / "file.enc", folder / "data"});
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(ReadBytes(folder / "file.enc"), ReadBytes(folder / "library.enc"));
 }
 
 struct ErrorCase {
@@ -186,6 +194,11 @@ TEST(KalvorCli, ReportsErrorsInOneLineWithItsExitStatus) {
          key,
          1,
          "cannot read the key file"},
+        {"folder as key file",
+         {"encrypt", "--key-file", "@/", "@/plain.txt"},
+         key,
+         1,
+         "it is a folder, not a key file"},
         {"no key at all", {"encrypt", "@/plain.txt"}, {}, 1, "no terminal"},
         {"key beyond Windows-1252",
          {"encrypt", "@/plain.txt"},
