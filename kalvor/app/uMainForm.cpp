@@ -189,6 +189,9 @@ void TMainForm::CreateControls() {
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->Filter = QStringLiteral("Encrypted Files (*.enc)|*.enc|All Files|*.*");
     OpenDialog1->FilterIndex = 2;
+    // A typed name of a missing file goes through, and the Open fails silently as for any file
+    // that cannot be mapped.
+    OpenDialog1->FileMustExist = false;
     SaveDialog1 = new kt::TFileDialog(kt::TFileDialog::Kind::Save, this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     SaveDialog1->Filter = QStringLiteral("All Files|*.*");

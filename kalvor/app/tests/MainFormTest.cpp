@@ -294,14 +294,18 @@ TEST_F(MainForm, CancelledOpenChangesNothing) {
     EXPECT_EQ(form.MPHexEditor2->DataSize(), resultSize);
 }
 
+// An empty file, and the typed name of a missing one, which the dialog lets through: the Open
+// fails silently.
 TEST_F(MainForm, FailedOpenEmptiesBothViews) {
-    Open(Write("source.txt", "some bytes"));
-    Run(0, "password", folder.filePath("out.enc"));
-    ASSERT_GT(form.MPHexEditor2->DataSize(), 0u);
-    Open(Write("empty.txt", ""));
-    EXPECT_EQ(State(), (Buttons{true, false, false, false, true}));
-    EXPECT_EQ(form.MPHexEditor1->DataSize(), 0u);
-    EXPECT_EQ(form.MPHexEditor2->DataSize(), 0u);
+    for (const QString& failing : {Write("empty.txt", ""), folder.filePath("missing.txt")}) {
+        Open(Write("source.txt", "some bytes"));
+        Run(0, "password", folder.filePath("out.enc"));
+        ASSERT_GT(form.MPHexEditor2->DataSize(), 0u);
+        Open(failing);
+        EXPECT_EQ(State(), (Buttons{true, false, false, false, true})) << failing.toStdString();
+        EXPECT_EQ(form.MPHexEditor1->DataSize(), 0u);
+        EXPECT_EQ(form.MPHexEditor2->DataSize(), 0u);
+    }
 }
 
 TEST_F(MainForm, EncryptThenDecryptGivesBackTheSourceInBothModes) {
