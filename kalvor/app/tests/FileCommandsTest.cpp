@@ -127,7 +127,7 @@ TEST(EncryptFile, WritesWholeBlocksOnly) {
 TEST(EncryptFile, RoundTripsAroundTheBlockBoundaries) {
     TempFolder folder;
     std::mt19937 random(99);
-    for (std::size_t n : {8u, 9u, 12u, 13u, 15u, 16u, 17u, 24u, 31u}) {
+    for (std::size_t n : {8u, 9u, 10u, 11u, 12u, 13u, 14u, 15u, 16u, 17u, 24u, 31u}) {
         for (std::size_t length :
              {std::size_t{1}, n - 1, n, n + 1, 2 * n - 1, 2 * n, 2 * n + 1, 7 * n + 3}) {
             const std::string key = RandomKey(random, n);
