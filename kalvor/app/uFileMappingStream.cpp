@@ -143,9 +143,11 @@ TFileMappingStream::TFileMappingStream() : FileHandle(NoFile) {}
 
 // The file is opened read-only and mapped whole and shared, so the view follows the page cache
 // and nothing is copied. The random-access hint turns off read-ahead, as the viewers jump around.
+// O_NONBLOCK keeps the open of a FIFO from waiting for a writer; fstat then refuses anything but a
+// regular file, and a mapping never reads through the descriptor's blocking mode.
 bool TFileMappingStream::Open(const std::string& fileName) {
     Close();
-    FileHandle = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    FileHandle = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (FileHandle == NoFile) {
         return false;
     }

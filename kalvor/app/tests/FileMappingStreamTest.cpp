@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kalvor {
@@ -45,7 +46,10 @@ TEST(FileMappingStream, HoldsTheFileBytesInPlace) {
 TEST(FileMappingStream, FailsAndStaysClosedOnWhatCannotBeMapped) {
     TempFolder folder;
     WriteBytes(folder / "empty", {});
-    for (const std::string& path : {folder / "empty", folder / "missing", folder.Path.string()}) {
+    // A FIFO without a writer: opening it must neither wait for one nor map it.
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    for (const std::string& path :
+         {folder / "empty", folder / "missing", folder.Path.string(), folder / "fifo"}) {
         TFileMappingStream stream;
         EXPECT_FALSE(stream.Open(path)) << path;
         ExpectClosed(stream);
