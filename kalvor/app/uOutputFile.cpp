@@ -8,9 +8,13 @@
 #include <system_error>
 
 #ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
 #include <io.h>
 #include <process.h>
+#include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -19,6 +23,7 @@ namespace kalvor {
 namespace {
 
 #ifdef _WIN32
+// The temporary file is for this process alone until it is renamed.
 int OpenNew(const std::filesystem::path& path) {
     return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                     _S_IREAD | _S_IWRITE);
@@ -33,9 +38,29 @@ int CloseDescriptor(int descriptor) {
 int ProcessId() {
     return ::_getpid();
 }
+// Whether this user may write the existing file, asked the way a plain open for writing would ask
+// (its attributes, its access list, another program's share mode), without changing a byte.
+bool MayWriteExisting(const std::filesystem::path& path) {
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    ::CloseHandle(file);
+    return true;
+}
+// Windows keeps no permission bits but read-only, which a writable target does not have.
+unsigned ModeForNewFile() {
+    return 0;
+}
+int SetMode(int, unsigned) {
+    return 0;
+}
 #else
+// Only this user may read the temporary file until it is complete and gets its final mode.
 int OpenNew(const std::filesystem::path& path) {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
 }
 long WriteSome(int descriptor, const std::uint8_t* bytes, std::size_t count) {
     return ::write(descriptor, bytes, count);
@@ -46,28 +71,69 @@ int CloseDescriptor(int descriptor) {
 int ProcessId() {
     return static_cast<int>(::getpid());
 }
+// Whether this user may write the existing file, asked the way a plain open for writing would ask,
+// without truncating or creating it; O_NONBLOCK so that nothing can make the probe wait.
+bool MayWriteExisting(const std::filesystem::path& path) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    struct stat status {};
+    const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(descriptor);
+    return regular;
+}
+// The mode a plain open would give a new file: 0666 less the umask. The umask can only be read by
+// setting it, so it is set back at once; the program's file work runs on one thread.
+unsigned ModeForNewFile() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~static_cast<unsigned>(mask);
+}
+int SetMode(int descriptor, unsigned mode) {
+    return ::fchmod(descriptor, static_cast<mode_t>(mode));
+}
 #endif
 
-// The file that is really replaced: a symbolic link is followed to the file it names.
+// The file that is really written: symbolic links are followed, also a dangling one, so the output
+// lands where a plain open for writing would put it. A loop of links cannot be written.
 std::filesystem::path ResolvedTarget(const std::string& targetPath) {
-    const std::filesystem::path target(targetPath);
-    std::error_code error;
-    if (std::filesystem::is_symlink(target, error)) {
-        const auto resolved = std::filesystem::canonical(target, error);
-        if (!error) {
-            return resolved;
+    std::filesystem::path target(targetPath);
+    constexpr int MaxLinks = 40;
+    for (int hop = 0; hop < MaxLinks; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) {
+            return target;
         }
+        const auto named = std::filesystem::read_symlink(target, error);
+        if (error) {
+            throw OutputCreateError();
+        }
+        target = named.is_absolute() ? named : target.parent_path() / named;
     }
-    return target;
+    throw OutputCreateError();
 }
 
 } // namespace
 
-OutputFile::OutputFile(const std::string& targetPath)
-    : TargetName(targetPath), Target(ResolvedTarget(targetPath)) {
+OutputFile::OutputFile(const std::string& targetPath) : TargetName(targetPath) {
+    // The buffer first: when it cannot be had, no temporary file is left behind.
+    Buffer.resize(BufferCapacity);
+    if (targetPath.empty()) {
+        throw OutputCreateError();
+    }
+    Target = ResolvedTarget(targetPath);
+
+    // An existing target is replaced only when it is a regular file this user may write: the
+    // rename would otherwise replace a file the user may not change, a FIFO or a device.
     std::error_code error;
     const auto targetStatus = std::filesystem::status(Target, error);
-    if (targetPath.empty() || std::filesystem::is_directory(targetStatus)) {
+    if (targetStatus.type() == std::filesystem::file_type::not_found) {
+        FinalMode = ModeForNewFile();
+    } else if (std::filesystem::is_regular_file(targetStatus) && MayWriteExisting(Target)) {
+        // The permission bits carry over; set-user-ID and the like do not, as the bytes are new.
+        FinalMode = static_cast<unsigned>(targetStatus.permissions() & std::filesystem::perms::all);
+    } else {
         throw OutputCreateError();
     }
 
@@ -85,12 +151,9 @@ OutputFile::OutputFile(const std::string& targetPath)
         }
     }
     if (Descriptor < 0) {
+        Temporary.clear();
         throw OutputCreateError();
     }
-    if (std::filesystem::is_regular_file(targetStatus)) {
-        std::filesystem::permissions(Temporary, targetStatus.permissions(), error);
-    }
-    Buffer.resize(BufferCapacity);
 }
 
 OutputFile::~OutputFile() {
@@ -134,6 +197,9 @@ void OutputFile::Flush() {
 
 void OutputFile::Commit() {
     Flush();
+    if (SetMode(Descriptor, FinalMode) != 0) {
+        Fail("Cannot set the permissions of", std::generic_category().message(errno));
+    }
     const int descriptor = Descriptor;
     Descriptor = -1;
     if (CloseDescriptor(descriptor) != 0) {

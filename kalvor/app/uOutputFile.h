@@ -5,8 +5,10 @@
 // The bytes go to a new temporary file beside the target (one write call per full buffer);
 // Commit moves it over the target only when everything is written. Until then the target is
 // untouched, and a file that is never committed (an error, an exception) is removed again.
-// A symbolic link as target is followed, so the file it points to is the one replaced; an
-// existing target passes its permission bits on to its replacement.
+// A symbolic link as target is followed, also a dangling one, so the file it names is the one
+// written. Only a regular file that this user may write is replaced, and its permission bits pass
+// on to its replacement; a new file gets 0666 less the umask. The temporary file is readable by
+// this user alone until it gets that mode, just before the rename.
 
 #include <cstdint>
 #include <filesystem>
@@ -18,8 +20,8 @@ namespace kalvor {
 
 class OutputFile {
 public:
-    // Creates the temporary file; throws OutputCreateError when the target cannot be created
-    // (no access, a bad name, a directory).
+    // Creates the temporary file; throws OutputCreateError when the target cannot be created or
+    // replaced (no access, a bad name, a directory, a FIFO or device, a loop of links).
     explicit OutputFile(const std::string& targetPath);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
@@ -47,6 +49,7 @@ private:
     int Descriptor = -1;
     std::vector<std::uint8_t> Buffer;
     std::size_t Used = 0;
+    unsigned FinalMode = 0; // the permission bits the output gets before it is renamed
 };
 
 } // namespace kalvor

@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 #include "uCrypto.h"
 #include "uFileCommands.h"
+#include "uOutputFile.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kalvor {
@@ -337,6 +339,101 @@ TEST(FileCommands, ReplaceTheFileALinkNamesAndKeepItsPermissions) {
     EXPECT_EQ(std::filesystem::status(folder / "target").permissions(),
               std::filesystem::perms(0640));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link", "source", "target"}));
+}
+
+// A file this user may not write is not replaced, although the rename in its writable folder
+// could: the output fails before anything is written. Root may write any file, so as root the
+// command runs in a child that has become the unprivileged user "nobody".
+TEST(FileCommands, RefuseToReplaceAFileTheUserMayNotWrite) {
+    TempFolder folder;
+    WriteBytes(folder / "source", {1, 2, 3});
+    WriteBytes(folder / "target", {'o', 'l', 'd'});
+    std::filesystem::permissions(folder / "source", std::filesystem::perms(0644));
+    std::filesystem::permissions(folder / "target", std::filesystem::perms(0444));
+    std::filesystem::permissions(folder.Path, std::filesystem::perms(0777));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) {
+            ::_exit(3);
+        }
+        TFileMappingStream source;
+        if (!source.Open(folder / "source")) {
+            ::_exit(4);
+        }
+        try {
+            EncryptFile("12345678", Ecb, source, folder / "target");
+        } catch (const OutputCreateError&) {
+            ::_exit(0);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: replaced, 2: another error, 3: no user switch";
+    EXPECT_EQ(ReadBytes(folder / "target"), (Bytes{'o', 'l', 'd'}));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"source", "target"}));
+}
+
+// A FIFO or a device is not a file to replace with a renamed one.
+TEST(FileCommands, RefuseATargetThatIsNotARegularFile) {
+    TempFolder folder;
+    WriteBytes(folder / "source", {1, 2, 3});
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder / "fifo", folder / "link-to-fifo");
+    TFileMappingStream source;
+    ASSERT_TRUE(source.Open(folder / "source"));
+    for (const std::string& output : {folder / "fifo", folder / "link-to-fifo"}) {
+        EXPECT_THROW(EncryptFile("12345678", Ecb, source, output), OutputCreateError) << output;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "fifo"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link-to-fifo"));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"fifo", "link-to-fifo", "source"}));
+}
+
+// A dangling link is written through, as a plain open would: the file it names is created and the
+// link stays. A loop of links cannot be written.
+TEST(FileCommands, CreateTheFileADanglingLinkNames) {
+    TempFolder folder;
+    WriteBytes(folder / "source", {1, 2, 3});
+    std::filesystem::create_directory(folder / "sub");
+    std::filesystem::create_symlink("sub/new", folder / "link");
+    std::filesystem::create_symlink("loop-b", folder / "loop-a");
+    std::filesystem::create_symlink("loop-a", folder / "loop-b");
+    TFileMappingStream source;
+    ASSERT_TRUE(source.Open(folder / "source"));
+    EncryptFile("12345678", Ecb, source, folder / "link");
+    EXPECT_THROW(EncryptFile("12345678", Ecb, source, folder / "loop-a"), OutputCreateError);
+
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link"));
+    EXPECT_EQ(ReadBytes(folder / "sub/new").size(), 16u);
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{"link", "loop-a", "loop-b", "source", "sub"}));
+}
+
+// The output is readable by its writer alone until it is complete; then a new file gets 0666 less
+// the umask, as a plain open would give it.
+TEST(OutputFile, KeepsTheTemporaryFilePrivateUntilItIsComplete) {
+    TempFolder folder;
+    const mode_t savedMask = ::umask(022);
+    {
+        OutputFile output(folder / "target");
+        output.Write(Bytes{1, 2, 3});
+        const auto names = folder.Names();
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(std::filesystem::status(folder.Path / names[0]).permissions(),
+                  std::filesystem::perms(0600));
+        output.Commit();
+    }
+    ::umask(savedMask);
+    EXPECT_EQ(std::filesystem::status(folder / "target").permissions(),
+              std::filesystem::perms(0644));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"target"}));
 }
 
 struct NameCase {
