@@ -3,9 +3,11 @@
 #include "uCBC.h"
 #include "uECB.h"
 #include "uOutputFile.h"
+#include "uSourceGuard.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -91,15 +93,23 @@ std::uint64_t RunWholeBlocks(RunCall runCall, const std::uint8_t* input, std::ui
     return pos;
 }
 
+// The two n-byte blocks of a run's last, partial block, allocated before the run: the run itself
+// holds nothing that needs destroying, as ReadSourceGuarded requires.
+struct LastBlocks {
+    explicit LastBlocks(std::size_t n) : first(n, 0), second(n, 0) {}
+    std::vector<std::uint8_t> first;
+    std::vector<std::uint8_t> second;
+};
+
 // Encrypts the source's bytes: its whole blocks in place from the mapping, and the last, partial
 // block copied and padded with zero bytes.
 void EncryptBlocks(RunCall runCall, BlockCall blockCall, const std::uint8_t* plain,
-                   std::uint64_t plainLength, std::size_t n, OutputFile& output) {
+                   std::uint64_t plainLength, std::size_t n, LastBlocks& last, OutputFile& output) {
     const std::uint64_t pos = RunWholeBlocks(runCall, plain, plainLength, n, output);
     if (pos < plainLength) {
-        std::vector<std::uint8_t> plainBlock(n, 0);
-        std::memcpy(plainBlock.data(), plain + pos, static_cast<std::size_t>(plainLength - pos));
-        blockCall(plainBlock.data(), output.Reserve(n));
+        std::uint8_t* plainBlock = last.first.data();
+        std::memcpy(plainBlock, plain + pos, static_cast<std::size_t>(plainLength - pos));
+        blockCall(plainBlock, output.Reserve(n));
     }
 }
 
@@ -108,15 +118,32 @@ void EncryptBlocks(RunCall runCall, BlockCall blockCall, const std::uint8_t* pla
 // cipher bytes taken as zero, of which only the plain bytes up to plainLength are written.
 void DecryptBlocks(RunCall runCall, BlockCall blockCall, const std::uint8_t* cipher,
                    std::uint64_t available, std::uint64_t plainLength, std::size_t n,
-                   OutputFile& output) {
+                   LastBlocks& last, OutputFile& output) {
     const std::uint64_t pos = RunWholeBlocks(runCall, cipher, plainLength, n, output);
     if (pos < plainLength) {
-        std::vector<std::uint8_t> cipherBlock(n, 0);
-        std::vector<std::uint8_t> plainBlock(n);
+        std::uint8_t* cipherBlock = last.first.data();
+        std::uint8_t* plainBlock = last.second.data();
         const auto present = std::min<std::uint64_t>(n, available - pos);
-        std::memcpy(cipherBlock.data(), cipher + pos, static_cast<std::size_t>(present));
-        blockCall(cipherBlock.data(), plainBlock.data());
-        output.Write({plainBlock.data(), static_cast<std::size_t>(plainLength - pos)});
+        std::memcpy(cipherBlock, cipher + pos, static_cast<std::size_t>(present));
+        blockCall(cipherBlock, plainBlock);
+        output.Write({plainBlock, static_cast<std::size_t>(plainLength - pos)});
+    }
+}
+
+constexpr const char* SourceChangedMessage = "The source file changed while it was read.";
+
+// Another program may cut the source short while it is mapped, as nothing locks a file here: the
+// size is checked before a run, and the run itself reads through ReadSourceGuarded.
+void RequireWholeSource(const TFileMappingStream& source) {
+    if (source.ReadableSize() != source.Size()) {
+        throw FileIoError(SourceChangedMessage);
+    }
+}
+
+template <typename Read>
+void ReadSourceOrThrow(const TFileMappingStream& source, const Read& read) {
+    if (!ReadSourceGuarded(source, read)) {
+        throw FileIoError(SourceChangedMessage);
     }
 }
 
@@ -185,9 +212,11 @@ void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream
     if (source.HoldsFile(outputPath)) {
         throw OutputCreateError();
     }
+    RequireWholeSource(source);
     OutputFile output(outputPath);
 
     const std::size_t n = key.size();
+    LastBlocks last(n);
     std::uint8_t* header = output.Reserve(FixedHeaderLength);
     std::memcpy(header, "ENC", 3);
     header[3] = static_cast<std::uint8_t>(mode);
@@ -196,13 +225,19 @@ void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream
     if (mode == CipherMode::ElectronicCodeBook) {
         ECBInit(key);
         const ModeRun run(ECBDone);
-        EncryptBlocks(ECBEncryptBlocks, ECBEncryptBlock, source.Memory(), plainLength, n, output);
+        ReadSourceOrThrow(source, [&] {
+            EncryptBlocks(ECBEncryptBlocks, ECBEncryptBlock, source.Memory(), plainLength, n, last,
+                          output);
+        });
     } else {
         const std::vector<std::uint8_t> iv = DrawInitialVector(n);
         output.Write(iv);
         CBCInit(key, iv);
         const ModeRun run(CBCDone);
-        EncryptBlocks(CBCEncryptBlocks, CBCEncryptBlock, source.Memory(), plainLength, n, output);
+        ReadSourceOrThrow(source, [&] {
+            EncryptBlocks(CBCEncryptBlocks, CBCEncryptBlock, source.Memory(), plainLength, n, last,
+                          output);
+        });
     }
     output.Commit();
 }
@@ -217,27 +252,42 @@ void DecryptFile(std::string_view key, const TFileMappingStream& source,
     if (source.HoldsFile(outputPath)) {
         throw OutputCreateError();
     }
+    RequireWholeSource(source);
     OutputFile output(outputPath);
 
     const std::size_t n = key.size();
+    LastBlocks last(n);
+    std::vector<std::uint8_t> iv(n);
     const std::uint8_t* bytes = source.Memory();
     const std::uint64_t size = source.Size();
-    const bool chaining = size > 3 && bytes[3] != 0;
-    const std::uint64_t headerLength = FixedHeaderLength + (chaining ? n : 0);
-    const std::uint64_t available = size > headerLength ? size - headerLength : 0;
-    const std::uint64_t plainLength =
-        available == 0 ? 0 : std::min<std::uint64_t>(LoadLe32(bytes + 4), available);
+    bool chaining = false;
+    std::uint64_t headerLength = FixedHeaderLength;
+    std::uint64_t available = 0;
+    std::uint64_t plainLength = 0;
+    ReadSourceOrThrow(source, [&] {
+        chaining = size > 3 && bytes[3] != 0;
+        headerLength = FixedHeaderLength + (chaining ? n : 0);
+        available = size > headerLength ? size - headerLength : 0;
+        plainLength = available == 0 ? 0 : std::min<std::uint64_t>(LoadLe32(bytes + 4), available);
+        if (plainLength > 0 && chaining) {
+            std::memcpy(iv.data(), bytes + FixedHeaderLength, n);
+        }
+    });
 
     if (plainLength > 0 && chaining) {
-        CBCInit(key, {bytes + FixedHeaderLength, n});
+        CBCInit(key, iv);
         const ModeRun run(CBCDone);
-        DecryptBlocks(CBCDecryptBlocks, CBCDecryptBlock, bytes + headerLength, available,
-                      plainLength, n, output);
+        ReadSourceOrThrow(source, [&] {
+            DecryptBlocks(CBCDecryptBlocks, CBCDecryptBlock, bytes + headerLength, available,
+                          plainLength, n, last, output);
+        });
     } else if (plainLength > 0) {
         ECBInit(key);
         const ModeRun run(ECBDone);
-        DecryptBlocks(ECBDecryptBlocks, ECBDecryptBlock, bytes + headerLength, available,
-                      plainLength, n, output);
+        ReadSourceOrThrow(source, [&] {
+            DecryptBlocks(ECBDecryptBlocks, ECBDecryptBlock, bytes + headerLength, available,
+                          plainLength, n, last, output);
+        });
     }
     output.Commit();
 }

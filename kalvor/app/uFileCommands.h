@@ -35,7 +35,8 @@ public:
     explicit SourceTooLargeError(std::uint64_t size);
 };
 
-// Any other failure of reading or writing; what() names the file and the cause.
+// Any other failure of reading or writing; what() names the file and the cause, or is "The source
+// file changed while it was read." when another program cut the source short while it was open.
 class FileIoError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

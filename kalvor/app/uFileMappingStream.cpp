@@ -116,6 +116,10 @@ void TFileMappingStream::Close() {
     }
 }
 
+std::uint64_t TFileMappingStream::ReadableSize() const {
+    return Size();
+}
+
 bool TFileMappingStream::HoldsFile(const std::string& path) const {
     if (!IsOpen()) {
         return false;
@@ -184,6 +188,14 @@ void TFileMappingStream::Close() {
         ::close(FileHandle);
         FileHandle = NoFile;
     }
+}
+
+std::uint64_t TFileMappingStream::ReadableSize() const {
+    struct stat status {};
+    if (!IsOpen() || ::fstat(FileHandle, &status) != 0) {
+        return 0;
+    }
+    return std::min(ViewSize, static_cast<std::uint64_t>(status.st_size));
 }
 
 bool TFileMappingStream::HoldsFile(const std::string& path) const {

@@ -23,6 +23,8 @@ class TMemoryStream {
 public:
     enum class Origin { Beginning, Current, End };
 
+    virtual ~TMemoryStream() = default;
+
     const std::uint8_t* Memory() const { return memory_; }
     std::uint64_t Size() const { return size_; }
     std::span<const std::uint8_t> Bytes() const {
@@ -33,6 +35,9 @@ public:
     std::uint64_t Seek(std::int64_t offset, Origin origin);
     // Copies up to count bytes from the position into buffer; returns how many were copied.
     std::size_t Read(std::uint8_t* buffer, std::size_t count);
+    // How many bytes from the start can be read now: Size(), unless the memory is a file that
+    // another program has cut short since, whose bytes past its new end no longer exist.
+    virtual std::uint64_t ReadableSize() const { return size_; }
 
 protected:
     void SetPointer(const std::uint8_t* memory, std::uint64_t size);
@@ -55,6 +60,10 @@ public:
     bool Open(const std::string& fileName);
     // Releases the view, the mapping and the file; does nothing when already closed.
     void Close();
+    // Size() while the file still holds that many bytes, else its current size: reading the view
+    // past the file's end would raise SIGBUS. One fstat; Windows' share mode lets nobody shorten
+    // the file while it is open, so there it is Size().
+    std::uint64_t ReadableSize() const override;
     bool IsOpen() const { return View != nullptr; }
     // True when path names the open file itself, through any path, hard link or symbolic link
     // (the same device and file number); false when closed or when path names nothing.

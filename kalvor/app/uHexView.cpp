@@ -163,7 +163,11 @@ QString THexView::SelectionAsHex() const {
     const std::uint64_t count = SelCount();
     if (count == 0 || count > MaxCopyBytes)
         return {};
-    const auto bytes = source_->Read(SelStart(), static_cast<std::size_t>(count));
+    const std::uint64_t readable = source_->ReadableSize();
+    if (SelStart() >= readable)
+        return {};
+    const auto bytes =
+        source_->Read(SelStart(), static_cast<std::size_t>(std::min(count, readable - SelStart())));
     QStringList pairs;
     pairs.reserve(static_cast<qsizetype>(bytes.size()));
     for (const std::uint8_t byte : bytes)
@@ -385,7 +389,9 @@ void THexView::paintEvent(QPaintEvent*) {
                          QString(QLatin1Char("0123456789ABCDEF"[column])));
     }
 
-    const std::uint64_t size = source_ ? source_->Size() : 0;
+    // The rows end at the file's current end: a file cut short under its mapping shows only
+    // what it still holds, as the bytes past its end cannot be read.
+    const std::uint64_t size = source_ ? source_->ReadableSize() : 0;
     const bool focused = hasFocus();
     const std::uint64_t selFirst = SelStart();
     const std::uint64_t selCount = SelCount();
@@ -397,7 +403,8 @@ void THexView::paintEvent(QPaintEvent*) {
         if (row >= geometry_.RowCount() || offset >= size)
             break;
         // Read once per row and used at once: the source may change between paints.
-        const auto bytes = source_->Read(offset, THexGeometry::BytesPerRow);
+        const auto bytes = source_->Read(offset, static_cast<std::size_t>(std::min<std::uint64_t>(
+                                                     THexGeometry::BytesPerRow, size - offset)));
         const int top = m.lineHeight * (line + 1);
         const int baseline = top + m.ascent;
 

@@ -27,6 +27,9 @@ class THexByteSource {
 public:
     virtual ~THexByteSource() = default;
     virtual std::uint64_t Size() const = 0;
+    // How many bytes from the start can be read now; less than Size() when the file under the
+    // source was cut short by another program. Asked once before each batch of reads.
+    virtual std::uint64_t ReadableSize() const { return Size(); }
     // Up to count bytes from offset, in place; empty at or past the end. Valid until the source
     // changes, so a reader uses it at once and keeps no pointer.
     virtual std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t count) const = 0;
@@ -37,6 +40,7 @@ class TStreamByteSource : public THexByteSource {
 public:
     explicit TStreamByteSource(const TMemoryStream& stream) : stream_(stream) {}
     std::uint64_t Size() const override { return stream_.Size(); }
+    std::uint64_t ReadableSize() const override { return stream_.ReadableSize(); }
     std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t count) const override;
 
 private:

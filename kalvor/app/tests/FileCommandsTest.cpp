@@ -341,6 +341,35 @@ TEST(FileCommands, ReplaceTheFileALinkNamesAndKeepItsPermissions) {
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link", "source", "target"}));
 }
 
+// Another program cuts the open source short: both commands refuse it with a clear error and
+// leave no output, instead of dying on the vanished pages.
+TEST(FileCommands, RefuseASourceCutShortSinceItWasOpened) {
+    TempFolder folder;
+    std::mt19937 random(4);
+    WriteBytes(folder / "plain", RandomBytes(random, 256 * 1024));
+    TFileMappingStream plain;
+    ASSERT_TRUE(plain.Open(folder / "plain"));
+    EncryptFile("12345678", Cbc, plain, folder / "cipher");
+    TFileMappingStream cipher;
+    ASSERT_TRUE(cipher.Open(folder / "cipher"));
+    ASSERT_EQ(::truncate((folder / "plain").c_str(), 100), 0);
+    ASSERT_EQ(::truncate((folder / "cipher").c_str(), 100), 0);
+
+    const auto expectRefused = [](const auto& command) {
+        try {
+            command();
+            ADD_FAILURE() << "no error";
+        } catch (const FileIoError& error) {
+            EXPECT_STREQ(error.what(), "The source file changed while it was read.");
+        }
+    };
+    for (const CipherMode mode : {Ecb, Cbc}) {
+        expectRefused([&] { EncryptFile("12345678", mode, plain, folder / "out"); });
+    }
+    expectRefused([&] { DecryptFile("12345678", cipher, folder / "out"); });
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"cipher", "plain"}));
+}
+
 // A file this user may not write is not replaced, although the rename in its writable folder
 // could: the output fails before anything is written. Root may write any file, so as root the
 // command runs in a child that has become the unprivileged user "nobody".

@@ -1,5 +1,6 @@
 #include "TempFolder.h"
 #include "uFileMappingStream.h"
+#include "uSourceGuard.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -132,6 +133,28 @@ TEST(FileMappingStream, OpensAFileOfFourGibibytesOrMoreWithItsTrueSize) {
     EXPECT_EQ(stream.Size(), size);
     EXPECT_EQ(stream.Memory()[size - 1], 0);
     EXPECT_EQ(stream.Seek(0, TMemoryStream::Origin::End), size);
+}
+
+// Another program cuts the mapped file short: the stream tells how much can still be read, and a
+// read of the vanished pages is cut off instead of ending the program.
+TEST(FileMappingStream, SurvivesTheFileBeingCutShortUnderItsView) {
+    TempFolder folder;
+    WriteBytes(folder / "data", std::vector<std::uint8_t>(64 * 1024, 7));
+    TFileMappingStream stream;
+    ASSERT_TRUE(stream.Open(folder / "data"));
+    EXPECT_EQ(stream.ReadableSize(), stream.Size());
+    ASSERT_EQ(::truncate((folder / "data").c_str(), 100), 0);
+
+    EXPECT_EQ(stream.Size(), 64u * 1024);
+    EXPECT_EQ(stream.ReadableSize(), 100u);
+    std::uint8_t seen = 0;
+    EXPECT_TRUE(ReadSourceGuarded(stream, [&] { seen = stream.Memory()[99]; }));
+    EXPECT_EQ(seen, 7);
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_FALSE(ReadSourceGuarded(stream, [&] { seen = stream.Memory()[40000]; }));
+    }
+    stream.Close();
+    EXPECT_EQ(stream.ReadableSize(), 0u);
 }
 
 } // namespace

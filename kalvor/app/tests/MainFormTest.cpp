@@ -26,6 +26,7 @@
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace kalvor {
@@ -279,6 +280,25 @@ TEST_F(MainForm, HexViewRowsFollowTheOpenedFile) {
     EXPECT_EQ(form.MPHexEditor1->Geometry().RowCount(), 1u);
     EXPECT_EQ(form.MPHexEditor1->Geometry().OffsetDigits(), 1);
 }
+
+#ifndef _WIN32
+// Another program cuts the open source short: the view shows what the file still holds, without
+// reading the vanished pages, and Encrypt says the source changed and writes nothing.
+TEST_F(MainForm, ASourceCutShortUnderTheViewIsShownAndRefusedSafely) {
+    const QString source = Write("source.bin", QByteArray(256 * 1024, 'x'));
+    Open(source);
+    form.MPHexEditor1->MoveCursor(0, false);
+    form.MPHexEditor1->MoveCursor(200 * 1024, true); // scrolls the vanished rows into sight
+    ASSERT_EQ(::truncate(source.toLocal8Bit().constData(), 100), 0);
+
+    EXPECT_FALSE(form.MPHexEditor1->grab().isNull());
+    EXPECT_EQ(form.MPHexEditor1->SelectionAsHex().size(), 100 * 3 - 1);
+    const MessageSeen seen = EncryptExpectingMessage(folder.filePath("source.bin.enc"));
+    EXPECT_EQ(seen.text, "The source file changed while it was read.");
+    EXPECT_FALSE(QFile::exists(folder.filePath("source.bin.enc")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"source.bin"});
+}
+#endif
 
 TEST_F(MainForm, CancelledOpenChangesNothing) {
     const QString source = Write("source.txt", "some bytes to keep");
