@@ -274,7 +274,7 @@ void TMainForm::WriteResult(const std::string& path, Write write) {
     MPHexEditor2->LoadFromStream(*ResultStream);
     const auto tell = [this](const std::exception& error) {
         QMessageBox(QMessageBox::Critical, QStringLiteral("Error"),
-                    QString::fromLocal8Bit(error.what()), QMessageBox::Ok, this)
+                    QString::fromUtf8(error.what()), QMessageBox::Ok, this)
             .exec();
     };
     try {
