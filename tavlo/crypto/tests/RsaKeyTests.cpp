@@ -1,3 +1,4 @@
+#include "ErrorText.h"
 #include "FakeClock.h"
 #include "Unit_RSA.h"
 
@@ -40,16 +41,6 @@ DigitString ProductOfPrimesUpTo(int limit) {
         }
     }
     return product;
-}
-
-template <typename Error>
-std::string MessageOf(const auto& call) {
-    try {
-        call();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "no error";
 }
 
 TEST(RsaMakePublicKey, DerivesModulusPhiAndACoprimeExponentOfTheDigitCount) {

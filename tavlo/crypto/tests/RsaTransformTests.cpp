@@ -1,3 +1,4 @@
+#include "ErrorText.h"
 #include "Unit_RSA.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +9,6 @@
 
 namespace tavlo {
 namespace {
-
-template <typename Error>
-std::string MessageOf(const auto& call) {
-    try {
-        call();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 std::vector<std::string> Tokens(const std::string& text) {
     std::istringstream stream(text);
