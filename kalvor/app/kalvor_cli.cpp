@@ -15,9 +15,9 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <string_view>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 

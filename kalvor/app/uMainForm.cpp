@@ -273,8 +273,8 @@ void TMainForm::WriteResult(const std::string& path, Write write) {
     ResultStream->Close();
     MPHexEditor2->LoadFromStream(*ResultStream);
     const auto tell = [this](const std::exception& error) {
-        QMessageBox(QMessageBox::Critical, QStringLiteral("Error"),
-                    QString::fromUtf8(error.what()), QMessageBox::Ok, this)
+        QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), QString::fromUtf8(error.what()),
+                    QMessageBox::Ok, this)
             .exec();
     };
     try {
