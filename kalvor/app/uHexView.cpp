@@ -261,6 +261,10 @@ void THexView::MoveCursor(std::uint64_t offset, bool extend) {
     viewport()->update();
 }
 
+bool THexView::focusNextPrevChild(bool) {
+    return false;
+}
+
 void THexView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         const QString text = SelectionAsHex();

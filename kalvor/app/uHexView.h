@@ -88,6 +88,9 @@ class THexView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
+    // The field the keys act in: the hexadecimal pairs or the characters. Tab switches.
+    enum class Field { Hex, Characters };
+
     explicit THexView(QWidget* parent = nullptr);
 
     // Shows the stream's bytes from its start (the stream is positioned there); a closed, empty
@@ -101,6 +104,7 @@ public:
     const THexGeometry& Geometry() const { return geometry_; }
     std::uint64_t TopRow() const { return topRow_; }
     std::uint64_t CursorOffset() const { return cursor_; }
+    Field ActiveField() const { return field_; }
     // The selected bytes [SelStart, SelStart + SelCount); SelCount 0 when nothing is selected.
     std::uint64_t SelStart() const;
     std::uint64_t SelCount() const;
@@ -114,6 +118,8 @@ public:
     void MoveCursor(std::uint64_t offset, bool extend);
 
 protected:
+    // Tab and Backtab switch the field, so they must not move the focus to the next widget.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -126,8 +132,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    enum class Field { Hex, Characters };
-
     struct Metrics {
         int charWidth;
         int lineHeight;

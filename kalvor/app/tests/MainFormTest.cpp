@@ -281,6 +281,24 @@ TEST_F(MainForm, HexViewRowsFollowTheOpenedFile) {
     EXPECT_EQ(form.MPHexEditor1->Geometry().OffsetDigits(), 1);
 }
 
+// Tab switches the hex view between its two fields and leaves the focus where it is, although
+// the window holds a second view that Tab would otherwise move to.
+TEST_F(MainForm, TabSwitchesTheHexViewsFieldAndKeepsTheFocus) {
+    Open(Write("small.bin", QByteArray(17, 'x')));
+    THexView* view = form.MPHexEditor1;
+    view->setFocus();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(view->hasFocus());
+    ASSERT_EQ(view->ActiveField(), THexView::Field::Hex);
+
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(view->ActiveField(), THexView::Field::Characters);
+    EXPECT_TRUE(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(view->ActiveField(), THexView::Field::Hex);
+    EXPECT_TRUE(view->hasFocus());
+}
+
 #ifndef _WIN32
 // Another program cuts the open source short: the view shows what the file still holds, without
 // reading the vanished pages, and Encrypt says the source changed and writes nothing.
