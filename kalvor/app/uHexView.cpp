@@ -1,5 +1,7 @@
 #include "uHexView.h"
 
+#include "uSourceGuard.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -11,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace kalvor {
 
@@ -21,6 +25,35 @@ std::span<const std::uint8_t> TStreamByteSource::Read(std::uint64_t offset,
         return {};
     const auto available = static_cast<std::size_t>(std::min<std::uint64_t>(count, size - offset));
     return {stream_.Memory() + offset, available};
+}
+
+std::size_t THexByteSource::Copy(std::uint64_t offset, std::uint8_t* buffer,
+                                 std::size_t count) const {
+    std::size_t copied = 0;
+    while (copied < count) {
+        const auto bytes = Read(offset + copied, count - copied);
+        if (bytes.empty())
+            break;
+        std::memcpy(buffer + copied, bytes.data(), bytes.size());
+        copied += bytes.size();
+    }
+    return copied;
+}
+
+std::size_t TStreamByteSource::Copy(std::uint64_t offset, std::uint8_t* buffer,
+                                    std::size_t count) const {
+    const auto bytes = Read(offset, count);
+    if (bytes.empty())
+        return 0;
+    const std::uint8_t* from = bytes.data();
+    const std::size_t size = bytes.size();
+    const auto copy = [from, buffer, size] { std::memcpy(buffer, from, size); };
+    const auto* file = dynamic_cast<const TFileMappingStream*>(&stream_);
+    if (file == nullptr) {
+        copy();
+        return size;
+    }
+    return ReadSourceGuarded(*file, copy) ? size : 0;
 }
 
 // --- Geometry ---------------------------------------------------------------------------------
@@ -113,9 +146,10 @@ QFont ViewFont() {
     return font;
 }
 
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
 QString HexPair(std::uint8_t byte) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    const QChar pair[] = {QLatin1Char(digits[byte >> 4]), QLatin1Char(digits[byte & 15])};
+    const QChar pair[] = {QLatin1Char(HexDigits[byte >> 4]), QLatin1Char(HexDigits[byte & 15])};
     return QString(pair, 2);
 }
 
@@ -166,13 +200,18 @@ QString THexView::SelectionAsHex() const {
     const std::uint64_t readable = source_->ReadableSize();
     if (SelStart() >= readable)
         return {};
-    const auto bytes =
-        source_->Read(SelStart(), static_cast<std::size_t>(std::min(count, readable - SelStart())));
-    QStringList pairs;
-    pairs.reserve(static_cast<qsizetype>(bytes.size()));
-    for (const std::uint8_t byte : bytes)
-        pairs << HexPair(byte);
-    return pairs.join(u' ');
+    std::vector<std::uint8_t> bytes(
+        static_cast<std::size_t>(std::min(count, readable - SelStart())));
+    bytes.resize(source_->Copy(SelStart(), bytes.data(), bytes.size()));
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size() * 3));
+    for (const std::uint8_t byte : bytes) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += QLatin1Char(HexDigits[byte >> 4]);
+        text += QLatin1Char(HexDigits[byte & 15]);
+    }
+    return text;
 }
 
 THexView::Metrics THexView::LayoutMetrics() const {
@@ -268,8 +307,10 @@ bool THexView::focusNextPrevChild(bool) {
 void THexView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         const QString text = SelectionAsHex();
+        // Bytes are selected but none can be copied: the selection is larger than MaxCopyBytes,
+        // or the file under the view was cut short and the selected bytes no longer exist.
         if (text.isEmpty() && SelCount() > 0)
-            QApplication::beep(); // too large to hold as text
+            QApplication::beep();
         else if (!text.isEmpty())
             QApplication::clipboard()->setText(text);
         return;
@@ -401,14 +442,23 @@ void THexView::paintEvent(QPaintEvent*) {
     const std::uint64_t selCount = SelCount();
     const std::uint64_t cursorRow = cursor_ / THexGeometry::BytesPerRow;
     const int visibleRows = height / m.lineHeight + 1;
+    // The rows in sight, copied in one guarded read: the file may still be cut short after the
+    // size above was taken, and then nothing is shown rather than the program ending.
+    const std::uint64_t first = topRow_ * THexGeometry::BytesPerRow;
+    std::vector<std::uint8_t> shown;
+    if (first < size) {
+        shown.resize(static_cast<std::size_t>(std::min<std::uint64_t>(
+            static_cast<std::uint64_t>(visibleRows) * THexGeometry::BytesPerRow, size - first)));
+        shown.resize(source_->Copy(first, shown.data(), shown.size()));
+    }
     for (int line = 0; line < visibleRows; ++line) {
         const std::uint64_t row = topRow_ + static_cast<std::uint64_t>(line);
         const std::uint64_t offset = row * THexGeometry::BytesPerRow;
-        if (row >= geometry_.RowCount() || offset >= size)
+        const auto start = static_cast<std::size_t>(offset - first);
+        if (row >= geometry_.RowCount() || start >= shown.size())
             break;
-        // Read once per row and used at once: the source may change between paints.
-        const auto bytes = source_->Read(offset, static_cast<std::size_t>(std::min<std::uint64_t>(
-                                                     THexGeometry::BytesPerRow, size - offset)));
+        const auto bytes = std::span<const std::uint8_t>(shown).subspan(
+            start, std::min<std::size_t>(THexGeometry::BytesPerRow, shown.size() - start));
         const int top = m.lineHeight * (line + 1);
         const int baseline = top + m.ascent;
 

@@ -33,6 +33,10 @@ public:
     // Up to count bytes from offset, in place; empty at or past the end. Valid until the source
     // changes, so a reader uses it at once and keeps no pointer.
     virtual std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t count) const = 0;
+    // Copies up to count bytes from offset into buffer; returns how many it copied: 0 at or past
+    // the end, and 0 when the bytes could not be read after all (a file cut short between
+    // ReadableSize() and the copy). The view reads its data only this way, one copy a batch.
+    virtual std::size_t Copy(std::uint64_t offset, std::uint8_t* buffer, std::size_t count) const;
 };
 
 // The bytes of a memory stream, read live: after the stream closes, the source is empty.
@@ -42,6 +46,8 @@ public:
     std::uint64_t Size() const override { return stream_.Size(); }
     std::uint64_t ReadableSize() const override { return stream_.ReadableSize(); }
     std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t count) const override;
+    // Over a mapped file, copies under the SIGBUS guard of uSourceGuard.
+    std::size_t Copy(std::uint64_t offset, std::uint8_t* buffer, std::size_t count) const override;
 
 private:
     const TMemoryStream& stream_;

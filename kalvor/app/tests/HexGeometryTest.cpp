@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <limits>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace kalvor {
 namespace {
@@ -191,6 +197,38 @@ TEST(HexView, ClickPlacesTheCursorOnTheByteUnderIt) {
     EXPECT_GE(view.CursorOffset(), 16u);
     EXPECT_LT(view.CursorOffset(), 32u);
 }
+
+#ifndef _WIN32
+// A mapped file whose size check always passes, as if another program cut the file short right
+// after the view checked it.
+class StaleSizeStream : public TFileMappingStream {
+public:
+    std::uint64_t ReadableSize() const override { return Size(); }
+};
+
+TEST(HexView, AFileCutShortAfterTheSizeCheckIsNeitherPaintedNorCopied) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("source.bin");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(256 * 1024, 'x'));
+    }
+    StaleSizeStream stream;
+    ASSERT_TRUE(stream.Open(path.toStdString()));
+    THexView view;
+    view.resize(600, 300);
+    view.show();
+    view.LoadFromStream(stream);
+    view.MoveCursor(0, false);
+    view.MoveCursor(200 * 1024, true); // the rows in sight lie past the file's new end
+    ASSERT_EQ(::truncate(path.toLocal8Bit().constData(), 100), 0);
+
+    EXPECT_FALSE(view.grab().isNull());
+    EXPECT_TRUE(view.SelectionAsHex().isEmpty());
+}
+#endif
 
 } // namespace
 } // namespace kalvor
