@@ -4,19 +4,22 @@
 # copy through the same mapped reader and buffered writer (the floor for any read, transform and
 # write), in alternating rounds. Prints medians, ratios and the peak anonymous memory.
 #
-#   bench/kalvor/run.sh              7 rounds, data beside the build in build-bench/bench-data
-#   ROUNDS=9 BENCH_DIR=/dev/shm/kb bench/kalvor/run.sh
+#   bench/kalvor/run.sh              7 rounds, data in a fresh folder inside build-bench
+#   ROUNDS=9 BENCH_DIR=/dev/shm/kb bench/kalvor/run.sh   data in a fresh folder inside BENCH_DIR
+#
+# Only the fresh folder is removed at the end, never BENCH_DIR itself or anything else in it.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build="$top/build-bench"
-data="${BENCH_DIR:-$build/bench-data}"
 rounds="${ROUNDS:-7}"
 bash "$top/scripts/deps.sh" --bench
 
 cmake -S "$top/bench/kalvor" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target kalvor-cli kalvor-bench-copy -j2 >/dev/null
 
-mkdir -p "$data"
+parent="${BENCH_DIR:-$build}"
+mkdir -p "$parent"
+data=$(mktemp -d -p "$parent" bench-data.XXXXXX)
 trap 'rm -rf "$data"' EXIT
 echo "Making a 1 GiB file of random bytes in $data ..."
 head -c 1073741824 /dev/urandom >"$data/source.bin"
