@@ -6,7 +6,10 @@
 #include <system_error>
 
 #ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
 #include <fstream>
+#include <windows.h>
 #else
 #include <cerrno>
 #include <fcntl.h>
@@ -43,6 +46,48 @@ std::filesystem::path WriteTarget(const std::string& path) {
         }
     }
     return target;
+}
+
+#ifdef _WIN32
+// Asked the way a plain open for writing would ask (the read-only attribute, the access list,
+// another program's share mode), without changing a byte.
+bool MayWriteExisting(const std::filesystem::path& target) {
+    const HANDLE file = ::CreateFileW(target.c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    ::CloseHandle(file);
+    return true;
+}
+#else
+// Asked the way a plain open for writing would ask, without truncating or creating the file;
+// O_NONBLOCK so that nothing can make the probe wait.
+bool MayWriteExisting(const std::filesystem::path& target) {
+    const int descriptor = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    struct stat status {};
+    const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(descriptor);
+    return regular;
+}
+#endif
+
+// The rename that replaces the target would replace whatever has its name: a FIFO, a device
+// node, a file this user may not write. So an existing target must be a regular file the user may
+// write, or nothing is written at all.
+void CheckReplaceable(const std::filesystem::path& target, const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(target, error).type();
+    if (type == std::filesystem::file_type::not_found) {
+        return;
+    }
+    if (type != std::filesystem::file_type::regular || !MayWriteExisting(target)) {
+        ThrowCannotCreate(path);
+    }
 }
 
 // A hidden name beside the target, so that the rename stays within one file system.
@@ -99,6 +144,7 @@ std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
 // out; the temporary file beside the target keeps a failed write from destroying the old file.
 void WriteWhole(const std::string& path, std::string_view bytes, bool /*ownerOnly*/) {
     const std::filesystem::path target = WriteTarget(path);
+    CheckReplaceable(target, path);
     std::mt19937_64 random(std::random_device{}());
     const std::filesystem::path temporary = TemporaryPathBeside(target, random);
     {
@@ -193,6 +239,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 // (never its set-user or set-group bits), or the usual ones under the process's umask.
 void WriteWhole(const std::string& path, std::string_view bytes, bool ownerOnly) {
     const std::filesystem::path target = WriteTarget(path);
+    CheckReplaceable(target, path);
     std::mt19937_64 random(std::random_device{}());
     const mode_t createMode = ownerOnly ? S_IRUSR | S_IWUSR : 0666;
 

@@ -9,6 +9,8 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace tavlo {
@@ -99,7 +101,7 @@ TEST_F(DocumentFilesTest, ReportsAFileThatCannotBeCreatedAndKeepsTheOldOne) {
     } catch (const std::runtime_error& error) {
         EXPECT_EQ(std::string(error.what()), "Cannot create file " + missingFolder);
     }
-    // A folder in the way of the target: the rename fails and nothing else changes.
+    // A folder in the way of the target is refused and nothing changes.
     fs::create_directory(PathOf("taken"));
     Put(PathOf("taken/inside.txt"), "kept");
     EXPECT_THROW(WriteFileBytes(PathOf("taken"), "x"), std::runtime_error);
@@ -242,6 +244,71 @@ TEST_F(DocumentFilesTest, WritesThroughASymbolicLinkToItsTarget) {
     WriteFileBytes(link, "new");
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Get(target), "new");
+}
+
+// The rename that replaces a target would replace a pipe, or one behind a link, with a plain
+// file: both writers refuse it before writing anything, and it stays as it was.
+TEST_F(DocumentFilesTest, RefusesToReplaceAPipe) {
+    const std::string fifo = PathOf("pipe");
+    const std::string link = PathOf("link-to-pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(fifo, link);
+    for (const std::string& path : {fifo, link}) {
+        for (const auto write : {+[](const std::string& p) { WriteFileBytes(p, "x"); },
+                                 +[](const std::string& p) {
+                                     WriteKeyFile(p, {"3233", "2753"}, true);
+                                 }}) {
+            try {
+                write(path);
+                FAIL() << path << ": no error";
+            } catch (const std::runtime_error& error) {
+                EXPECT_EQ(std::string(error.what()), "Cannot create file " + path);
+            }
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+    EXPECT_EQ(fs::read_symlink(link), fifo);
+    EXPECT_EQ(EntryCount(), 2u);
+}
+
+// The rename in a folder the user may write would also replace a file the user may not write.
+// Root may write any file, so as root the writes run in a child that has become the
+// unprivileged user "nobody".
+TEST_F(DocumentFilesTest, RefusesToReplaceAFileTheUserMayNotWrite) {
+    const std::string target = PathOf("target.dsf");
+    Put(target, "old");
+    fs::permissions(target, fs::perms(0444));
+    fs::permissions(directory_, fs::perms(0777));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) {
+            ::_exit(3);
+        }
+        int refused = 0;
+        for (const bool ownerOnly : {false, true}) {
+            try {
+                WriteKeyFile(target, {"3233", "17"}, ownerOnly);
+            } catch (const std::runtime_error& error) {
+                refused += std::string(error.what()) == "Cannot create file " + target;
+            }
+        }
+        try {
+            WriteFileBytes(target, "new");
+        } catch (const std::runtime_error& error) {
+            refused += std::string(error.what()) == "Cannot create file " + target;
+        }
+        ::_exit(refused == 3 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: replaced or another error, 3: no user switch";
+    EXPECT_EQ(Get(target), "old");
+    EXPECT_EQ(ModeOf(target), 0444u);
+    EXPECT_EQ(EntryCount(), 1u);
 }
 #endif
 

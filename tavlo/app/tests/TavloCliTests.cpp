@@ -183,6 +183,17 @@ TEST_F(TavloCliTest, ExtractWritesEitherPartExactly) {
     EXPECT_EQ(Get("part.txt"), "");
 }
 
+// Renaming the output over a pipe would swap it for a plain file the reader never sees.
+TEST_F(TavloCliTest, ExtractRefusesToReplaceAPipe) {
+    Put("signed.dsf", "<ds>AB 2</ds>\nHello");
+    ASSERT_EQ(::mkfifo(PathOf("pipe").c_str(), 0600), 0);
+    const Outcome outcome = Run("extract --document -o pipe signed.dsf");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "tavlo-cli: Cannot create file pipe\n");
+    EXPECT_TRUE(fs::is_fifo(PathOf("pipe")));
+}
+
 TEST_F(TavloCliTest, RefusesBadUsageWithStatusTwo) {
     Put("doc.txt", "x");
     Put("key.pri", "3233\r\n2753\r\n");
