@@ -1,0 +1,20 @@
+# One place for the warnings and the sanitizer flags; every target links kt::options. Included by
+# the top CMakeLists.txt and by the benchmarks' own builds, which set KT_SANITIZE as they need.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+option(KT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+add_library(project_options INTERFACE)
+add_library(kt::options ALIAS project_options)
+if(MSVC)
+  target_compile_options(project_options INTERFACE /W4 /permissive-)
+else()
+  target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic)
+endif()
+if(KT_SANITIZE)
+  target_compile_options(project_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
