@@ -27,7 +27,9 @@ std::string NormalizeDocument(std::string_view fileBytes);
 // read or is not a regular file (a device or a pipe might never end), and MsgDocumentTooLarge
 // beyond MaxDocumentBytes.
 std::string ReadFileBytes(const std::string& path);
-// Writes bytes exactly; throws std::runtime_error("Cannot create file <path>") on failure.
+// Writes bytes exactly, through symbolic links; throws std::runtime_error("Cannot create file
+// <path>") on failure, and before writing anything when an existing target is not a regular file
+// or is one the user may not write.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 
 struct KeyFile {
