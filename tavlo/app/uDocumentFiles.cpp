@@ -28,17 +28,11 @@ namespace {
     throw std::runtime_error("Cannot create file " + path);
 }
 
-// Paths come in the platform's narrow encoding, as the file dialogs and the command line give
-// them (the ANSI code page on Windows).
-std::filesystem::path NativePath(const std::string& path) {
-    return std::filesystem::path(path);
-}
-
 // The file a write replaces: a symbolic link is followed, so that the link stays and its target
 // gets the new bytes.
 std::filesystem::path WriteTarget(const std::string& path) {
     std::error_code error;
-    const std::filesystem::path target = NativePath(path);
+    const std::filesystem::path target(path);
     if (std::filesystem::is_symlink(target, error)) {
         const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
         if (!error) {
@@ -123,9 +117,9 @@ void CheckSize(std::uintmax_t size, const ReadLimit& limit) {
 #ifdef _WIN32
 
 std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
-    std::ifstream in(NativePath(path), std::ios::binary);
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
     std::error_code error;
-    if (!in || !std::filesystem::is_regular_file(NativePath(path), error)) {
+    if (!in || !std::filesystem::is_regular_file(path, error)) {
         ThrowCannotOpen(path);
     }
     std::string bytes;
