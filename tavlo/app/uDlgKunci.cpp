@@ -245,7 +245,6 @@ void TDlgKunci::Run(TWork work) {
                 this,
                 [this, show = std::move(show), error, opening] {
                     SetBusy(false);
-                    Q_EMIT CommandEnded();
                     if (opening != opening_)
                         return; // the window was closed meanwhile: its boxes start empty
                     kt::RunHandler([&] {

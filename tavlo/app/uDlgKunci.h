@@ -62,10 +62,6 @@ public:
     void done(int result) override;
     void FormClose();
 
-Q_SIGNALS:
-    // A key command has ended: finished, failed or cancelled.
-    void CommandEnded();
-
 private:
     // The part of a command that runs on the worker; it returns what the window thread does with
     // the result.
