@@ -8,8 +8,8 @@
 // is not "0" and comes back unchanged from encryption followed by decryption.
 //
 // Numbers a user typed (p, q, exponents, modulus) that are empty or not decimal raise
-// InvalidInteger; the other refusals below raise RsaError with one of the messages that follow,
-// which the windows show as they are.
+// InvalidInteger; the other refusals below raise RsaError with one of the messages that follow:
+// complete Indonesian sentences for the user, meant to be shown as they are.
 
 #include "Unit_new_int.h"
 
