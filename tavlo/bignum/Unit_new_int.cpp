@@ -1248,6 +1248,13 @@ const std::array<DigitString, 54> SmallPrimes = {
     "139", "149", "151", "157", "163", "167", "173", "179", "181", "191", "193",
     "197", "199", "211", "223", "227", "229", "233", "239", "241", "251"};
 
+// The same primes as numbers, so that the trial division of a candidate parses none of them.
+constexpr auto SmallPrimeValues = std::to_array<Limb>(
+    {2,   3,   5,   7,   11,  13,  17,  19,  23,  29,  31,  37,  41,  43,  47,  53,  59,  61,
+     67,  71,  73,  79,  83,  89,  97,  101, 103, 107, 109, 113, 127, 131, 137, 139, 149, 151,
+     157, 163, 167, 173, 179, 181, 191, 193, 197, 199, 211, 223, 227, 229, 233, 239, 241, 251});
+static_assert(SmallPrimeValues.size() == std::tuple_size_v<decltype(SmallPrimes)>);
+
 namespace {
 
 ClockMilliseconds& RandomClock() {
@@ -1317,8 +1324,7 @@ DigitString RandomDigits(int n) {
 bool PassesTrialDivision(const DigitString& n) {
     Operand x = Split(n);
     const Nat value = ParseDigits(x.digits);
-    for (const DigitString& prime : SmallPrimes) {
-        const auto divisor = Limb(std::stoul(prime));
+    for (const Limb divisor : SmallPrimeValues) {
         std::uint64_t rest = 0;
         for (std::size_t i = value.size(); i-- > 0;)
             rest = (rest * kBase + value[i]) % divisor;
@@ -1329,6 +1335,7 @@ bool PassesTrialDivision(const DigitString& n) {
 }
 
 bool PassesLehmannTest(const DigitString& n) {
+    const DigitString h = BigDiv(BigSub(n, "1"), "2");
     for (int iteration = 0; iteration < 5; ++iteration) {
         // Bases 0 and 1 are drawn again, from the next clock reading: 1 would accept every
         // candidate, and a draw within the same millisecond would repeat.
@@ -1337,7 +1344,6 @@ bool PassesLehmannTest(const DigitString& n) {
             AwaitNextClockReading();
             a = RandomDigits(1);
         }
-        DigitString h = BigDiv(BigSub(n, "1"), "2");
         DigitString x = BigModPow(a, h, n);
         if (BigMod(BigSub(x, "1"), n).front() == '0')
             continue;

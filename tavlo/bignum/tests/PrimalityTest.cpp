@@ -96,6 +96,10 @@ TEST(TrialDivision, RejectsMultiplesOfTheSmallPrimes) {
         SCOPED_TRACE(testing::PrintToString(c));
         EXPECT_EQ(PassesTrialDivision(c.first), c.second) << c.first;
     }
+    // A prime has no other prime divisor: each is rejected only if the division tries it.
+    for (const DigitString& prime : SmallPrimes) {
+        EXPECT_FALSE(PassesTrialDivision(prime)) << prime;
+    }
 }
 
 TEST_F(PrimalityTest, LehmannTestPassesPrimesWithEveryBase) {
