@@ -303,8 +303,9 @@ std::string ObtainKey(const Command& command) {
         throw Failure("the key holds a character that has no Windows-1252 code; use letters, "
                       "digits and the signs of Western European text");
     }
-    if (key->size() < 8) {
-        throw Failure("the key must be at least 8 characters long");
+    if (key->size() < kalvor::MinimumKeyLength) {
+        throw Failure("the key must be at least " + std::to_string(kalvor::MinimumKeyLength) +
+                      " characters long");
     }
     return *key;
 }

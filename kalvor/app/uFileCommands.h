@@ -11,6 +11,7 @@
 
 #include "uFileMappingStream.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -41,6 +42,10 @@ class FileIoError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The key dialogs and kalvor-cli refuse shorter keys: the key's length is the cipher's block
+// length.
+constexpr std::size_t MinimumKeyLength = 8;
 
 // The key typed by the user as bytes: each character's Windows-1252 code, one byte a character.
 // Characters without such a code yield std::nullopt.

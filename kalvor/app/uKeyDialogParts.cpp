@@ -1,5 +1,6 @@
 #include "uKeyDialogParts.h"
 
+#include "uFileCommands.h"
 #include "uKeyValidator.h"
 
 #include <QDialog>
@@ -68,7 +69,7 @@ void CreateKeyButtons(QDialog& dialog, int top, QPushButton*& ok, QPushButton*& 
 }
 
 bool KeyIsLongEnough(const QLineEdit& edit) {
-    return edit.text().size() >= MinimumKeyLength;
+    return edit.text().size() >= static_cast<qsizetype>(MinimumKeyLength);
 }
 
 } // namespace kalvor

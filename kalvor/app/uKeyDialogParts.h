@@ -12,9 +12,6 @@ class QWidget;
 
 namespace kalvor {
 
-// Shorter keys are refused: the key's length is the cipher's block length.
-constexpr int MinimumKeyLength = 8;
-
 // A fixed-size dialog of the given client size, centred on the screen, in the windows' font.
 void SetUpKeyDialog(QDialog& dialog, const QString& objectName, const QString& caption,
                     int clientHeight);
