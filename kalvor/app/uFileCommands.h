@@ -23,8 +23,9 @@ namespace kalvor {
 
 enum class CipherMode : std::uint8_t { ElectronicCodeBook = 0, CipherBlockChaining = 1 };
 
-// The output file could not be created (no access, a bad name, or the open source itself):
-// what() is "Error writing to file.", shown in a box captioned "Error".
+// The output file could not be created (no access, a bad name, or the open source itself), so
+// nothing was written and any file already at that path is untouched; what() is "Error writing
+// to file.".
 class OutputCreateError : public std::runtime_error {
 public:
     OutputCreateError();

@@ -10,13 +10,13 @@
 #include <span>
 #include <string>
 
+namespace kalvor {
+
 #ifdef _WIN32
 using FileHandleType = void*;
 #else
 using FileHandleType = int;
 #endif
-
-namespace kalvor {
 
 // A read-only stream over memory it does not own: memory, size, position, read and seek.
 class TMemoryStream {
