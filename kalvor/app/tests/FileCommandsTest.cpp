@@ -445,11 +445,24 @@ TEST(FileCommands, CreateTheFileADanglingLinkNames) {
               (std::vector<std::string>{"link", "loop-a", "loop-b", "source", "sub"}));
 }
 
+// Sets the process's umask and puts the previous one back, also when an assertion ends the test
+// early.
+class UmaskGuard {
+public:
+    explicit UmaskGuard(mode_t mask) : saved_(::umask(mask)) {}
+    ~UmaskGuard() { ::umask(saved_); }
+    UmaskGuard(const UmaskGuard&) = delete;
+    UmaskGuard& operator=(const UmaskGuard&) = delete;
+
+private:
+    mode_t saved_;
+};
+
 // The output is readable by its writer alone until it is complete; then a new file gets 0666 less
 // the umask, as a plain open would give it.
 TEST(OutputFile, KeepsTheTemporaryFilePrivateUntilItIsComplete) {
     TempFolder folder;
-    const mode_t savedMask = ::umask(022);
+    const UmaskGuard mask(022);
     {
         OutputFile output(folder / "target");
         output.Write(Bytes{1, 2, 3});
@@ -459,7 +472,6 @@ TEST(OutputFile, KeepsTheTemporaryFilePrivateUntilItIsComplete) {
                   std::filesystem::perms(0600));
         output.Commit();
     }
-    ::umask(savedMask);
     EXPECT_EQ(std::filesystem::status(folder / "target").permissions(),
               std::filesystem::perms(0644));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"target"}));
