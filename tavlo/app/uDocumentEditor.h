@@ -42,7 +42,6 @@ public:
     // Throws std::runtime_error if the text holds a character the encoding cannot hold, which the
     // editor's input filter never lets in.
     std::string DocumentBytes() const;
-    TDocumentEncoding Encoding() const { return encoding_; }
     // True when the editor could take text as typed input.
     bool CanHold(const QString& text) const;
 
