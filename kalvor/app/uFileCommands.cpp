@@ -4,9 +4,9 @@
 #include "uECB.h"
 #include "uOutputFile.h"
 #include "uSourceGuard.h"
+#include "uWindows1252.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -26,26 +26,6 @@ namespace {
 
 constexpr std::uint64_t MaxPlainLength = std::numeric_limits<std::uint32_t>::max();
 constexpr std::size_t FixedHeaderLength = 8;
-
-// Unicode code points of the Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves
-// undefined (81, 8D, 8F, 90, 9D) stand for the C1 controls of the same value, as Windows itself
-// converts them; the other C1 controls have no byte.
-constexpr std::array<char16_t, 32> HighControlsCodePoints = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-std::optional<std::uint8_t> Windows1252Byte(char16_t character) {
-    const auto found =
-        std::find(HighControlsCodePoints.begin(), HighControlsCodePoints.end(), character);
-    if (found != HighControlsCodePoints.end()) {
-        return static_cast<std::uint8_t>(0x80 + (found - HighControlsCodePoints.begin()));
-    }
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
-        return static_cast<std::uint8_t>(character);
-    }
-    return std::nullopt;
-}
 
 // The program's one pseudo-random generator for initial vectors. It is never seeded, so every run
 // draws the same sequence. Each byte is the top 8 bits of one 32-bit draw: uniform over 0..255,
@@ -174,7 +154,7 @@ std::optional<std::string> KeyBytesFromText(std::u16string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
     for (const char16_t character : text) {
-        const auto byte = Windows1252Byte(character);
+        const auto byte = kt::Windows1252Byte(character);
         if (!byte) {
             return std::nullopt;
         }

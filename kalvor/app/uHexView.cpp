@@ -1,6 +1,7 @@
 #include "uHexView.h"
 
 #include "uSourceGuard.h"
+#include "uWindows1252.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +12,6 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -111,18 +111,9 @@ std::uint64_t THexGeometry::RowForScrollValue(int value) const {
 }
 
 QChar HexViewCharacter(std::uint8_t byte) {
-    // Windows-1252 differs from Latin-1 only in 80 to 9F; 0 marks the five undefined codes.
-    static constexpr std::array<char16_t, 32> high = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    if (byte < 0x20 || byte == 0x7F)
+    if (byte < 0x20 || byte == 0x7F || kt::Windows1252Undefined(byte))
         return QLatin1Char('.');
-    if (byte >= 0x80 && byte <= 0x9F) {
-        const char16_t code = high[byte - 0x80];
-        return code == 0 ? QLatin1Char('.') : QChar(code);
-    }
-    return QChar(static_cast<char16_t>(byte));
+    return QChar(kt::Windows1252Character(byte));
 }
 
 // --- Widget -----------------------------------------------------------------------------------

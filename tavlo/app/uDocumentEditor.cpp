@@ -1,5 +1,7 @@
 #include "uDocumentEditor.h"
 
+#include "uWindows1252.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -7,36 +9,17 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextDocument>
-#include <array>
 #include <stdexcept>
 
 namespace tavlo {
 
 namespace {
 
-// Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves undefined map to the C1
-// controls of the same value, so every byte has a character and back.
-constexpr std::array<char16_t, 32> windows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-std::optional<char> Windows1252Byte(char16_t character) {
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
-        return static_cast<char>(character);
-    for (std::size_t index = 0; index < windows1252High.size(); ++index) {
-        if (windows1252High[index] == character)
-            return static_cast<char>(0x80 + index);
-    }
-    return std::nullopt;
-}
-
 QString DecodeWindows1252(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     for (std::size_t index = 0; index < bytes.size(); ++index) {
         const auto byte = static_cast<unsigned char>(bytes[index]);
-        text[static_cast<qsizetype>(index)] =
-            QChar(byte >= 0x80 && byte < 0xA0 ? windows1252High[byte - 0x80] : char16_t{byte});
+        text[static_cast<qsizetype>(index)] = QChar(kt::Windows1252Character(byte));
     }
     return text;
 }
@@ -70,10 +53,10 @@ std::optional<std::string> EncodeDocument(const QString& text, TDocumentEncoding
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(lines.size()));
     for (const QChar character : lines) {
-        const std::optional<char> byte = Windows1252Byte(character.unicode());
+        const auto byte = kt::Windows1252Byte(character.unicode());
         if (!byte)
             return std::nullopt;
-        bytes.push_back(*byte);
+        bytes.push_back(static_cast<char>(*byte));
     }
     return bytes;
 }
