@@ -218,12 +218,3 @@ TEST(ApplicationHandler, HandlerSlotShowsTheErrorOfItsHandler) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // Test discovery runs the program without the test's environment: no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    kt::TApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,3 +1,4 @@
+#include "uApplication.h"
 #include "uDecryptForm.h"
 #include "uEncryptForm.h"
 #include "uFileDialog.h"
@@ -68,6 +69,8 @@ QByteArray ReadAll(const QString& path) {
 class MainForm : public testing::Test {
 protected:
     void SetUp() override {
+        // The caption of the error box, as the program's main sets it.
+        qobject_cast<kt::TApplication*>(qApp)->Title = QStringLiteral("Kalvor");
         ASSERT_TRUE(folder.isValid());
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

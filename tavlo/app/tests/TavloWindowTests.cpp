@@ -5,7 +5,6 @@
 #include "UOtentikasi.h"
 #include "Unit_RSA.h"
 #include "uAbout.h"
-#include "uApplication.h"
 #include "uDlgKunci.h"
 #include "uDocumentEditor.h"
 #include "uKeyForm.h"
@@ -796,11 +795,3 @@ TEST(LinkLabel, DisabledLinkIsGreyAndIgnoresClicks) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    kt::TApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,5 +1,6 @@
-// The window tests run inside the program's own application object, so an exception that escapes
-// a handler is shown as in the program.
+// The main of the window test programs. The tests run inside the programs' own application
+// object, so an exception that escapes a handler is shown as in the program; a test that reads
+// the error box's caption sets the program's Title as its main does.
 
 #include "uApplication.h"
 
@@ -10,7 +11,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     kt::TApplication application(argc, argv);
-    application.Title = QStringLiteral("Kalvor");
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
