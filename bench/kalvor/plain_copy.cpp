@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
             std::cerr << "kalvor-bench-copy: cannot open " << argv[1] << '\n';
             return 1;
         }
-        kalvor::OutputFile output(argv[2]);
+        kt::OutputFile output(argv[2]);
         constexpr std::uint64_t Chunk = std::uint64_t{1} << 20;
         for (std::uint64_t pos = 0; pos < source.Size(); pos += Chunk) {
             const auto count = static_cast<std::size_t>(std::min(Chunk, source.Size() - pos));

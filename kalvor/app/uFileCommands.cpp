@@ -27,6 +27,17 @@ namespace {
 constexpr std::uint64_t MaxPlainLength = std::numeric_limits<std::uint32_t>::max();
 constexpr std::size_t FixedHeaderLength = 8;
 
+using kt::OutputFile;
+
+// The writer's failures in this program's words: one message when nothing could be written, the
+// writer's own account of a later failure.
+[[noreturn]] void ThrowOutputError(const kt::OutputFileError& error) {
+    if (error.When == kt::OutputFileError::Stage::Create) {
+        throw OutputCreateError();
+    }
+    throw FileIoError(error.what());
+}
+
 // The program's one pseudo-random generator for initial vectors. It is never seeded, so every run
 // draws the same sequence. Each byte is the top 8 bits of one 32-bit draw: uniform over 0..255,
 // since 256 divides 2^32, and the same on every platform (unlike the standard distributions,
@@ -183,7 +194,7 @@ std::optional<std::string> ProposedDecryptName(const std::string& sourcePath) {
 // The plain blocks are read in place from the mapping and encrypted straight into the output
 // buffer; only the last, partial block is copied to be padded with zero bytes.
 void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream& source,
-                 const std::string& outputPath) {
+                 const std::string& outputPath) try {
     RequireOpenSourceAndKey(key, source);
     const std::uint64_t plainLength = source.Size();
     if (plainLength > MaxPlainLength) {
@@ -220,6 +231,8 @@ void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream
         });
     }
     output.Commit();
+} catch (const kt::OutputFileError& error) {
+    ThrowOutputError(error);
 }
 
 // The header is H = 8 bytes in code-book mode and 8 + n in chaining mode (any mode byte other than
@@ -227,7 +240,7 @@ void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream
 // header, so a truncated file yields no more than it holds; when A is 0 no field past the end of
 // the file is read and the output is empty.
 void DecryptFile(std::string_view key, const TFileMappingStream& source,
-                 const std::string& outputPath) {
+                 const std::string& outputPath) try {
     RequireOpenSourceAndKey(key, source);
     if (source.HoldsFile(outputPath)) {
         throw OutputCreateError();
@@ -270,6 +283,8 @@ void DecryptFile(std::string_view key, const TFileMappingStream& source,
         });
     }
     output.Commit();
+} catch (const kt::OutputFileError& error) {
+    ThrowOutputError(error);
 }
 
 } // namespace kalvor

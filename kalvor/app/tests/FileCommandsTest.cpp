@@ -2,7 +2,6 @@
 #include "TempFolder.h"
 #include "uCrypto.h"
 #include "uFileCommands.h"
-#include "uOutputFile.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -443,38 +442,6 @@ TEST(FileCommands, CreateTheFileADanglingLinkNames) {
     EXPECT_EQ(ReadBytes(folder / "sub/new").size(), 16u);
     EXPECT_EQ(folder.Names(),
               (std::vector<std::string>{"link", "loop-a", "loop-b", "source", "sub"}));
-}
-
-// Sets the process's umask and puts the previous one back, also when an assertion ends the test
-// early.
-class UmaskGuard {
-public:
-    explicit UmaskGuard(mode_t mask) : saved_(::umask(mask)) {}
-    ~UmaskGuard() { ::umask(saved_); }
-    UmaskGuard(const UmaskGuard&) = delete;
-    UmaskGuard& operator=(const UmaskGuard&) = delete;
-
-private:
-    mode_t saved_;
-};
-
-// The output is readable by its writer alone until it is complete; then a new file gets 0666 less
-// the umask, as a plain open would give it.
-TEST(OutputFile, KeepsTheTemporaryFilePrivateUntilItIsComplete) {
-    TempFolder folder;
-    const UmaskGuard mask(022);
-    {
-        OutputFile output(folder / "target");
-        output.Write(Bytes{1, 2, 3});
-        const auto names = folder.Names();
-        ASSERT_EQ(names.size(), 1u);
-        EXPECT_EQ(std::filesystem::status(folder.Path / names[0]).permissions(),
-                  std::filesystem::perms(0600));
-        output.Commit();
-    }
-    EXPECT_EQ(std::filesystem::status(folder / "target").permissions(),
-              std::filesystem::perms(0644));
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"target"}));
 }
 
 struct NameCase {
