@@ -1,15 +1,13 @@
 #include "uDocumentFiles.h"
 
+#include "uOutputFile.h"
+
 #include <filesystem>
-#include <random>
 #include <stdexcept>
 #include <system_error>
 
 #ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <fstream>
-#include <windows.h>
 #else
 #include <cerrno>
 #include <fcntl.h>
@@ -26,76 +24,6 @@ namespace {
 
 [[noreturn]] void ThrowCannotCreate(const std::string& path) {
     throw std::runtime_error("Cannot create file " + path);
-}
-
-// The file a write replaces: a symbolic link is followed, so that the link stays and its target
-// gets the new bytes.
-std::filesystem::path WriteTarget(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::path target(path);
-    if (std::filesystem::is_symlink(target, error)) {
-        const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
-        if (!error) {
-            return resolved;
-        }
-    }
-    return target;
-}
-
-#ifdef _WIN32
-// Asked the way a plain open for writing would ask (the read-only attribute, the access list,
-// another program's share mode), without changing a byte.
-bool MayWriteExisting(const std::filesystem::path& target) {
-    const HANDLE file = ::CreateFileW(target.c_str(), GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    ::CloseHandle(file);
-    return true;
-}
-#else
-// Asked the way a plain open for writing would ask, without truncating or creating the file;
-// O_NONBLOCK so that nothing can make the probe wait.
-bool MayWriteExisting(const std::filesystem::path& target) {
-    const int descriptor = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return false;
-    }
-    struct stat status {};
-    const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    ::close(descriptor);
-    return regular;
-}
-#endif
-
-// The rename that replaces the target would replace whatever has its name: a FIFO, a device
-// node, a file this user may not write. So an existing target must be a regular file the user may
-// write, or nothing is written at all.
-void CheckReplaceable(const std::filesystem::path& target, const std::string& path) {
-    std::error_code error;
-    const std::filesystem::file_type type = std::filesystem::status(target, error).type();
-    if (type == std::filesystem::file_type::not_found) {
-        return;
-    }
-    if (type != std::filesystem::file_type::regular || !MayWriteExisting(target)) {
-        ThrowCannotCreate(path);
-    }
-}
-
-// A hidden name beside the target, so that the rename stays within one file system.
-std::filesystem::path TemporaryPathBeside(const std::filesystem::path& target,
-                                          std::mt19937_64& random) {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string suffix = ".";
-    for (int i = 0; i < 8; ++i) {
-        suffix += letters[random() % (sizeof letters - 1)];
-    }
-    std::filesystem::path name = ".";
-    name += target.filename();
-    name += suffix + ".tmp";
-    return target.parent_path() / name;
 }
 
 // Reads the whole file, or stops early once `enough` holds for what has been read; a file of more
@@ -132,31 +60,6 @@ std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
         ThrowCannotOpen(path);
     }
     return bytes;
-}
-
-// The private key lands in the user's own folders, whose access lists already keep other users
-// out; the temporary file beside the target keeps a failed write from destroying the old file.
-void WriteWhole(const std::string& path, std::string_view bytes, bool /*ownerOnly*/) {
-    const std::filesystem::path target = WriteTarget(path);
-    CheckReplaceable(target, path);
-    std::mt19937_64 random(std::random_device{}());
-    const std::filesystem::path temporary = TemporaryPathBeside(target, random);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            ThrowCannotCreate(path);
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        ThrowCannotCreate(path);
-    }
 }
 
 #else
@@ -213,58 +116,19 @@ std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
     return bytes;
 }
 
-bool WriteAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return true;
-}
-
-// The bytes go to a new file beside the target, which replaces the target by a rename only once
-// they are all on disk. A private key file is created owner-only, so it is never readable by
-// others, not even while it is written; other files get the permissions of the file they replace
-// (never its set-user or set-group bits), or the usual ones under the process's umask.
-void WriteWhole(const std::string& path, std::string_view bytes, bool ownerOnly) {
-    const std::filesystem::path target = WriteTarget(path);
-    CheckReplaceable(target, path);
-    std::mt19937_64 random(std::random_device{}());
-    const mode_t createMode = ownerOnly ? S_IRUSR | S_IWUSR : 0666;
-
-    std::filesystem::path temporary;
-    int descriptor = -1;
-    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-        temporary = TemporaryPathBeside(target, random);
-        descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-        if (descriptor < 0 && errno != EEXIST) {
-            break;
-        }
-    }
-    FileDescriptor file(descriptor);
-    if (!file.IsOpen()) {
-        ThrowCannotCreate(path);
-    }
-
-    struct stat existing {};
-    bool written = true;
-    if (!ownerOnly && ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-        written = ::fchmod(file.Get(), existing.st_mode & 0777) == 0;
-    }
-    written = written && WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
-    written = file.Close() && written;
-    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        ThrowCannotCreate(path);
-    }
-}
-
 #endif
+
+// A private key file is readable by its owner alone from the start, and the bytes reach the disk
+// before the new file replaces the old one.
+void WriteWhole(const std::string& path, std::string_view bytes, bool ownerOnly) {
+    try {
+        kt::OutputFile file(path, {.SyncBeforeRename = true, .OwnerOnly = ownerOnly});
+        file.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        file.Commit();
+    } catch (const kt::OutputFileError&) {
+        ThrowCannotCreate(path);
+    }
+}
 
 bool WholeFile(std::string_view) {
     return false;
