@@ -18,3 +18,12 @@ if(KT_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Release builds link with link-time optimisation where the toolchain has it: the file commands
+# call the cipher's block runs across units, and inlining them there keeps encryption at the
+# speed of a plain copy.
+include(CheckIPOSupported)
+check_ipo_supported(RESULT kt_ipo_supported LANGUAGES CXX)
+if(kt_ipo_supported)
+  set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+endif()
