@@ -19,6 +19,15 @@ if(KT_SANITIZE)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The fuzz build instruments every library for libFuzzer's coverage, under both sanitizers; the
+# fuzz targets themselves link the fuzzer's main (fuzz/CMakeLists.txt).
+if(KT_FUZZ)
+  target_compile_options(project_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # Release builds link with link-time optimisation where the toolchain has it: the file commands
 # call the cipher's block runs across units, and inlining them there keeps encryption at the
 # speed of a plain copy.

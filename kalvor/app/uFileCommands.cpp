@@ -239,8 +239,8 @@ void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream
 // 0 is taken as chaining). The plain length is clamped to the A = size - H bytes that follow the
 // header, so a truncated file yields no more than it holds; when A is 0 no field past the end of
 // the file is read and the output is empty.
-void DecryptFile(std::string_view key, const TFileMappingStream& source,
-                 const std::string& outputPath) try {
+DecryptOutcome DecryptFile(std::string_view key, const TFileMappingStream& source,
+                           const std::string& outputPath) try {
     RequireOpenSourceAndKey(key, source);
     if (source.HoldsFile(outputPath)) {
         throw OutputCreateError();
@@ -257,11 +257,15 @@ void DecryptFile(std::string_view key, const TFileMappingStream& source,
     std::uint64_t headerLength = FixedHeaderLength;
     std::uint64_t available = 0;
     std::uint64_t plainLength = 0;
+    DecryptOutcome outcome;
     ReadSourceOrThrow(source, [&] {
         chaining = size > 3 && bytes[3] != 0;
         headerLength = FixedHeaderLength + (chaining ? n : 0);
         available = size > headerLength ? size - headerLength : 0;
-        plainLength = available == 0 ? 0 : std::min<std::uint64_t>(LoadLe32(bytes + 4), available);
+        outcome.Announced = size >= FixedHeaderLength ? LoadLe32(bytes + 4) : 0;
+        const std::uint64_t cipherLength = (outcome.Announced + n - 1) / n * n;
+        outcome.Whole = size >= headerLength && available >= cipherLength;
+        plainLength = available == 0 ? 0 : std::min<std::uint64_t>(outcome.Announced, available);
         if (plainLength > 0 && chaining) {
             std::memcpy(iv.data(), bytes + FixedHeaderLength, n);
         }
@@ -283,6 +287,8 @@ void DecryptFile(std::string_view key, const TFileMappingStream& source,
         });
     }
     output.Commit();
+    outcome.Restored = plainLength;
+    return outcome;
 } catch (const kt::OutputFileError& error) {
     ThrowOutputError(error);
 }

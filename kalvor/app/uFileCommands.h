@@ -65,9 +65,19 @@ std::optional<std::string> ProposedDecryptName(const std::string& sourcePath);
 void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream& source,
                  const std::string& outputPath);
 
+// What a decryption restored against what the header announced. A file cut short ends inside its
+// header (initial vector included) or holds fewer cipher bytes than the announced plain length
+// needs; then the bytes restored may be fewer than announced, and the last of them wrong.
+struct DecryptOutcome {
+    std::uint64_t Announced = 0; // the header's plain length; 0 when the file ends before it
+    std::uint64_t Restored = 0;  // the bytes written
+    bool Whole = true;           // the file holds the whole header and every cipher block
+    bool Complete() const { return Whole; }
+};
+
 // Decrypts the open source (mode from its byte 3) into outputPath; a plain length larger than the
 // blocks that follow is cut down to them.
-void DecryptFile(std::string_view key, const TFileMappingStream& source,
-                 const std::string& outputPath);
+DecryptOutcome DecryptFile(std::string_view key, const TFileMappingStream& source,
+                           const std::string& outputPath);
 
 } // namespace kalvor

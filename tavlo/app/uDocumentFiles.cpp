@@ -1,7 +1,9 @@
 #include "uDocumentFiles.h"
 
+#include "Unit_new_int.h"
 #include "uOutputFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -157,30 +159,54 @@ std::string NextLine(std::string_view bytes, std::size_t& position) {
     return std::string(line);
 }
 
+// In place, so that a large document is never held twice: a lone CR or LF is the only character
+// that grows (by one), so the text is widened once and filled from its end towards its front, where
+// every character is written only after the one it overwrites has been read.
+void NormalizeInPlace(std::string& bytes) {
+    bytes.resize(std::min(bytes.size(), bytes.find('\0')));
+    const std::size_t length = bytes.size();
+    std::size_t loneBreaks = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const bool crLf = bytes[i] == '\r' && i + 1 < length && bytes[i + 1] == '\n';
+        if (crLf) {
+            ++i;
+        } else if (bytes[i] == '\r' || bytes[i] == '\n') {
+            ++loneBreaks;
+        }
+    }
+    bytes.resize(length + loneBreaks);
+    std::size_t write = bytes.size();
+    for (std::size_t read = length; read-- > 0;) {
+        const char c = bytes[read];
+        const bool lfOfCrLf = c == '\n' && read > 0 && bytes[read - 1] == '\r';
+        if (lfOfCrLf) {
+            --read;
+        }
+        if (c == '\r' || c == '\n') {
+            bytes[--write] = '\n';
+            bytes[--write] = '\r';
+        } else {
+            bytes[--write] = c;
+        }
+    }
+}
+
 } // namespace
 
 std::string NormalizeDocument(std::string_view fileBytes) {
-    fileBytes = fileBytes.substr(0, fileBytes.find('\0'));
-    std::string text;
-    text.reserve(fileBytes.size() + fileBytes.size() / 32);
-    for (std::size_t i = 0; i < fileBytes.size(); ++i) {
-        const char c = fileBytes[i];
-        if (c == '\r') {
-            if (i + 1 < fileBytes.size() && fileBytes[i + 1] == '\n') {
-                ++i;
-            }
-            text += "\r\n";
-        } else if (c == '\n') {
-            text += "\r\n";
-        } else {
-            text += c;
-        }
-    }
+    std::string text(fileBytes.substr(0, fileBytes.find('\0')));
+    NormalizeInPlace(text);
     return text;
 }
 
 std::string ReadFileBytes(const std::string& path) {
     return ReadBytes(path, {WholeFile, MaxDocumentBytes, MsgDocumentTooLarge});
+}
+
+std::string ReadDocument(const std::string& path) {
+    std::string text = ReadFileBytes(path);
+    NormalizeInPlace(text);
+    return text;
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
@@ -194,6 +220,41 @@ KeyFile ReadKeyFile(const std::string& path) {
     key.modulus = NextLine(bytes, position);
     key.exponent = NextLine(bytes, position);
     return key;
+}
+
+std::string ShownText(std::string_view text, std::size_t shownLength) {
+    static constexpr char HexDigits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : text.substr(0, shownLength)) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 || code == 0x7F) {
+            shown += "\\x";
+            shown += HexDigits[code >> 4];
+            shown += HexDigits[code & 15];
+        } else {
+            shown += c;
+        }
+    }
+    if (text.size() > shownLength) {
+        shown += "...";
+    }
+    return shown;
+}
+
+void CheckKeyFile(const KeyFile& key, const std::string& path) {
+    const struct {
+        const std::string& text;
+        const char* what;
+    } lines[] = {{key.modulus, "1 (the modulus n)"}, {key.exponent, "2 (the exponent)"}};
+    for (const auto& line : lines) {
+        try {
+            CheckDigitString(line.text);
+        } catch (const InvalidInteger&) {
+            throw std::runtime_error("'" + ShownText(line.text) +
+                                     "' is not a valid integer value: " + path + ", line " +
+                                     line.what + ", is not a key file of decimal numbers");
+        }
+    }
 }
 
 void WriteKeyFile(const std::string& path, const KeyFile& key, bool ownerOnly) {

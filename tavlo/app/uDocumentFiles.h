@@ -24,6 +24,9 @@ inline constexpr std::string_view MsgKeyFileTooLarge =
     "File kunci terlalu besar (lebih dari 1 MiB).";
 
 std::string NormalizeDocument(std::string_view fileBytes);
+// NormalizeDocument(ReadFileBytes(path)), holding the document only once: a document of 256 MiB
+// needs no more memory than its normalised text.
+std::string ReadDocument(const std::string& path);
 
 // Reads the file's bytes; throws std::runtime_error("Cannot open file <path>") when it cannot be
 // read or is not a regular file (a device or a pipe might never end), and MsgDocumentTooLarge
@@ -41,6 +44,12 @@ struct KeyFile {
 // Lines end at LF or CR LF; a missing line reads as empty; later lines are ignored. Refuses what
 // ReadFileBytes refuses, and a file beyond MaxKeyFileBytes with MsgKeyFileTooLarge.
 KeyFile ReadKeyFile(const std::string& path);
+// Raises std::runtime_error naming path and the line when a line is not a decimal integer: the
+// library's "'%s' is not a valid integer value" with the text shown by ShownText.
+void CheckKeyFile(const KeyFile& key, const std::string& path);
+// The first shownLength bytes of text with every control character written as \xNN, and "..."
+// when more follow: a NUL or a line break in a file cannot cut or break a one-line message.
+std::string ShownText(std::string_view text, std::size_t shownLength = 40);
 // ownerOnly: the file is readable and writable by its owner alone (a private key).
 void WriteKeyFile(const std::string& path, const KeyFile& key, bool ownerOnly);
 

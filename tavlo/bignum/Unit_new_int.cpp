@@ -1190,27 +1190,57 @@ DigitString DecToHex(const DigitString& a) {
     return hex.substr(hex.find_first_not_of('0'));
 }
 
-DigitString HexToDec(std::string_view h) {
-    if (h.empty())
-        return "0";
-    // The value is the sum of v·16^i over the characters, v being 10 to 15 for "A" to "F" and the
-    // code minus 48 for any other character, up to 207. Each v is split into its low nibble and
-    // the rest, which belongs one place higher, so both halves pack straight into words.
+namespace {
+
+// The value of the characters h as HexToDec reads them, in words: each character v is 10 to 15 for
+// "A" to "F" and its code minus 48 for any other, up to 207, and is split into its low nibble and
+// the rest, which belongs one place higher, so that both halves pack straight into words. A
+// character below "0" raises InvalidInteger with whole, the text h was cut from.
+Words HexWords(std::string_view h, std::string_view whole) {
     const std::size_t wordCount = h.size() / 16 + 1;
     Words low(wordCount, 0);
     Words high(wordCount, 0);
     for (std::size_t i = 0; i < h.size(); ++i) {
         const auto code = static_cast<unsigned char>(h[h.size() - 1 - i]);
         if (code < '0')
-            throw InvalidInteger(h);
+            throw InvalidInteger(whole);
         const Word v = code >= 'A' && code <= 'F' ? Word(code - 'A' + 10) : Word(code - '0');
         low[i / 16] |= (v & 15) << (4 * (i % 16));
         high[(i + 1) / 16] |= (v >> 4) << (4 * ((i + 1) % 16));
     }
     Trim(low);
     Trim(high);
+    return AddWords(low, high);
+}
+
+} // namespace
+
+DigitString HexToDec(std::string_view h) {
+    if (h.empty())
+        return "0";
     const std::size_t width = h.front() == '0' ? DigitsOfPowerOf16(h.size() - 1) : 1;
-    return ToDigits(ToDecimal(AddWords(low, high)), width);
+    return ToDigits(ToDecimal(HexWords(h, h)), width);
+}
+
+// Horner's rule over pieces of the text: r := (r · 16^k + piece) mod m for each piece of k
+// characters, most significant first. A piece is a few times as long as m, so each step is one
+// long division of a number of about three times m's length by m, and the whole costs time linear
+// in the text's length (times m's length) and memory of a few times m's, where converting the
+// whole text first would cost products of the text's full length.
+DigitString HexMod(std::string_view h, const DigitString& m) {
+    Operand modulus = Split(m);
+    const Nat mod = ParseDigits(modulus.digits);
+    if (mod.empty())
+        throw DivisionByZero();
+    const Words divisor = ToWords(mod);
+    const std::size_t pieceLength = 16 * std::max<std::size_t>(2 * divisor.size(), 64);
+    Words rest;
+    for (std::size_t start = 0; start < h.size(); start += pieceLength) {
+        const std::string_view piece = h.substr(start, pieceLength);
+        rest = AddWords(ShiftLeftBits(rest, 4 * piece.size()), HexWords(piece, h));
+        rest = DivModWords(rest, divisor).remainder;
+    }
+    return ToDigits(ToDecimal(rest));
 }
 
 DigitString TextToCodeDigits(std::string_view s) {

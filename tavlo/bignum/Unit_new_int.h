@@ -86,6 +86,9 @@ DigitString DecToHex(const DigitString& a);
 // is, n being the length of h ("00F" gives "015"); otherwise canonical. "" gives "0". A character
 // below "0" (a blank, a sign, a control character) raises InvalidInteger with the whole of h.
 DigitString HexToDec(std::string_view h);
+// BigMod(HexToDec(h), m), computed piece by piece in time linear in the length of h (for a given
+// m) and in memory that does not grow with it; the same errors.
+DigitString HexMod(std::string_view h, const DigitString& m);
 // The decimal codes of the characters of s, "a" to "z" upper-cased first, concatenated.
 DigitString TextToCodeDigits(std::string_view s);
 // The characters whose codes are the consecutive pairs of digits of d (a last single digit alone).

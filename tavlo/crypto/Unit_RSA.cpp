@@ -1,8 +1,8 @@
 #include "Unit_RSA.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
-#include <vector>
 
 namespace tavlo {
 
@@ -93,33 +93,35 @@ DigitString ModularInverse(const DigitString& a, const DigitString& m) {
     return s0;
 }
 
-std::vector<std::string_view> SplitTokens(std::string_view text) {
-    std::vector<std::string_view> tokens;
+// Calls visit for each token of text, split at blanks, CR and LF, without collecting them: a
+// signature may hold a hundred million tokens.
+template <class Visit>
+void ForEachToken(std::string_view text, const Visit& visit) {
     constexpr std::string_view separators = " \r\n";
     std::size_t start = text.find_first_not_of(separators);
     while (start != std::string_view::npos) {
         const std::size_t end = text.find_first_of(separators, start);
-        tokens.push_back(text.substr(start, end - start));
+        visit(text.substr(start, end - start));
         start = text.find_first_not_of(separators, end);
     }
-    return tokens;
 }
 
-void CheckHexadecimal(std::string_view token) {
-    for (const char c : token) {
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) {
-            // A message box shows the start of a long token only.
-            constexpr std::size_t shownLength = 40;
-            const std::size_t placeholder = MsgTokenNotHexadecimal.find("%s");
-            std::string message(MsgTokenNotHexadecimal.substr(0, placeholder));
-            message.append(token.substr(0, shownLength));
-            if (token.size() > shownLength) {
-                message.append("...");
-            }
-            message.append(MsgTokenNotHexadecimal.substr(placeholder + 2));
-            throw RsaError(message);
-        }
+bool IsHexadecimal(std::string_view token) {
+    return std::all_of(token.begin(), token.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+}
+
+[[noreturn]] void ThrowNotHexadecimal(std::string_view token) {
+    // A message box shows the start of a long token only.
+    constexpr std::size_t shownLength = 40;
+    const std::size_t placeholder = MsgTokenNotHexadecimal.find("%s");
+    std::string message(MsgTokenNotHexadecimal.substr(0, placeholder));
+    message.append(token.substr(0, shownLength));
+    if (token.size() > shownLength) {
+        message.append("...");
     }
+    message.append(MsgTokenNotHexadecimal.substr(placeholder + 2));
+    throw RsaError(message);
 }
 
 // Puts zeros in front of m until it has `width` characters; a longer m stays whole.
@@ -214,18 +216,39 @@ std::string RsaEncrypt(const DigitString& key, const DigitString& modulus,
 
 DigitString RsaDecrypt(const DigitString& key, const DigitString& modulus,
                        std::string_view signatureText) {
+    return *RsaDecryptAtMost(key, modulus, signatureText, std::string::npos);
+}
+
+// The tokens are looked at three times: counted (with the first that is not hexadecimal and the
+// last two remembered), then, once the length of the result is known to fit, decrypted one by one.
+// Every block but the last gives at least blockLength digits and the last at least lastLength, so
+// (tokens - 2) · blockLength + lastLength bounds the result from below before any power is taken.
+// Each token is reduced modulo the modulus while it is converted, which gives the same power as
+// converting it whole, in time linear in its length.
+std::optional<DigitString> RsaDecryptAtMost(const DigitString& key, const DigitString& modulus,
+                                            std::string_view signatureText, std::size_t maxDigits) {
     CheckKeyAndModulus(key, modulus);
-    const std::vector<std::string_view> tokens = SplitTokens(signatureText);
-    const int tokenCount = tokens.size() > INT_MAX ? INT_MAX : static_cast<int>(tokens.size());
+    std::size_t tokenCount = 0;
+    std::optional<std::string_view> notHexadecimal;
+    std::string_view blockToken;
+    std::string_view countToken;
+    ForEachToken(signatureText, [&](std::string_view token) {
+        ++tokenCount;
+        if (!notHexadecimal && !IsHexadecimal(token)) {
+            notHexadecimal = token;
+        }
+        blockToken = countToken;
+        countToken = token;
+    });
     if (tokenCount < 2) {
-        throw ListIndexOutOfBounds(tokenCount - 2);
+        throw ListIndexOutOfBounds(static_cast<int>(tokenCount) - 2);
     }
-    for (const std::string_view token : tokens) {
-        CheckHexadecimal(token);
+    if (notHexadecimal) {
+        ThrowNotHexadecimal(*notHexadecimal);
     }
 
     const std::size_t blockLength = modulus.size() - 1;
-    const DigitString countText = HexToDec(tokens.back());
+    const DigitString countText = HexToDec(countToken);
     const DigitString count = WithoutLeadingZeros(countText);
     if (IsLess(std::to_string(INT_MAX), count)) {
         throw InvalidInteger(countText);
@@ -236,12 +259,20 @@ DigitString RsaDecrypt(const DigitString& key, const DigitString& modulus,
     if (lastLength > MaxLastBlockDigits) {
         throw RsaError(std::string(MsgLastBlockTooLong));
     }
+    const std::size_t fullBlocks = tokenCount - 2;
+    if (lastLength > maxDigits || fullBlocks > (maxDigits - lastLength) / blockLength) {
+        return std::nullopt;
+    }
 
     DigitString out;
-    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
-        AppendPadded(out, BigModPow(HexToDec(tokens[i]), key, modulus), blockLength);
-    }
-    AppendPadded(out, BigModPow(HexToDec(tokens[tokens.size() - 2]), key, modulus), lastLength);
+    std::size_t index = 0;
+    ForEachToken(signatureText, [&](std::string_view token) {
+        if (index < fullBlocks) {
+            AppendPadded(out, BigModPow(HexMod(token, modulus), key, modulus), blockLength);
+        }
+        ++index;
+    });
+    AppendPadded(out, BigModPow(HexMod(blockToken, modulus), key, modulus), lastLength);
     return out;
 }
 

@@ -16,25 +16,41 @@ std::string DigestHex(std::string_view text) {
     return Md5ToHex(Md5OfText(text));
 }
 
-} // namespace
-
-std::string EkstraksiDok(std::string_view text) {
+// The two parts as views into the text, so that verifying copies no part of a large document.
+std::string_view DocumentPart(std::string_view text) {
     const std::size_t tag = text.find(ClosingTag);
     if (tag == std::string_view::npos) {
-        return std::string(text);
+        return text;
     }
     // The tag and the two characters after it, whatever they are.
     const std::size_t documentStart = tag + ClosingTag.size() + LineBreak.size();
-    return documentStart < text.size() ? std::string(text.substr(documentStart)) : std::string();
+    return documentStart < text.size() ? text.substr(documentStart) : std::string_view();
 }
 
-std::string EkstraksiSign(std::string_view text) {
+std::string_view SignaturePart(std::string_view text) {
     const std::size_t tag = text.find(ClosingTag);
     // The first four characters are taken to be the opening tag without looking at them.
     if (tag == std::string_view::npos || tag <= OpeningTag.size()) {
         return {};
     }
-    return std::string(text.substr(OpeningTag.size(), tag - OpeningTag.size()));
+    return text.substr(OpeningTag.size(), tag - OpeningTag.size());
+}
+
+// 32 upper-case hexadecimal digits, as every digest is written before it is signed.
+bool IsDigestShaped(std::string_view text) {
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+           });
+}
+
+} // namespace
+
+std::string EkstraksiDok(std::string_view text) {
+    return std::string(DocumentPart(text));
+}
+
+std::string EkstraksiSign(std::string_view text) {
+    return std::string(SignaturePart(text));
 }
 
 std::string SignText(std::string_view text, const DigitString& d, const DigitString& n) {
@@ -50,13 +66,26 @@ std::string SignText(std::string_view text, const DigitString& d, const DigitStr
     return signedText;
 }
 
-bool VerifyText(std::string_view signedText, const DigitString& e, const DigitString& n) {
-    std::string expected = DigestHex(EkstraksiDok(signedText));
+// A digest is written in 64 code digits; a signature that decrypts to more cannot hold, and its
+// blocks are not decrypted at all.
+SignatureCheck CheckSignature(std::string_view signedText, const DigitString& e,
+                              const DigitString& n) {
+    constexpr std::size_t DigestCodeDigits = 64;
+    const std::optional<DigitString> digits =
+        RsaDecryptAtMost(e, n, SignaturePart(signedText), DigestCodeDigits);
+    if (!digits) {
+        return {.Holds = false, .DigestShaped = false};
+    }
+    const std::string recovered = CodeDigitsToText(*digits);
+    std::string expected = DigestHex(DocumentPart(signedText));
     std::transform(expected.begin(), expected.end(), expected.begin(), [](char c) {
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     });
-    const std::string recovered = CodeDigitsToText(RsaDecrypt(e, n, EkstraksiSign(signedText)));
-    return recovered == expected;
+    return {.Holds = recovered == expected, .DigestShaped = IsDigestShaped(recovered)};
+}
+
+bool VerifyText(std::string_view signedText, const DigitString& e, const DigitString& n) {
+    return CheckSignature(signedText, e, n).Holds;
 }
 
 } // namespace tavlo

@@ -24,8 +24,18 @@ std::string EkstraksiSign(std::string_view text);
 // "<ds>" + RsaEncrypt(d, n, TextToCodeDigits(Md5ToHex(Md5OfText(text)))) + "</ds>\r\n" + text.
 std::string SignText(std::string_view text, const DigitString& d, const DigitString& n);
 
-// True when the signature part of signedText decrypts under (e, n) to the digest of its document
-// part. A malformed signature or key raises the error that RsaDecrypt raises.
+struct SignatureCheck {
+    // The signature part of the text decrypts under (e, n) to the digest of its document part.
+    bool Holds = false;
+    // It decrypts to something written as a digest is (32 upper-case hexadecimal digits). When not,
+    // the key does not belong to the signature (another key, or a modulus written with a leading
+    // zero, which changes the block length), rather than the document having changed.
+    bool DigestShaped = false;
+};
+// The verdict and its kind. A malformed signature or key raises the error that RsaDecrypt raises.
+// Time linear in the text's length: a signature too long to decrypt to a digest is not decrypted.
+SignatureCheck CheckSignature(std::string_view signedText, const DigitString& e,
+                              const DigitString& n);
 bool VerifyText(std::string_view signedText, const DigitString& e, const DigitString& n);
 
 } // namespace tavlo
