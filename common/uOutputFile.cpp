@@ -1,8 +1,13 @@
 #include "uOutputFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <random>
 #include <system_error>
 
 #ifdef _WIN32
@@ -32,9 +37,6 @@ long WriteSome(int descriptor, const std::uint8_t* bytes, std::size_t count) {
 }
 int CloseDescriptor(int descriptor) {
     return ::_close(descriptor);
-}
-int ProcessId() {
-    return ::_getpid();
 }
 int Sync(int descriptor) {
     return ::_commit(descriptor);
@@ -72,9 +74,6 @@ long WriteSome(int descriptor, const std::uint8_t* bytes, std::size_t count) {
 int CloseDescriptor(int descriptor) {
     return ::close(descriptor);
 }
-int ProcessId() {
-    return static_cast<int>(::getpid());
-}
 int Sync(int descriptor) {
     return ::fsync(descriptor);
 }
@@ -103,16 +102,98 @@ unsigned OwnerOnlyMode() {
 int SetMode(int descriptor, unsigned mode) {
     return ::fchmod(descriptor, static_cast<mode_t>(mode));
 }
+// A file without a name in folder, readable by this user alone, or -1 with errno set.
+int OpenNameless([[maybe_unused]] const std::filesystem::path& folder) {
+#ifdef O_TMPFILE
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+#else
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+// The errors of a file system or kernel that has no nameless files (older kernels say EISDIR).
+bool NamelessRefused(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+// Gives the nameless file a name: directly where this process may (AT_EMPTY_PATH), else through
+// its entry in /proc.
+int LinkNameless(int descriptor, const std::filesystem::path& name) {
+#ifdef AT_EMPTY_PATH
+    if (::linkat(descriptor, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
+        return 0;
+    }
+#endif
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+}
 #endif
 
-OutputFileError CreateError(const std::string& targetPath) {
-    return {OutputFileError::Stage::Create, "Cannot create \"" + targetPath + "\""};
+// The named temporary files of the outputs under way, for a signal handler to remove: fixed slots
+// that the handler reads without locks or allocation. A slot's path is complete before it is
+// marked used.
+constexpr std::size_t PartFileSlots = 16;
+struct PartFileSlot {
+    std::atomic<bool> used{false};
+    std::filesystem::path::value_type path[4096]{};
+};
+static_assert(std::atomic<bool>::is_always_lock_free);
+PartFileSlot partFiles[PartFileSlots];
+
+// The slot taken for path, or -1 when all are taken or the path is too long for one (then the file
+// is not removed on a signal, and is still removed by the destructor).
+int RegisterPartFile(const std::filesystem::path& path) {
+    const auto& native = path.native();
+    for (std::size_t slot = 0; slot < PartFileSlots; ++slot) {
+        if (native.size() >= std::size(partFiles[slot].path) || partFiles[slot].used.load()) {
+            continue;
+        }
+        std::copy(native.begin(), native.end(), partFiles[slot].path);
+        partFiles[slot].path[native.size()] = 0;
+        partFiles[slot].used.store(true);
+        return static_cast<int>(slot);
+    }
+    return -1;
+}
+
+void UnregisterPartFile(int& slot) {
+    if (slot >= 0) {
+        partFiles[slot].used.store(false);
+        slot = -1;
+    }
+}
+
+// ".<target>.part-XXXXXX" beside the target, the name cut so that the whole fits in the 255 bytes
+// that file systems allow a name.
+std::filesystem::path PartName(const std::filesystem::path& target) {
+    static std::mt19937 draw{std::random_device{}()};
+    static constexpr char Letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix = ".part-";
+    for (int i = 0; i < 6; ++i) {
+        suffix += Letters[draw() % (std::size(Letters) - 1)];
+    }
+    auto name = target.filename().native();
+    constexpr std::size_t MaxName = 255;
+    name.resize(std::min(name.size(), MaxName - 1 - suffix.size()));
+    std::filesystem::path part = target;
+    part.replace_filename(std::filesystem::path(".") += name);
+    part += suffix;
+    return part;
+}
+
+std::string ErrnoText(int error) {
+    return std::generic_category().message(error);
+}
+
+OutputFileError CreateError(const std::string& targetPath, const std::string& cause) {
+    return {OutputFileError::Stage::Create, targetPath,
+            "Cannot create \"" + targetPath + "\": " + cause, cause};
 }
 
 // The file that is really written: symbolic links are followed, also a dangling one, so the output
-// lands where a plain open for writing would put it. A loop of links cannot be written.
-std::filesystem::path ResolvedTarget(const std::string& targetPath) {
-    std::filesystem::path target(targetPath);
+// lands where a plain open for writing would put it. Nothing for a loop of links.
+std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& path) {
+    std::filesystem::path target(path);
     constexpr int MaxLinks = 40;
     for (int hop = 0; hop < MaxLinks; ++hop) {
         std::error_code error;
@@ -121,24 +202,33 @@ std::filesystem::path ResolvedTarget(const std::string& targetPath) {
         }
         const auto named = std::filesystem::read_symlink(target, error);
         if (error) {
-            throw CreateError(targetPath);
+            return std::nullopt;
         }
         target = named.is_absolute() ? named : target.parent_path() / named;
     }
-    throw CreateError(targetPath);
+    return std::nullopt;
+}
+
+std::filesystem::path ResolvedTarget(const std::string& targetPath) {
+    const auto target = FollowLinks(targetPath);
+    if (!target) {
+        throw CreateError(targetPath, ErrnoText(ELOOP));
+    }
+    return *target;
 }
 
 } // namespace
 
-OutputFileError::OutputFileError(Stage stage, const std::string& message)
-    : std::runtime_error(message), When(stage) {}
+OutputFileError::OutputFileError(Stage stage, const std::string& path, const std::string& message,
+                                 std::string cause)
+    : std::runtime_error(message), When(stage), Path(path), Cause(std::move(cause)) {}
 
 OutputFile::OutputFile(const std::string& targetPath, OutputFileOptions options)
     : TargetName(targetPath), Options(options) {
     // The buffer first: when it cannot be had, no temporary file is left behind.
     Buffer.resize(BufferCapacity);
     if (targetPath.empty()) {
-        throw CreateError(targetPath);
+        throw CreateError(targetPath, ErrnoText(ENOENT));
     }
     Target = ResolvedTarget(targetPath);
 
@@ -147,8 +237,15 @@ OutputFile::OutputFile(const std::string& targetPath, OutputFileOptions options)
     std::error_code error;
     const auto targetStatus = std::filesystem::status(Target, error);
     const bool isNew = targetStatus.type() == std::filesystem::file_type::not_found;
-    if (!isNew && !(std::filesystem::is_regular_file(targetStatus) && MayWriteExisting(Target))) {
-        throw CreateError(targetPath);
+    if (std::filesystem::is_directory(targetStatus)) {
+        throw CreateError(targetPath, "is a directory");
+    }
+    if (!isNew && !std::filesystem::is_regular_file(targetStatus)) {
+        throw CreateError(targetPath, "is not a regular file");
+    }
+    errno = 0;
+    if (!isNew && !MayWriteExisting(Target)) {
+        throw CreateError(targetPath, ErrnoText(errno != 0 ? errno : EACCES));
     }
     if (Options.OwnerOnly) {
         FinalMode = OwnerOnlyMode();
@@ -159,31 +256,75 @@ OutputFile::OutputFile(const std::string& targetPath, OutputFileOptions options)
         FinalMode = static_cast<unsigned>(targetStatus.permissions() & std::filesystem::perms::all);
     }
 
-    // A short name nobody else uses in the target's folder, so that it is renamed within one
-    // file system and fits wherever the target's name fits; O_EXCL makes the choice safe
-    // against a file of that name appearing meanwhile.
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100 && Descriptor < 0; ++attempt) {
-        Temporary = Target;
-        Temporary.replace_filename(".output-" + std::to_string(ProcessId()) + "-" +
-                                   std::to_string(++counter) + ".tmp");
-        Descriptor = OpenNew(Temporary);
-        if (Descriptor < 0 && errno != EEXIST) {
-            break;
+#ifndef _WIN32
+    if (!Options.NamedTemporary) {
+        const auto folder = Target.has_parent_path() ? Target.parent_path() : ".";
+        Descriptor = OpenNameless(folder);
+        if (Descriptor < 0 && !NamelessRefused(errno)) {
+            throw CreateError(targetPath, ErrnoText(errno));
         }
     }
+#endif
     if (Descriptor < 0) {
-        Temporary.clear();
-        throw CreateError(targetPath);
+        CreateNamed();
     }
 }
 
+// A name nobody else uses in the target's folder, so that it is renamed within one file system;
+// O_EXCL makes the choice safe against a file of that name appearing meanwhile. The name is
+// registered before the file exists, so that no signal finds the file unregistered.
+void OutputFile::CreateNamed() {
+    for (int attempt = 0; attempt < 100 && Descriptor < 0; ++attempt) {
+        Temporary = PartName(Target);
+        PartSlot = RegisterPartFile(Temporary);
+        Descriptor = OpenNew(Temporary);
+        if (Descriptor < 0) {
+            const int cause = errno;
+            UnregisterPartFile(PartSlot);
+            Temporary.clear();
+            if (cause != EEXIST) {
+                throw CreateError(TargetName, ErrnoText(cause));
+            }
+        }
+    }
+    if (Descriptor < 0) {
+        throw CreateError(TargetName, ErrnoText(EEXIST));
+    }
+}
+
+// A complete nameless file gets its temporary name only now, to be renamed over the target next.
+void OutputFile::NameTemporary() {
+#ifndef _WIN32
+    for (int attempt = 0; attempt < 100 && Temporary.empty(); ++attempt) {
+        Temporary = PartName(Target);
+        PartSlot = RegisterPartFile(Temporary);
+        if (LinkNameless(Descriptor, Temporary) != 0) {
+            const int cause = errno;
+            UnregisterPartFile(PartSlot);
+            Temporary.clear();
+            if (cause != EEXIST) {
+                Fail("Cannot write", ErrnoText(cause));
+            }
+        }
+    }
+    if (Temporary.empty()) {
+        Fail("Cannot write", ErrnoText(EEXIST));
+    }
+#endif
+}
+
 OutputFile::~OutputFile() {
+    RemoveTemporary();
+}
+
+void OutputFile::RemoveTemporary() {
+    CloseFile();
     if (!Temporary.empty()) {
-        CloseFile();
         std::error_code ignored;
         std::filesystem::remove(Temporary, ignored);
+        Temporary.clear();
     }
+    UnregisterPartFile(PartSlot);
 }
 
 std::uint8_t* OutputFile::Reserve(std::size_t count) {
@@ -227,24 +368,36 @@ void OutputFile::Flush() {
 }
 
 void OutputFile::Commit() {
+    Finish();
+    Publish();
+}
+
+void OutputFile::Finish() {
     Flush();
     if (SetMode(Descriptor, FinalMode) != 0) {
-        Fail("Cannot set the permissions of", std::generic_category().message(errno));
+        Fail("Cannot set the permissions of", ErrnoText(errno));
     }
     if (Options.SyncBeforeRename && Sync(Descriptor) != 0) {
-        Fail("Cannot write", std::generic_category().message(errno));
+        Fail("Cannot write", ErrnoText(errno));
+    }
+    if (Temporary.empty()) {
+        NameTemporary();
     }
     const int descriptor = Descriptor;
     Descriptor = -1;
     if (CloseDescriptor(descriptor) != 0) {
-        Fail("Cannot write", std::generic_category().message(errno));
+        Fail("Cannot write", ErrnoText(errno));
     }
+}
+
+void OutputFile::Publish() {
     std::error_code error;
     std::filesystem::rename(Temporary, Target, error);
     if (error) {
         Fail("Cannot replace", error.message());
     }
     Temporary.clear();
+    UnregisterPartFile(PartSlot);
 }
 
 void OutputFile::CloseFile() {
@@ -255,8 +408,111 @@ void OutputFile::CloseFile() {
 }
 
 void OutputFile::Fail(const char* doing, const std::string& cause) {
-    throw OutputFileError(OutputFileError::Stage::Write,
-                          std::string(doing) + " \"" + TargetName + "\": " + cause);
+    throw OutputFileError(OutputFileError::Stage::Write, TargetName,
+                          std::string(doing) + " \"" + TargetName + "\": " + cause, cause);
 }
+
+void CommitTogether(OutputFile& first, OutputFile& second) {
+    // The first target's old file keeps a second name until the second output is in place; where
+    // the file system has no hard links, it cannot be kept, and the pair is replaced in order.
+    std::filesystem::path kept;
+    int keptSlot = -1;
+#ifndef _WIN32
+    std::error_code missing;
+    if (std::filesystem::exists(first.Destination(), missing)) {
+        for (int attempt = 0; attempt < 100 && kept.empty(); ++attempt) {
+            kept = PartName(first.Destination());
+            keptSlot = RegisterPartFile(kept);
+            if (::link(first.Destination().c_str(), kept.c_str()) != 0) {
+                const int cause = errno;
+                UnregisterPartFile(keptSlot);
+                kept.clear();
+                if (cause != EEXIST) {
+                    break;
+                }
+            }
+        }
+    }
+#endif
+    first.Publish();
+    std::error_code ignored;
+    try {
+        second.Publish();
+    } catch (const OutputFileError&) {
+        if (!kept.empty()) {
+            std::filesystem::rename(kept, first.Destination(), ignored);
+        } else {
+            std::filesystem::remove(first.Destination(), ignored);
+        }
+        UnregisterPartFile(keptSlot);
+        throw;
+    }
+    if (!kept.empty()) {
+        std::filesystem::remove(kept, ignored);
+    }
+    UnregisterPartFile(keptSlot);
+}
+
+namespace {
+
+// A missing file compares by its absolute path, normalised, with the links of the folders that
+// exist resolved.
+std::filesystem::path Normalised(const std::filesystem::path& path) {
+    std::error_code error;
+    auto absolute = std::filesystem::absolute(path, error);
+    if (error) {
+        absolute = path;
+    }
+    auto canonical = std::filesystem::weakly_canonical(absolute, error);
+    return (error ? absolute : canonical).lexically_normal();
+}
+
+} // namespace
+
+bool IsSameFile(const std::string& first, const std::string& second) {
+    const auto firstFile = FollowLinks(first).value_or(first);
+    const auto secondFile = FollowLinks(second).value_or(second);
+    std::error_code firstMissing;
+    std::error_code secondMissing;
+    const bool bothExist = std::filesystem::exists(firstFile, firstMissing) &&
+                           std::filesystem::exists(secondFile, secondMissing);
+    if (bothExist) {
+        std::error_code error;
+        return std::filesystem::equivalent(firstFile, secondFile, error) && !error;
+    }
+    return Normalised(firstFile) == Normalised(secondFile);
+}
+
+#ifndef _WIN32
+namespace {
+
+void RemovePartFilesAndRaise(int signalNumber) {
+    for (const PartFileSlot& slot : partFiles) {
+        if (slot.used.load()) {
+            ::unlink(slot.path);
+        }
+    }
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+}
+
+} // namespace
+
+void RemovePartFilesOnSignals() {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction previous {};
+        // A signal the program was told to ignore (nohup) stays ignored.
+        if (::sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) {
+            continue;
+        }
+        struct sigaction action {};
+        action.sa_handler = RemovePartFilesAndRaise;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signalNumber, &action, nullptr);
+    }
+}
+#else
+void RemovePartFilesOnSignals() {}
+#endif
 
 } // namespace kt

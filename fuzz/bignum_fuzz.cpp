@@ -104,8 +104,10 @@ void CheckShort(int routine, const DigitString& a, const DigitString& b) {
             for (Int e = std::min<Int>(ax, 300); e > 0; --e) {
                 power = power * base % ay;
             }
+            // An exponent written exactly "0" gives "1", whatever the modulus.
             const std::string exponent = Written(std::min<Int>(ax, 300));
-            fuzz::Require(tavlo::BigModPow(a, exponent, b) == Written(power));
+            fuzz::Require(tavlo::BigModPow(a, exponent, b) ==
+                          (exponent == "0" ? "1" : Written(power)));
         }
         break;
     default:

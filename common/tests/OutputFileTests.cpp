@@ -10,7 +10,11 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace kt {
@@ -62,19 +66,148 @@ private:
 };
 
 // The output is readable by its writer alone until it is complete; then a new file gets 0666 less
-// the umask, as a plain open would give it.
+// the umask, as a plain open would give it. A named temporary file is called after its target.
 TEST_F(OutputFileTest, KeepsTheTemporaryFilePrivateUntilItIsComplete) {
     const UmaskGuard mask(022);
     {
-        OutputFile output(PathOf("target"));
+        OutputFile output(PathOf("target"), {.NamedTemporary = true});
         output.Write(Bytes{1, 2, 3});
         const auto names = Names();
         ASSERT_EQ(names.size(), 1u);
+        EXPECT_TRUE(names[0].starts_with(".target.part-")) << names[0];
+        EXPECT_EQ(names[0].size(), std::string(".target.part-XXXXXX").size()) << names[0];
         EXPECT_EQ(fs::status(folder_ / names[0]).permissions(), fs::perms(0600));
         output.Commit();
     }
     EXPECT_EQ(fs::status(folder_ / "target").permissions(), fs::perms(0644));
     EXPECT_EQ(Names(), (std::vector<std::string>{"target"}));
+}
+
+// Where the file system allows it, the output has no name at all until it is complete, so that
+// not even a killed process or a power cut leaves a temporary file behind.
+TEST_F(OutputFileTest, WritesWithoutANameUntilComplete) {
+    OutputFile output(PathOf("target"));
+    output.Write(Bytes(OutputFile::BufferCapacity + 1, 9));
+    const auto names = Names();
+    EXPECT_TRUE(names.empty() || names[0].starts_with(".target.part-")) << names[0];
+    output.Commit();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"target"}));
+    EXPECT_EQ(Get(PathOf("target")), Bytes(OutputFile::BufferCapacity + 1, 9));
+}
+
+// A target name as long as a name may be still gets a temporary file beside it.
+TEST_F(OutputFileTest, NamesTheTemporaryFileOfALongTargetWithinTheNameLimit) {
+    const std::string name(255, 'n');
+    OutputFile output(PathOf(name), {.NamedTemporary = true});
+    output.Write(Bytes{1});
+    EXPECT_EQ(Names().front().size(), 255u);
+    output.Commit();
+    EXPECT_EQ(Names(), (std::vector<std::string>{name}));
+}
+
+// A program ended by SIGINT, SIGTERM or SIGHUP while it writes a named temporary file removes it,
+// and still ends by that signal.
+TEST_F(OutputFileTest, RemovesNamedTemporaryFilesWhenASignalEndsTheProgram) {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        std::ofstream(PathOf("target")) << "old";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            RemovePartFilesOnSignals();
+            OutputFile output(PathOf("target"), {.NamedTemporary = true});
+            output.Write(Bytes(OutputFile::BufferCapacity * 2, 1));
+            ::raise(signalNumber);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << signalNumber;
+        EXPECT_EQ(Names(), (std::vector<std::string>{"target"})) << signalNumber;
+        EXPECT_EQ(Get(PathOf("target")), (Bytes{'o', 'l', 'd'})) << signalNumber;
+    }
+}
+
+// Two outputs replace their targets together: when the second cannot be written to the end, or
+// cannot take its target's place, the first target keeps its old file.
+TEST_F(OutputFileTest, CommitsTwoOutputsTogetherOrNeither) {
+    std::ofstream(PathOf("first")) << "old first";
+    std::ofstream(PathOf("second")) << "old second";
+    {
+        // A full disk, as a limit on the size of files written.
+        OutputFile first(PathOf("first"));
+        OutputFile second(PathOf("second"));
+        first.Write(Bytes{1});
+        second.Write(Bytes(OutputFile::BufferCapacity, 2));
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        first.Finish();
+        EXPECT_THROW(second.Finish(), OutputFileError);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+    }
+    EXPECT_EQ(Get(PathOf("first")),
+              Bytes(std::string_view("old first").begin(), std::string_view("old first").end()));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"first", "second"}));
+
+    for (const bool firstExisted : {true, false}) {
+        if (!firstExisted) {
+            fs::remove(PathOf("first"));
+        }
+        {
+            OutputFile first(PathOf("first"));
+            OutputFile second(PathOf("second"));
+            first.Write(Bytes{1});
+            second.Write(Bytes{2});
+            // The second target becomes a folder that holds a file, which no rename replaces.
+            fs::remove(PathOf("second"));
+            fs::create_directories(folder_ / "second" / "inside");
+            first.Finish();
+            second.Finish();
+            EXPECT_THROW(CommitTogether(first, second), OutputFileError);
+        }
+        EXPECT_EQ(fs::exists(PathOf("first")), firstExisted);
+        if (firstExisted) {
+            EXPECT_EQ(Get(PathOf("first")), Bytes(std::string_view("old first").begin(),
+                                                  std::string_view("old first").end()));
+        }
+        fs::remove_all(folder_ / "second");
+        std::ofstream(PathOf("second")) << "old second";
+        EXPECT_EQ(Names().size(), firstExisted ? 2u : 1u);
+    }
+}
+
+// Two paths name the same file when they reach it by any name; a file that does not exist yet is
+// the same as another by its normalised path.
+TEST_F(OutputFileTest, TellsTheSameFileUnderAnyName) {
+    std::ofstream(PathOf("file")) << "x";
+    std::ofstream(PathOf("other")) << "x";
+    fs::create_hard_link(PathOf("file"), PathOf("hard"));
+    fs::create_symlink("file", PathOf("soft"));
+    fs::create_symlink("missing", PathOf("dangling"));
+    fs::create_directory(folder_ / "sub");
+    const std::string folder = folder_.string();
+    const struct {
+        std::string first;
+        std::string second;
+        bool same;
+    } cases[] = {
+        {folder + "/file", folder + "/file", true},
+        {folder + "/file", folder + "/./sub/../file", true},
+        {folder + "/file", folder + "/hard", true},
+        {folder + "/soft", folder + "/file", true},
+        {folder + "/file", folder + "/other", false},
+        {folder + "/new", folder + "/sub/../new", true},
+        {folder + "/new", folder + "/new2", false},
+        {folder + "/dangling", folder + "/missing", true},
+        {folder + "/new", folder + "/file", false},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(IsSameFile(row.first, row.second), row.same) << row.first << " " << row.second;
+        EXPECT_EQ(IsSameFile(row.second, row.first), row.same) << row.second << " " << row.first;
+    }
 }
 
 // A private key replaces a file others could read, and stays readable by its owner alone.
@@ -103,16 +236,22 @@ TEST_F(OutputFileTest, WritesSpansLargerThanTheBufferInOrder) {
     EXPECT_EQ(Get(PathOf("big")), expected);
 }
 
-// A target that cannot be created is told apart from a failure after writing began, and nothing
-// is left behind.
+// A target that cannot be created is told apart from a failure after writing began, with its
+// cause, and nothing is left behind.
 TEST_F(OutputFileTest, ReportsATargetThatCannotBeCreated) {
     fs::create_directory(folder_ / "folder");
-    for (const std::string& target : {std::string(), PathOf("folder"), PathOf("missing/file")}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(), "No such file or directory"},
+        {PathOf("folder"), "is a directory"},
+        {PathOf("missing/file"), "No such file or directory"},
+    };
+    for (const auto& [target, cause] : cases) {
         try {
             OutputFile output(target);
             ADD_FAILURE() << target;
         } catch (const OutputFileError& error) {
             EXPECT_EQ(error.When, OutputFileError::Stage::Create) << target;
+            EXPECT_EQ(error.Cause, cause) << target;
         }
     }
     EXPECT_EQ(Names(), (std::vector<std::string>{"folder"}));

@@ -2,10 +2,12 @@
 //
 // The key is never an argument (other users could read it from the process list): it comes from
 // the first line of --key-file, else from KALVOR_KEY, else from the terminal without echo.
-// Exit status: 0 success, 1 an error (one line on stderr), 2 bad usage.
+// Exit status: 0 success, 1 an error (one line on stderr), 2 bad usage, 3 a decrypted file that was
+// cut short (what it held was restored).
 
 #include "uFileCommands.h"
 #include "uFileMappingStream.h"
+#include "uOutputFile.h"
 
 #include <cerrno>
 #include <csignal>
@@ -49,10 +51,17 @@ asked for on the terminal without echo. It is never given as an argument. It mus
 8 characters long; each character becomes one byte (Windows-1252), and its length is the
 cipher's block length.
 
-Exit status: 0 on success, 1 on an error, 2 on bad usage.
+Exit status: 0 on success, 1 on an error, 2 on bad usage, 3 when decrypt found the encrypted
+file cut short: it holds fewer bytes than its header announces, and OUTPUT holds what could be
+restored (as many bytes as the file still holds, the last of them possibly wrong).
+
+The output may be neither the source nor the key file. A key file must be a regular file of at
+most 1 MiB. An interrupted run leaves no temporary file behind and the old output as it was.
 
 The cipher is for learning: it does not protect secrets against a determined attacker.
 )";
+
+enum ExitStatus { Succeeded = 0, Failed = 1, BadUsage = 2, CutShort = 3 };
 
 // An error for the user: one line on stderr and exit status 1.
 struct Failure : std::runtime_error {
@@ -148,6 +157,7 @@ Command ParseArguments(const std::vector<std::string>& arguments) {
 // The terminal's settings while echo is off, restored also when Ctrl-C ends the program.
 int terminalDescriptor = -1;
 termios savedTerminal{};
+constexpr int PromptSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void RestoreTerminalAndRaise(int signalNumber) {
     ::tcsetattr(terminalDescriptor, TCSAFLUSH, &savedTerminal);
@@ -166,11 +176,13 @@ std::string AskKeyOnTerminal() {
 
     termios quiet{};
     const bool echoOff = ::tcgetattr(tty, &savedTerminal) == 0;
+    // The program's own handlers come back after the prompt.
+    void (*savedHandlers[std::size(PromptSignals)])(int) = {};
     if (echoOff) {
         terminalDescriptor = tty;
-        std::signal(SIGINT, RestoreTerminalAndRaise);
-        std::signal(SIGTERM, RestoreTerminalAndRaise);
-        std::signal(SIGHUP, RestoreTerminalAndRaise);
+        for (std::size_t i = 0; i < std::size(PromptSignals); ++i) {
+            savedHandlers[i] = std::signal(PromptSignals[i], RestoreTerminalAndRaise);
+        }
         quiet = savedTerminal;
         quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
         quiet.c_lflag |= ECHONL;
@@ -193,9 +205,9 @@ std::string AskKeyOnTerminal() {
     }
     if (echoOff) {
         ::tcsetattr(tty, TCSAFLUSH, &savedTerminal);
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGHUP, SIG_DFL);
+        for (std::size_t i = 0; i < std::size(PromptSignals); ++i) {
+            std::signal(PromptSignals[i], savedHandlers[i]);
+        }
         terminalDescriptor = -1;
     }
     ::close(tty);
@@ -222,21 +234,43 @@ std::string AskKeyOnTerminal() {
 }
 #endif
 
+// A key file is a regular file of at most 1 MiB, as TAVLO's are: a device such as /dev/zero or a
+// pipe might never end, and no key is longer than a line of text.
+constexpr std::uintmax_t MaxKeyFileBytes = std::uintmax_t{1} << 20;
+
 // The first line without its line break, and without the byte-order mark that some editors put in
-// front of UTF-8 text.
+// front of UTF-8 text. Only the first line is read.
 std::string FirstLineOf(const std::string& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status)) {
         throw Failure("cannot read the key file " + Quoted(path) +
                       ": it is a folder, not a key file");
+    }
+    if (!error && !std::filesystem::is_regular_file(status)) {
+        throw Failure("cannot read the key file " + Quoted(path) +
+                      ": it is not a regular file (a device or a pipe)");
+    }
+    if (const auto size = std::filesystem::file_size(path, error);
+        !error && size > MaxKeyFileBytes) {
+        throw Failure("cannot read the key file " + Quoted(path) +
+                      ": it is larger than 1 MiB, which no key file is");
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw Failure("cannot read the key file " + Quoted(path) + ": " +
                       std::generic_category().message(errno));
     }
+    // A file that grows while it is read still gives no more than the cap.
     std::string line;
-    std::getline(file, line);
+    char character = 0;
+    while (line.size() <= MaxKeyFileBytes && file.get(character) && character != '\n') {
+        line.push_back(character);
+    }
+    if (line.size() > MaxKeyFileBytes) {
+        throw Failure("cannot read the key file " + Quoted(path) +
+                      ": it is larger than 1 MiB, which no key file is");
+    }
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();
     }
@@ -371,17 +405,36 @@ int Run(const Command& command) {
                       ", whose name has no extension: give one with -o OUTPUT");
     }
 
+    // Checked before the key is asked for, and again by the commands themselves.
+    if (source.HoldsFile(output)) {
+        throw Failure("the output " + Quoted(output) + " is the source; give another with -o");
+    }
+    if (command.keyFile && kt::IsSameFile(output, *command.keyFile)) {
+        throw Failure("the output " + Quoted(output) + " is the key file " +
+                      Quoted(*command.keyFile) + "; give another with -o");
+    }
+
     const std::string key = ObtainKey(command);
     try {
         if (command.encrypt) {
             kalvor::EncryptFile(key, command.mode, source, output);
-        } else {
-            kalvor::DecryptFile(key, source, output);
+            return Succeeded;
         }
+        const kalvor::DecryptOutcome outcome = kalvor::DecryptFile(key, source, output);
+        if (!outcome.Complete()) {
+            const std::string announced =
+                outcome.Announced > 0 ? std::to_string(outcome.Announced) + " bytes of plain text"
+                                      : "its header itself is cut";
+            std::cerr << "kalvor-cli: " << Quoted(command.source)
+                      << " holds fewer bytes than its header announces (" << announced
+                      << "): " << outcome.Restored << " bytes were restored to " << Quoted(output)
+                      << ", the last of them possibly wrong\n";
+            return CutShort;
+        }
+        return Succeeded;
     } catch (const kalvor::OutputCreateError& error) {
-        throw Failure(std::string(error.what()) + " (" + output + ")");
+        throw Failure(std::string(error.what()) + " (" + output + "): " + error.Cause);
     }
-    return 0;
 }
 
 } // namespace
@@ -397,13 +450,14 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    kt::RemovePartFilesOnSignals();
     try {
         return Run(ParseArguments(arguments));
     } catch (const UsageError& error) {
         std::cerr << "kalvor-cli: " << error.what() << "\nTry 'kalvor-cli --help'.\n";
-        return 2;
+        return BadUsage;
     } catch (const std::exception& error) {
         std::cerr << "kalvor-cli: " << error.what() << '\n';
-        return 1;
+        return Failed;
     }
 }

@@ -15,7 +15,8 @@
 
 namespace kalvor {
 
-OutputCreateError::OutputCreateError() : std::runtime_error("Error writing to file.") {}
+OutputCreateError::OutputCreateError(std::string cause)
+    : std::runtime_error("Error writing to file."), Cause(std::move(cause)) {}
 
 SourceTooLargeError::SourceTooLargeError(std::uint64_t size)
     : std::runtime_error("The file is too large to encrypt: it holds " + std::to_string(size) +
@@ -33,7 +34,7 @@ using kt::OutputFile;
 // writer's own account of a later failure.
 [[noreturn]] void ThrowOutputError(const kt::OutputFileError& error) {
     if (error.When == kt::OutputFileError::Stage::Create) {
-        throw OutputCreateError();
+        throw OutputCreateError(error.Cause);
     }
     throw FileIoError(error.what());
 }
@@ -201,7 +202,7 @@ void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream
         throw SourceTooLargeError(plainLength);
     }
     if (source.HoldsFile(outputPath)) {
-        throw OutputCreateError();
+        throw OutputCreateError("is the source");
     }
     RequireWholeSource(source);
     OutputFile output(outputPath);
@@ -243,7 +244,7 @@ DecryptOutcome DecryptFile(std::string_view key, const TFileMappingStream& sourc
                            const std::string& outputPath) try {
     RequireOpenSourceAndKey(key, source);
     if (source.HoldsFile(outputPath)) {
-        throw OutputCreateError();
+        throw OutputCreateError("is the source");
     }
     RequireWholeSource(source);
     OutputFile output(outputPath);

@@ -25,10 +25,11 @@ enum class CipherMode : std::uint8_t { ElectronicCodeBook = 0, CipherBlockChaini
 
 // The output file could not be created (no access, a bad name, or the open source itself), so
 // nothing was written and any file already at that path is untouched; what() is "Error writing
-// to file.".
+// to file.", and Cause says why ("Permission denied", "is a directory", "is the source").
 class OutputCreateError : public std::runtime_error {
 public:
-    OutputCreateError();
+    explicit OutputCreateError(std::string cause);
+    std::string Cause;
 };
 
 // The source is too large for the 32-bit plain-length field (4 GiB or more).

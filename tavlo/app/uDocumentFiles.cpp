@@ -24,8 +24,8 @@ namespace {
     throw std::runtime_error("Cannot open file " + path);
 }
 
-[[noreturn]] void ThrowCannotCreate(const std::string& path) {
-    throw std::runtime_error("Cannot create file " + path);
+[[noreturn]] void ThrowCannotCreate(const std::string& path, const kt::OutputFileError& error) {
+    throw CannotCreateFile(path, error.Cause);
 }
 
 // Reads the whole file, or stops early once `enough` holds for what has been read; a file of more
@@ -122,17 +122,32 @@ std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
 
 // A private key file is readable by its owner alone from the start, and the bytes reach the disk
 // before the new file replaces the old one.
+class WholeFile {
+public:
+    WholeFile(const std::string& path, std::string_view bytes, bool ownerOnly) try
+        : Path(path), File(path, {.SyncBeforeRename = true, .OwnerOnly = ownerOnly}) {
+        File.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    } catch (const kt::OutputFileError& error) {
+        ThrowCannotCreate(path, error);
+    }
+    const std::string Path;
+    kt::OutputFile File;
+};
+
 void WriteWhole(const std::string& path, std::string_view bytes, bool ownerOnly) {
+    WholeFile file(path, bytes, ownerOnly);
     try {
-        kt::OutputFile file(path, {.SyncBeforeRename = true, .OwnerOnly = ownerOnly});
-        file.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-        file.Commit();
-    } catch (const kt::OutputFileError&) {
-        ThrowCannotCreate(path);
+        file.File.Commit();
+    } catch (const kt::OutputFileError& error) {
+        ThrowCannotCreate(path, error);
     }
 }
 
-bool WholeFile(std::string_view) {
+std::string KeyFileText(const KeyFile& key) {
+    return key.modulus + "\r\n" + key.exponent + "\r\n";
+}
+
+bool AllBytes(std::string_view) {
     return false;
 }
 
@@ -193,6 +208,9 @@ void NormalizeInPlace(std::string& bytes) {
 
 } // namespace
 
+CannotCreateFile::CannotCreateFile(const std::string& path, std::string cause)
+    : std::runtime_error("Cannot create file " + path), Cause(std::move(cause)) {}
+
 std::string NormalizeDocument(std::string_view fileBytes) {
     std::string text(fileBytes.substr(0, fileBytes.find('\0')));
     NormalizeInPlace(text);
@@ -200,7 +218,7 @@ std::string NormalizeDocument(std::string_view fileBytes) {
 }
 
 std::string ReadFileBytes(const std::string& path) {
-    return ReadBytes(path, {WholeFile, MaxDocumentBytes, MsgDocumentTooLarge});
+    return ReadBytes(path, {AllBytes, MaxDocumentBytes, MsgDocumentTooLarge});
 }
 
 std::string ReadDocument(const std::string& path) {
@@ -245,20 +263,33 @@ void CheckKeyFile(const KeyFile& key, const std::string& path) {
     const struct {
         const std::string& text;
         const char* what;
-    } lines[] = {{key.modulus, "1 (the modulus n)"}, {key.exponent, "2 (the exponent)"}};
+    } lines[] = {{key.modulus, "1: the modulus n"}, {key.exponent, "2: the exponent"}};
     for (const auto& line : lines) {
         try {
             CheckDigitString(line.text);
         } catch (const InvalidInteger&) {
             throw std::runtime_error("'" + ShownText(line.text) +
-                                     "' is not a valid integer value: " + path + ", line " +
-                                     line.what + ", is not a key file of decimal numbers");
+                                     "' is not a valid integer value (" + path + ", line " +
+                                     line.what + "; a key file holds two decimal numbers)");
         }
     }
 }
 
 void WriteKeyFile(const std::string& path, const KeyFile& key, bool ownerOnly) {
-    WriteWhole(path, key.modulus + "\r\n" + key.exponent + "\r\n", ownerOnly);
+    WriteWhole(path, KeyFileText(key), ownerOnly);
+}
+
+void WriteKeyPair(const std::string& privatePath, const KeyFile& privateKey,
+                  const std::string& publicPath, const KeyFile& publicKey) {
+    WholeFile privateFile(privatePath, KeyFileText(privateKey), true);
+    WholeFile publicFile(publicPath, KeyFileText(publicKey), false);
+    try {
+        privateFile.File.Finish();
+        publicFile.File.Finish();
+        kt::CommitTogether(privateFile.File, publicFile.File);
+    } catch (const kt::OutputFileError& error) {
+        ThrowCannotCreate(error.Path, error);
+    }
 }
 
 } // namespace tavlo

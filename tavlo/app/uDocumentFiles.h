@@ -9,6 +9,7 @@
 // code page on Windows).
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -32,9 +33,17 @@ std::string ReadDocument(const std::string& path);
 // read or is not a regular file (a device or a pipe might never end), and MsgDocumentTooLarge
 // beyond MaxDocumentBytes.
 std::string ReadFileBytes(const std::string& path);
-// Writes bytes exactly, through symbolic links; throws std::runtime_error("Cannot create file
-// <path>") on failure, and before writing anything when an existing target is not a regular file
-// or is one the user may not write.
+// "Cannot create file <path>", the program's text, with the cause a user can act on kept apart
+// ("Permission denied", "No space left on device", "is a directory").
+class CannotCreateFile : public std::runtime_error {
+public:
+    CannotCreateFile(const std::string& path, std::string cause);
+    std::string Cause;
+};
+
+// Writes bytes exactly, through symbolic links; throws CannotCreateFile on failure, and before
+// writing anything when an existing target is not a regular file or is one the user may not
+// write.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 
 struct KeyFile {
@@ -52,5 +61,9 @@ void CheckKeyFile(const KeyFile& key, const std::string& path);
 std::string ShownText(std::string_view text, std::size_t shownLength = 40);
 // ownerOnly: the file is readable and writable by its owner alone (a private key).
 void WriteKeyFile(const std::string& path, const KeyFile& key, bool ownerOnly);
+// Both key files, the private one readable by its owner alone, written completely before either
+// replaces an old file; when one cannot be written, both old files stay as they were.
+void WriteKeyPair(const std::string& privatePath, const KeyFile& privateKey,
+                  const std::string& publicPath, const KeyFile& publicKey);
 
 } // namespace tavlo

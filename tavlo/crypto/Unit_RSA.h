@@ -92,9 +92,9 @@ std::string RsaEncrypt(const DigitString& key, const DigitString& modulus,
 // digit count beyond a signed 32-bit integer, InvalidInteger.
 DigitString RsaDecrypt(const DigitString& key, const DigitString& modulus,
                        std::string_view signatureText);
-// RsaDecrypt when its result has at most maxDigits digits, else nothing; which one is known from
-// the number of tokens and the last block's digit count, before any block is decrypted. The same
-// checks and errors as RsaDecrypt, in the same order; time linear in the text's length.
+// RsaDecrypt, or nothing when its result is sure to have more than maxDigits digits: that is known
+// from the number of tokens and the last block's digit count, before any block is decrypted. The
+// same checks and errors as RsaDecrypt, in the same order; time linear in the text's length.
 std::optional<DigitString> RsaDecryptAtMost(const DigitString& key, const DigitString& modulus,
                                             std::string_view signatureText, std::size_t maxDigits);
 

@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 #include "uFileCommands.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -152,7 +153,7 @@ struct ErrorCase {
     std::vector<std::string> arguments; // "@" stands for the test's folder
     std::vector<std::string> environment;
     int status;
-    const char* message;
+    std::string message;
 };
 
 TEST(KalvorCli, ReportsErrorsInOneLineWithItsExitStatus) {
@@ -161,6 +162,10 @@ TEST(KalvorCli, ReportsErrorsInOneLineWithItsExitStatus) {
     WriteBytes(folder / "empty", {});
     WriteBytes(folder / "short.key", {'s', 'h', 'o', 'r', 't', '\n'});
     WriteBytes(folder / "noext", {'E', 'N', 'C', 0, 1, 0, 0, 0});
+    WriteBytes(folder / "good.key", {'l', 'o', 'n', 'g', ' ', 'k', 'e', 'y', '\n'});
+    std::filesystem::create_hard_link(folder / "good.key", folder / "hard.key");
+    std::filesystem::create_symlink(folder / "good.key", folder / "soft.key");
+    WriteBytes(folder / "huge.key", Bytes((std::size_t{1} << 20) + 1, 'k'));
     const std::vector<std::string> key = {"KALVOR_KEY=long enough"};
     const ErrorCase cases[] = {
         {"no command", {}, key, 2, "no command given"},
@@ -209,14 +214,43 @@ TEST(KalvorCli, ReportsErrorsInOneLineWithItsExitStatus) {
          {"encrypt", "-o", "@/plain.txt", "@/plain.txt"},
          key,
          1,
-         "Error writing to file."},
+         "is the source"},
         {"output folder missing",
          {"encrypt", "-o", "@/no/such/out", "@/plain.txt"},
          key,
          1,
-         "Error writing to file."},
+         "Error writing to file. (" + folder / "no/such/out" + "): No such file or directory"},
+        {"folder as output", {"encrypt", "-o", "@/", "@/plain.txt"}, key, 1, "): is a directory"},
+        // Each output is checked against every input, through any name of the file.
+        {"key file as output",
+         {"encrypt", "--key-file", "@/good.key", "-o", "@/good.key", "@/plain.txt"},
+         key,
+         1,
+         "is the key file"},
+        {"key file as output under a second name",
+         {"encrypt", "--key-file", "@/good.key", "-o", "@/hard.key", "@/plain.txt"},
+         key,
+         1,
+         "is the key file"},
+        {"key file as output through a link",
+         {"decrypt", "--key-file", "@/soft.key", "-o", "@/good.key", "@/noext"},
+         key,
+         1,
+         "is the key file"},
+        // A device or a pipe as key file might never end; no key is as long as a megabyte.
+        {"device as key file",
+         {"encrypt", "--key-file", "/dev/zero", "-o", "@/out", "@/plain.txt"},
+         key,
+         1,
+         "not a regular file"},
+        {"huge key file",
+         {"encrypt", "--key-file", "@/huge.key", "-o", "@/out", "@/plain.txt"},
+         key,
+         1,
+         "larger than 1 MiB"},
     };
     const Bytes plainBefore = ReadBytes(folder / "plain.txt");
+    const Bytes keyBefore = ReadBytes(folder / "good.key");
     for (const auto& row : cases) {
         std::vector<std::string> arguments;
         for (const auto& argument : row.arguments) {
@@ -231,8 +265,90 @@ TEST(KalvorCli, ReportsErrorsInOneLineWithItsExitStatus) {
         EXPECT_EQ(run.out, "") << row.what;
     }
     EXPECT_EQ(folder.Names(),
-              (std::vector<std::string>{"empty", "noext", "plain.txt", "short.key"}));
+              (std::vector<std::string>{"empty", "good.key", "hard.key", "huge.key", "noext",
+                                        "plain.txt", "short.key", "soft.key"}));
     EXPECT_EQ(ReadBytes(folder / "plain.txt"), plainBefore);
+    EXPECT_EQ(ReadBytes(folder / "good.key"), keyBefore);
+}
+
+// A file cut short decrypts as far as it goes, as in the window, but the tool says so and exits
+// with a status of its own, so that no script takes the shorter result for the whole.
+TEST(KalvorCli, DecryptOfAFileCutShortSaysSoWithStatusThree) {
+    TempFolder folder;
+    const Bytes plain = SamplePlain();
+    WriteBytes(folder / "plain.txt", plain);
+    const std::vector<std::string> key = {"KALVOR_KEY=secret-13char"};
+    ASSERT_EQ(RunCli(folder, {"encrypt", folder / "plain.txt"}, key).status, 0);
+    const Bytes whole = ReadBytes(folder / "plain.txt.enc");
+
+    const struct {
+        std::size_t keptBytes;
+        std::size_t restored;
+    } cases[] = {
+        {whole.size() - 13, 1000 - 13 + 1}, // the last block gone: 76 blocks of 13
+        {whole.size() - 1, 1000},           // the last block short: every byte, the last wrong
+        {8, 0},                             // the header alone
+        {6, 0},                             // the header cut
+    };
+    for (const auto& row : cases) {
+        WriteBytes(folder / "cut.enc", Bytes(whole.begin(), whole.begin() + row.keptBytes));
+        const Outcome run =
+            RunCli(folder, {"decrypt", "-o", folder / "out", folder / "cut.enc"}, key);
+        EXPECT_EQ(run.status, 3) << row.keptBytes;
+        EXPECT_NE(run.err.find("holds fewer bytes than its header announces"), std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find(std::to_string(row.restored) + " bytes were restored"),
+                  std::string::npos)
+            << run.err;
+        const Bytes out = ReadBytes(folder / "out");
+        ASSERT_EQ(out.size(), std::min(row.restored, plain.size())) << row.keptBytes;
+        const std::size_t sure = row.restored / 13 * 13; // the whole blocks
+
+        EXPECT_TRUE(std::equal(out.begin(), out.begin() + sure, plain.begin())) << row.keptBytes;
+    }
+    const Outcome wholeRun =
+        RunCli(folder, {"decrypt", "-o", folder / "out", folder / "plain.txt.enc"}, key);
+    EXPECT_EQ(wholeRun.status, 0) << wholeRun.err;
+    EXPECT_EQ(ReadBytes(folder / "out"), plain);
+}
+
+// Whatever signal ends a run (even one that cannot be caught), no temporary file stays beside the
+// target, and the old target is as it was: the output has no name until it is complete.
+TEST(KalvorCli, AnInterruptedRunLeavesNoTemporaryFile) {
+    TempFolder folder;
+    const std::string source = folder / "large";
+    WriteBytes(source, {});
+    std::filesystem::resize_file(source, std::uintmax_t{1} << 30);
+    WriteBytes(folder / "large.enc", {'o', 'l', 'd'});
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int devNull = ::open("/dev/null", O_RDWR);
+            ::dup2(devNull, 1);
+            ::dup2(devNull, 2);
+            ::setenv("KALVOR_KEY", "long enough", 1);
+            ::execl(KALVOR_CLI_PATH, KALVOR_CLI_PATH, "encrypt", source.c_str(), nullptr);
+            ::_exit(127);
+        }
+        // Waits until the tool writes its output: an open file in the folder besides the source.
+        const std::string fds = "/proc/" + std::to_string(child) + "/fd";
+        bool writing = false;
+        for (int attempt = 0; attempt < 2000 && !writing; ++attempt) {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(fds, error)) {
+                const auto named = std::filesystem::read_symlink(entry.path(), error).string();
+                writing = writing || (named.starts_with(folder.Path.string()) && named != source);
+            }
+            ::usleep(5000);
+        }
+        EXPECT_TRUE(writing) << signalNumber;
+        ::kill(child, signalNumber);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << signalNumber;
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"large", "large.enc"})) << signalNumber;
+        EXPECT_EQ(ReadBytes(folder / "large.enc"), (Bytes{'o', 'l', 'd'})) << signalNumber;
+    }
 }
 
 TEST(KalvorCli, HelpDescribesTheCommands) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -39,9 +40,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(directory_); }
 
-    Outcome Run(const std::string& arguments) const {
-        const std::string command = "cd '" + directory_.string() + "' && '" TAVLO_CLI_PATH "' " +
-                                    arguments + " > cli.out 2> cli.err";
+    // shellPrefix runs in the same shell first, for limits the tool inherits.
+    Outcome Run(const std::string& arguments, const std::string& shellPrefix = "") const {
+        const std::string command = "cd '" + directory_.string() + "' && " + shellPrefix + " '" +
+                                    TAVLO_CLI_PATH "' " + arguments + " > cli.out 2> cli.err";
         const int raw = std::system(command.c_str());
         Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Get("cli.out"), Get("cli.err")};
         fs::remove(directory_ / "cli.out");
@@ -61,6 +63,16 @@ protected:
     void MakeKeys(const std::string& digits = "") const {
         const Outcome made = Run("keygen " + digits + " --private key.pri --public key.pub");
         ASSERT_EQ(made.status, 0) << made.err;
+    }
+
+    // Every file of the folder with its bytes, to show that a command changed nothing.
+    std::map<std::string, std::string> Snapshot() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(directory_)) {
+            const std::string name = entry.path().filename().string();
+            files[name] = fs::is_regular_file(entry.path()) ? Get(name) : "(not a file)";
+        }
+        return files;
     }
 
     fs::path directory_;
@@ -146,12 +158,26 @@ TEST_F(TavloCliTest, VerifyReportsAMalformedSignatureOrKeyInOneLine) {
         std::string arguments;
         std::string message;
     };
+    Put("nul.pub", "3\0\r\n17\r\n"s);
+    Put("control.pub", "3233\r\n1\x1b[2J7\r\n");
+    const std::string noSignature = " tidak memuat bagian tanda tangan (<ds>TANDA TANGAN</ds> di "
+                                    "awal berkas); baris pertamanya: ";
     const std::vector<Case> cases = {
-        {"--key key.pub plain.txt", "List index out of bounds (-2)"},
-        {"--key key.pub short.dsf", "List index out of bounds (-1)"},
+        {"--key key.pub plain.txt",
+         "List index out of bounds (-2): \"plain.txt\"" + noSignature + "'no signature here'"},
+        {"--key key.pub short.dsf",
+         "List index out of bounds (-1): \"short.dsf\"" + noSignature + "'<ds>7B</ds>'"},
         {"--key key.pub lower.dsf", "Tanda tangan tidak valid: '7b' bukan bilangan heksadesimal."},
-        {"--key empty.pub short.dsf", "'' is not a valid integer value"},
-        {"--key one.pub short.dsf", "'' is not a valid integer value"},
+        {"--key empty.pub short.dsf", "'' is not a valid integer value (empty.pub, line 1: the "
+                                      "modulus n; a key file holds two decimal numbers)"},
+        {"--key one.pub short.dsf", "'' is not a valid integer value (one.pub, line 2: the "
+                                    "exponent; a key file holds two decimal numbers)"},
+        // A NUL or a control character in a key file cannot cut or garble the message.
+        {"--key nul.pub short.dsf", "'3\\x00' is not a valid integer value (nul.pub, line 1: the "
+                                    "modulus n; a key file holds two decimal numbers)"},
+        {"--key control.pub short.dsf",
+         "'1\\x1B[2J7' is not a valid integer value (control.pub, line 2: the exponent; a key "
+         "file holds two decimal numbers)"},
         {"--key missing.pub short.dsf", "Cannot open file missing.pub"},
     };
     for (const auto& [arguments, message] : cases) {
@@ -190,7 +216,7 @@ TEST_F(TavloCliTest, ExtractRefusesToReplaceAPipe) {
     const Outcome outcome = Run("extract --document -o pipe signed.dsf");
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, "tavlo-cli: Cannot create file pipe\n");
+    EXPECT_EQ(outcome.err, "tavlo-cli: Cannot create file pipe: is not a regular file\n");
     EXPECT_TRUE(fs::is_fifo(PathOf("pipe")));
 }
 
@@ -250,7 +276,8 @@ TEST_F(TavloCliTest, SignReportsFilesItCannotReadOrWrite) {
 
     outcome = Run("sign --key key.pri -o no/folder/doc.dsf doc.txt");
     EXPECT_EQ(outcome.status, 2);
-    EXPECT_EQ(outcome.err, "tavlo-cli: Cannot create file no/folder/doc.dsf\n");
+    EXPECT_EQ(outcome.err,
+              "tavlo-cli: Cannot create file no/folder/doc.dsf: No such file or directory\n");
 
     Put("short.pri", "7\r\n1\r\n");
     outcome = Run("sign --key short.pri doc.txt");
@@ -277,6 +304,112 @@ TEST_F(TavloCliTest, RefusesDevicesAndPipesInsteadOfReadingForever) {
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.err, "tavlo-cli: Cannot open file /dev/zero\n");
     EXPECT_FALSE(fs::exists(PathOf("doc.txt.dsf")));
+}
+
+// A failed verdict where the signature does not even decrypt to something shaped like a digest
+// points to the key, not to the document: the verdict and status stay, a second line says so.
+TEST_F(TavloCliTest, VerifyTellsWhenTheKeyCannotBeTheSigners) {
+    MakeKeys("--digits 5");
+    Put("doc.txt", "Isi dokumen\r\n");
+    ASSERT_EQ(Run("sign --key key.pri -o doc.dsf doc.txt").status, 0);
+    const KeyFile key = ReadKeyFile(PathOf("key.pub"));
+    Put("zero.pub", "0" + key.modulus + "\r\n" + key.exponent + "\r\n");
+    const std::string hint =
+        "tavlo-cli: tanda tangan tidak menghasilkan digest dengan kunci ini: kemungkinan kuncinya "
+        "salah atau nilai n ditulis dengan angka 0 di depan, bukan dokumennya yang berubah\n";
+
+    Outcome outcome = Run("verify --key zero.pub doc.dsf");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, Failure);
+    EXPECT_EQ(outcome.err, hint);
+
+    // A changed document decrypts to a digest still, only not to its own: no second line.
+    Put("doc.dsf", Get("doc.dsf") + "x");
+    outcome = Run("verify --key key.pub doc.dsf");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, Failure);
+    EXPECT_EQ(outcome.err, "");
+}
+
+// No command writes over one of its own inputs or its other output, under any of the file's
+// names; each is refused before anything is read or written, with a message naming both roles.
+TEST_F(TavloCliTest, NoCommandWritesOverItsOwnInputOrOtherOutput) {
+    Put("key.pri", "3233\r\n2753\r\n");
+    Put("doc", "first line\nafter\0hidden"s);
+    ASSERT_EQ(Run("sign --key key.pri -o s.dsf doc").status, 0);
+    fs::create_hard_link(PathOf("key.pri"), PathOf("hard.pri"));
+    fs::create_symlink("s.dsf", PathOf("link.dsf"));
+    Put("a.key", "old");
+
+    const struct {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {"sign --key key.pri -o key.pri doc",
+         "keluaran \"key.pri\" adalah berkas kunci \"key.pri\""},
+        {"sign --key key.pri -o ./hard.pri doc",
+         "keluaran \"./hard.pri\" adalah berkas kunci \"key.pri\""},
+        {"sign --key key.pri -o doc doc", "keluaran \"doc\" adalah dokumen \"doc\""},
+        {"sign --key key.pri -o link.dsf s.dsf", "keluaran \"link.dsf\" adalah dokumen \"s.dsf\""},
+        {"extract --document -o s.dsf s.dsf",
+         "keluaran \"s.dsf\" adalah dokumen bertanda tangan \"s.dsf\""},
+        {"extract --signature -o s.dsf s.dsf",
+         "keluaran \"s.dsf\" adalah dokumen bertanda tangan \"s.dsf\""},
+        {"extract --signature -o link.dsf ./s.dsf",
+         "keluaran \"link.dsf\" adalah dokumen bertanda tangan \"./s.dsf\""},
+        {"keygen --private a.key --public ./a.key",
+         "berkas kunci publik \"./a.key\" adalah berkas kunci privat \"a.key\""},
+        {"keygen --private new.key --public ./sub/../new.key",
+         "berkas kunci publik \"./sub/../new.key\" adalah berkas kunci privat \"new.key\""},
+    };
+    fs::create_directory(PathOf("sub"));
+    const auto before = Snapshot();
+    for (const auto& row : cases) {
+        const Outcome outcome = Run(row.arguments);
+        EXPECT_EQ(outcome.status, 2) << row.arguments;
+        EXPECT_EQ(outcome.out, "") << row.arguments;
+        EXPECT_EQ(outcome.err,
+                  "tavlo-cli: " + row.message + "; pilih berkas lain (lihat tavlo-cli --help)\n")
+            << row.arguments;
+        EXPECT_EQ(Snapshot(), before) << row.arguments;
+    }
+}
+
+// keygen writes both key files completely before either replaces an old one: when it cannot
+// finish, both old files are as they were.
+TEST_F(TavloCliTest, KeygenThatCannotFinishLeavesBothOldKeys) {
+    Put("old.pri", "3233\r\n2753\r\n");
+    Put("old.pub", "3233\r\n17\r\n");
+    fs::create_directory(PathOf("folder.pub"));
+    ASSERT_EQ(::mkfifo(PathOf("pipe.pub").c_str(), 0600), 0);
+    Put("readonly.pub", "3233\r\n17\r\n");
+    fs::permissions(PathOf("readonly.pub"), fs::perms(0444));
+    struct Case {
+        std::string arguments;
+        std::string shellPrefix;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {"--public nodir/x.pub", "", "Cannot create file nodir/x.pub: No such file or directory"},
+        {"--public folder.pub", "", "Cannot create file folder.pub: is a directory"},
+        {"--public pipe.pub", "", "Cannot create file pipe.pub: is not a regular file"},
+        // A full disk, as a limit on the size of files written (and its signal ignored): 512
+        // bytes, room for the message but not for a key of 150-digit primes.
+        {"--digits 150 --public old.pub", "trap '' XFSZ; ulimit -f 1;",
+         "Cannot create file old.pri: File too large"},
+    };
+    // The superuser may write any file.
+    if (::geteuid() != 0) {
+        cases.push_back(
+            {"--public readonly.pub", "", "Cannot create file readonly.pub: Permission denied"});
+    }
+    const auto before = Snapshot();
+    for (const auto& row : cases) {
+        const Outcome outcome = Run("keygen --private old.pri " + row.arguments, row.shellPrefix);
+        EXPECT_EQ(outcome.status, 2) << row.arguments;
+        EXPECT_EQ(outcome.err, "tavlo-cli: " + row.message + "\n") << row.arguments;
+        EXPECT_EQ(Snapshot(), before) << row.arguments;
+    }
 }
 
 TEST_F(TavloCliTest, PrintsHelp) {

@@ -117,5 +117,46 @@ TEST(CodeDigitsToText, RejectsAPairThatIsNoNumberWithThePairsText) {
     EXPECT_THROW(CodeDigitsToText("6 "), InvalidInteger);
 }
 
+// Reducing while converting gives the remainder of the whole value, for texts shorter and longer
+// than one piece, moduli of one and of many words (odd, even, written with leading zeros), and the
+// characters other than hexadecimal digits that HexToDec reads too.
+TEST(HexMod, EqualsTheRemainderOfTheWholeValue) {
+    std::string longText;
+    for (int i = 0; i < 30000; ++i) {
+        longText += "0123456789ABCDEF"[(i * 7 + i / 13) % 16];
+    }
+    const std::string texts[] = {"",
+                                 "0",
+                                 "F",
+                                 "00FF",
+                                 "a",
+                                 "FFFFFFFFFFFFFFFF",
+                                 "1000000000000000",
+                                 longText,
+                                 "0" + longText.substr(0, 2049),
+                                 longText + "z"};
+    const std::string moduli[] = {"1",
+                                  "7",
+                                  "16",
+                                  "007",
+                                  "18446744073709551617",
+                                  std::string(40, '9'),
+                                  "1" + std::string(600, '0'),
+                                  std::string(2000, '3')};
+    for (const std::string& text : texts) {
+        for (const std::string& modulus : moduli) {
+            EXPECT_EQ(HexMod(text, modulus), BigMod(HexToDec(text), modulus))
+                << text.substr(0, 20) << " (" << text.size() << " characters) mod "
+                << modulus.substr(0, 20);
+        }
+    }
+}
+
+TEST(HexMod, RaisesTheErrorsOfHexToDecAndBigMod) {
+    EXPECT_THROW(HexMod("12 3", "7"), InvalidInteger);
+    EXPECT_THROW(HexMod("12", "00"), DivisionByZero);
+    EXPECT_THROW(HexMod("12", "x"), InvalidInteger);
+}
+
 } // namespace
 } // namespace tavlo

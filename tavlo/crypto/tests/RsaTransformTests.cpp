@@ -206,5 +206,31 @@ TEST(RsaTransform, CountsALeadingZeroOfTheModulusInTheBlockLength) {
     EXPECT_EQ(RsaDecrypt("1", "0999", "0 3"), "000");
 }
 
+// The bound is known from the token count and the last block's digit count alone: every block but
+// the last gives at least a block's length of digits, the last at least its count. Within the
+// bound the result is RsaDecrypt's; past it there is none; the checks before it are the same.
+TEST(RsaDecryptAtMost, KnowsFromTheTokensAloneWhenTheResultIsTooLong) {
+    const DigitString n = "3233";
+    const DigitString e = "17";
+    // Three blocks of three digits and a last block of 2: at least 11 digits (here 13, as two
+    // blocks decrypt to values of four digits).
+    const std::string text = "7B 3E8 1 9 2";
+    ASSERT_EQ(RsaDecrypt(e, n, text).size(), 13u);
+    EXPECT_EQ(RsaDecryptAtMost(e, n, text, 11), RsaDecrypt(e, n, text));
+    EXPECT_EQ(RsaDecryptAtMost(e, n, text, 10), std::nullopt);
+    EXPECT_EQ(RsaDecryptAtMost(e, n, "1 40", 64), RsaDecrypt(e, n, "1 40"));
+    EXPECT_EQ(RsaDecryptAtMost(e, n, "1 41", 64), std::nullopt);
+
+    std::string manyTokens;
+    for (int i = 0; i < 1000; ++i) {
+        manyTokens += "1 ";
+    }
+    EXPECT_THROW(RsaDecryptAtMost(e, n, manyTokens + "1b 2", 64), RsaError);
+    EXPECT_THROW(RsaDecryptAtMost(e, n, manyTokens + "F4241", 64), RsaError);
+    EXPECT_THROW(RsaDecryptAtMost(e, n, manyTokens + "80000000", 64), InvalidInteger);
+    EXPECT_THROW(RsaDecryptAtMost(e, n, " \r\n", 64), ListIndexOutOfBounds);
+    EXPECT_EQ(RsaDecryptAtMost(e, n, manyTokens + "2", 64), std::nullopt);
+}
+
 } // namespace
 } // namespace tavlo

@@ -148,5 +148,58 @@ TEST(SignatureRoad, RefusesAZeroModulusInItsOwnWords) {
     }
 }
 
+// The worst signatures within the document cap give their verdict after reading them once: many
+// tokens cannot decrypt to a digest and are not decrypted, and one very long token is reduced
+// modulo n while it is read. (Decrypted block by block, the first would take hours.)
+TEST(CheckSignature, GivesItsVerdictOnTheWorstSignaturesInOneReading) {
+    const DigitString smallModulus = "3233";
+    const DigitString largeModulus = "1" + std::string(1998, '0') + "7";
+    const DigitString largeExponent = std::string(1000, '7');
+    std::string manyOnes;
+    for (int i = 0; i < 100000; ++i) {
+        manyOnes += "1 ";
+    }
+    std::string manySmallTokens;
+    for (int i = 0; i < 4 << 20; ++i) {
+        manySmallTokens += "1 ";
+    }
+    const std::string longToken(20000000, 'F');
+    const struct {
+        const char* what;
+        std::string signature;
+        DigitString e;
+        DigitString n;
+    } cases[] = {
+        {"100,000 tokens, a key of 1000 digits", manyOnes + "40", largeExponent,
+         std::string(1000, '9')},
+        {"four million tokens, a small key", manySmallTokens + "2", "17", smallModulus},
+        {"one token of twenty million digits, a small key", longToken + " 40", "17", smallModulus},
+        {"one token of twenty million digits, a key of 2000 digits", longToken + " 40",
+         largeExponent, largeModulus},
+    };
+    for (const auto& row : cases) {
+        const SignatureCheck check =
+            CheckSignature("<ds>" + row.signature + "</ds>\r\ndocument", row.e, row.n);
+        EXPECT_FALSE(check.Holds) << row.what;
+        EXPECT_FALSE(check.DigestShaped) << row.what;
+    }
+}
+
+// A signature checked with the wrong key, or with its modulus written with a leading zero, does
+// not decrypt to anything shaped like a digest; a changed document still does.
+TEST(CheckSignature, TellsAWrongKeyFromAChangedDocument) {
+    FakeClock clock(4242);
+    const KeyPair key = MakeKeyPair(12);
+    const std::string signedText = SignText("a letter\r\n", key.d, key.n);
+
+    EXPECT_TRUE(CheckSignature(signedText, key.e, key.n).Holds);
+    const SignatureCheck changed = CheckSignature(signedText + "x", key.e, key.n);
+    EXPECT_FALSE(changed.Holds);
+    EXPECT_TRUE(changed.DigestShaped);
+    const SignatureCheck leadingZero = CheckSignature(signedText, key.e, "0" + key.n);
+    EXPECT_FALSE(leadingZero.Holds);
+    EXPECT_FALSE(leadingZero.DigestShaped);
+}
+
 } // namespace
 } // namespace tavlo
