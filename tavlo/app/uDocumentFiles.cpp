@@ -36,6 +36,10 @@ struct ReadLimit {
     EnoughBytes enough;
     std::uintmax_t maxBytes;
     std::string_view tooLarge;
+    // Room reserved for this many times the file's size, so that the text grows in place: by
+    // reading (no copy as the string grows) and, for a document, by its line breaks becoming CR LF.
+    // Room never written to costs address space only.
+    std::uintmax_t room = 1;
 };
 
 void CheckSize(std::uintmax_t size, const ReadLimit& limit) {
@@ -99,6 +103,8 @@ std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
     }
     CheckSize(static_cast<std::uintmax_t>(status.st_size), limit);
     std::string bytes;
+    bytes.reserve(
+        static_cast<std::size_t>(static_cast<std::uintmax_t>(status.st_size) * limit.room));
     char chunk[65536];
     while (!limit.enough(bytes)) {
         const ssize_t count = ::read(file.Get(), chunk, sizeof chunk);
@@ -176,18 +182,19 @@ std::string NextLine(std::string_view bytes, std::size_t& position) {
 
 // In place, so that a large document is never held twice: a lone CR or LF is the only character
 // that grows (by one), so the text is widened once and filled from its end towards its front, where
-// every character is written only after the one it overwrites has been read.
+// every character is written only after the one it overwrites has been read. The count of lone
+// breaks is a sum without branches, and a text without any (CR LF throughout) is left as it is.
 void NormalizeInPlace(std::string& bytes) {
     bytes.resize(std::min(bytes.size(), bytes.find('\0')));
     const std::size_t length = bytes.size();
     std::size_t loneBreaks = 0;
     for (std::size_t i = 0; i < length; ++i) {
-        const bool crLf = bytes[i] == '\r' && i + 1 < length && bytes[i + 1] == '\n';
-        if (crLf) {
-            ++i;
-        } else if (bytes[i] == '\r' || bytes[i] == '\n') {
-            ++loneBreaks;
-        }
+        const char next = i + 1 < length ? bytes[i + 1] : '\0';
+        loneBreaks += std::size_t(bytes[i] == '\n') + std::size_t(bytes[i] == '\r') -
+                      2 * std::size_t(bytes[i] == '\r' && next == '\n');
+    }
+    if (loneBreaks == 0) {
+        return;
     }
     bytes.resize(length + loneBreaks);
     std::size_t write = bytes.size();
@@ -222,7 +229,7 @@ std::string ReadFileBytes(const std::string& path) {
 }
 
 std::string ReadDocument(const std::string& path) {
-    std::string text = ReadFileBytes(path);
+    std::string text = ReadBytes(path, {AllBytes, MaxDocumentBytes, MsgDocumentTooLarge, 2});
     NormalizeInPlace(text);
     return text;
 }

@@ -1222,25 +1222,117 @@ DigitString HexToDec(std::string_view h) {
     return ToDigits(ToDecimal(HexWords(h, h)), width);
 }
 
-// Horner's rule over pieces of the text: r := (r · 16^k + piece) mod m for each piece of k
-// characters, most significant first. A piece is a few times as long as m, so each step is one
-// long division of a number of about three times m's length by m, and the whole costs time linear
-// in the text's length (times m's length) and memory of a few times m's, where converting the
-// whole text first would cost products of the text's full length.
+namespace {
+
+// Any text HexToDec reads, modulo m: Horner's rule over pieces of the text, r := (r · 16^k + piece)
+// mod m for each piece of k characters, most significant first. A piece is a few hundred words
+// long, so each step is one long division of a number a little longer than the piece by m.
+Words PiecewiseHexMod(std::string_view h, const Words& m) {
+    const std::size_t pieceLength = 16 * std::max<std::size_t>(2 * m.size(), 512);
+    Words rest;
+    for (std::size_t start = 0; start < h.size(); start += pieceLength) {
+        const std::string_view piece = h.substr(start, pieceLength);
+        rest = AddWords(ShiftLeftBits(rest, 4 * piece.size()), HexWords(piece, h));
+        rest = DivModWords(rest, m).remainder;
+    }
+    return rest;
+}
+
+constexpr std::uint8_t NotHexadecimal = 0xFF;
+
+constexpr std::array<std::uint8_t, 256> HexDigitValues = [] {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(NotHexadecimal);
+    for (int c = 0; c < 10; ++c)
+        values[std::size_t('0' + c)] = std::uint8_t(c);
+    for (int c = 0; c < 6; ++c)
+        values[std::size_t('A' + c)] = std::uint8_t(10 + c);
+    return values;
+}();
+
+// Upper-case hexadecimal digits modulo an odd m of n words by Montgomery's reduction, streamed
+// from the least significant end: each step adds the multiple q·m that clears the lowest word of
+// the running sum T (q = T_0 · (-m^-1) mod 2^64) and drops that word, so after the E words above
+// the top n are dropped, the window holds (value + Q·m) / 2^(64E), which is value · 2^(-64E) mod
+// m and below 2^(64n) + m. One multiplication by 2^(64E) mod m then gives the remainder. Each word
+// of the text costs n products of words and no division, and the window is a few hundred words.
+Words MontgomeryHexMod(std::string_view h, const Words& m) {
+    const std::size_t n = m.size();
+    const std::size_t total = (h.size() + 15) / 16;
+    // Word k of the value, counted from the least significant; 0 beyond the text.
+    const auto word = [&](std::size_t k) {
+        if (k >= total)
+            return Word(0);
+        const std::size_t end = h.size() - 16 * k;
+        Word value = 0;
+        for (std::size_t i = end >= 16 ? end - 16 : 0; i < end; ++i)
+            value = (value << 4) | HexDigitValues[static_cast<unsigned char>(h[i])];
+        return value;
+    };
+    if (total <= n + 1) {
+        Words value(total);
+        for (std::size_t k = 0; k < total; ++k)
+            value[k] = word(k);
+        Trim(value);
+        return DivModWords(value, m).remainder;
+    }
+    Word inverse = m[0];
+    for (int i = 0; i < 6; ++i)
+        inverse *= 2 - m[0] * inverse;
+    const Word negInverse = Word(0) - inverse;
+
+    // window[j] is word base + j of the running sum. A batch of eliminations touches words up to
+    // n + 1 above its last one, which the window's length leaves room for.
+    const std::size_t batchSize = std::max<std::size_t>(n, 256);
+    Words window(n + batchSize + 2, 0);
+    const auto add = [&](std::size_t j, Word addend) {
+        for (; addend != 0; ++j) {
+            const Wide sum = Wide(window[j]) + addend;
+            window[j] = Word(sum);
+            addend = Word(sum >> 64);
+        }
+    };
+    const std::size_t eliminations = total - n;
+    std::size_t base = 0;
+    std::size_t loaded = 0;
+    while (base < eliminations) {
+        const std::size_t batch = std::min(batchSize, eliminations - base);
+        for (; loaded <= base + batch + n && loaded < total; ++loaded)
+            add(loaded - base, word(loaded));
+        for (std::size_t i = 0; i < batch; ++i) {
+            const Word q = window[i] * negInverse;
+            Word carry = 0;
+            for (std::size_t j = 0; j < n; ++j) {
+                const Wide sum = Wide(q) * m[j] + window[i + j] + carry;
+                window[i + j] = Word(sum);
+                carry = Word(sum >> 64);
+            }
+            add(i + n, carry);
+        }
+        std::copy(window.begin() + std::ptrdiff_t(batch), window.end(), window.begin());
+        std::fill(window.end() - std::ptrdiff_t(batch), window.end(), 0);
+        base += batch;
+    }
+    Words reduced(window.begin(), window.begin() + std::ptrdiff_t(n + 2));
+    Trim(reduced);
+    const Words scale =
+        ToWords(ModPow(Nat{2}, ParseDigits(std::to_string(64 * eliminations)), ToDecimal(m)));
+    return DivModWords(MulWords(reduced, scale), m).remainder;
+}
+
+} // namespace
+
 DigitString HexMod(std::string_view h, const DigitString& m) {
     Operand modulus = Split(m);
     const Nat mod = ParseDigits(modulus.digits);
     if (mod.empty())
         throw DivisionByZero();
     const Words divisor = ToWords(mod);
-    const std::size_t pieceLength = 16 * std::max<std::size_t>(2 * divisor.size(), 64);
-    Words rest;
-    for (std::size_t start = 0; start < h.size(); start += pieceLength) {
-        const std::string_view piece = h.substr(start, pieceLength);
-        rest = AddWords(ShiftLeftBits(rest, 4 * piece.size()), HexWords(piece, h));
-        rest = DivModWords(rest, divisor).remainder;
-    }
-    return ToDigits(ToDecimal(rest));
+    const bool hexadecimal = std::all_of(h.begin(), h.end(), [](char c) {
+        return HexDigitValues[static_cast<unsigned char>(c)] != NotHexadecimal;
+    });
+    return ToDigits(ToDecimal(hexadecimal && divisor[0] % 2 == 1 ? MontgomeryHexMod(h, divisor)
+                                                                 : PiecewiseHexMod(h, divisor)));
 }
 
 DigitString TextToCodeDigits(std::string_view s) {

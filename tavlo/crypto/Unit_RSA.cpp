@@ -93,22 +93,75 @@ DigitString ModularInverse(const DigitString& a, const DigitString& m) {
     return s0;
 }
 
-// Calls visit for each token of text, split at blanks, CR and LF, without collecting them: a
-// signature may hold a hundred million tokens.
-template <class Visit>
-void ForEachToken(std::string_view text, const Visit& visit) {
-    constexpr std::string_view separators = " \r\n";
-    std::size_t start = text.find_first_not_of(separators);
-    while (start != std::string_view::npos) {
-        const std::size_t end = text.find_first_of(separators, start);
-        visit(text.substr(start, end - start));
-        start = text.find_first_not_of(separators, end);
-    }
+bool IsSeparator(char c) {
+    return c == ' ' || c == '\r' || c == '\n';
 }
 
-bool IsHexadecimal(std::string_view token) {
-    return std::all_of(token.begin(), token.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+bool IsHexadecimalDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+}
+
+struct TokenSurvey {
+    std::size_t count = 0;
+    std::optional<std::string_view> notHexadecimal; // the first such token
+    std::string_view secondToLast;
+    std::string_view last;
+};
+
+// What the first look at a signature needs, in one pass over its bytes: a hostile signature may
+// hold a hundred million tokens, and nothing per token but this is done before their number is
+// known to be small.
+TokenSurvey SurveyTokens(std::string_view text) {
+    TokenSurvey survey;
+    std::size_t start = 0;
+    bool inToken = false;
+    bool hexadecimal = true;
+    const auto tokenEnds = [&](std::size_t end) {
+        const std::string_view token = text.substr(start, end - start);
+        if (!hexadecimal && !survey.notHexadecimal) {
+            survey.notHexadecimal = token;
+        }
+        survey.secondToLast = survey.last;
+        survey.last = token;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsSeparator(c)) {
+            if (inToken) {
+                tokenEnds(i);
+                inToken = false;
+            }
+            continue;
+        }
+        if (!inToken) {
+            inToken = true;
+            hexadecimal = true;
+            start = i;
+            ++survey.count;
+        }
+        hexadecimal = hexadecimal && IsHexadecimalDigit(c);
+    }
+    if (inToken) {
+        tokenEnds(text.size());
+    }
+    return survey;
+}
+
+// Calls visit for each token of text, split at blanks, CR and LF, without collecting them.
+template <class Visit>
+void ForEachToken(std::string_view text, const Visit& visit) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsSeparator(text[i])) {
+            if (start < i) {
+                visit(text.substr(start, i - start));
+            }
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) {
+        visit(text.substr(start));
+    }
 }
 
 [[noreturn]] void ThrowNotHexadecimal(std::string_view token) {
@@ -228,24 +281,16 @@ DigitString RsaDecrypt(const DigitString& key, const DigitString& modulus,
 std::optional<DigitString> RsaDecryptAtMost(const DigitString& key, const DigitString& modulus,
                                             std::string_view signatureText, std::size_t maxDigits) {
     CheckKeyAndModulus(key, modulus);
-    std::size_t tokenCount = 0;
-    std::optional<std::string_view> notHexadecimal;
-    std::string_view blockToken;
-    std::string_view countToken;
-    ForEachToken(signatureText, [&](std::string_view token) {
-        ++tokenCount;
-        if (!notHexadecimal && !IsHexadecimal(token)) {
-            notHexadecimal = token;
-        }
-        blockToken = countToken;
-        countToken = token;
-    });
+    const TokenSurvey survey = SurveyTokens(signatureText);
+    const std::size_t tokenCount = survey.count;
     if (tokenCount < 2) {
         throw ListIndexOutOfBounds(static_cast<int>(tokenCount) - 2);
     }
-    if (notHexadecimal) {
-        ThrowNotHexadecimal(*notHexadecimal);
+    if (survey.notHexadecimal) {
+        ThrowNotHexadecimal(*survey.notHexadecimal);
     }
+    const std::string_view blockToken = survey.secondToLast;
+    const std::string_view countToken = survey.last;
 
     const std::size_t blockLength = modulus.size() - 1;
     const DigitString countText = HexToDec(countToken);

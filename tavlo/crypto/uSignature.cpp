@@ -67,7 +67,8 @@ std::string SignText(std::string_view text, const DigitString& d, const DigitStr
 }
 
 // A digest is written in 64 code digits; a signature that decrypts to more cannot hold, and its
-// blocks are not decrypted at all.
+// blocks are not decrypted at all. One that decrypts to anything but a written digest cannot hold
+// either, and the document is not hashed.
 SignatureCheck CheckSignature(std::string_view signedText, const DigitString& e,
                               const DigitString& n) {
     constexpr std::size_t DigestCodeDigits = 64;
@@ -77,6 +78,9 @@ SignatureCheck CheckSignature(std::string_view signedText, const DigitString& e,
         return {.Holds = false, .DigestShaped = false};
     }
     const std::string recovered = CodeDigitsToText(*digits);
+    if (!IsDigestShaped(recovered)) {
+        return {.Holds = false, .DigestShaped = false};
+    }
     std::string expected = DigestHex(DocumentPart(signedText));
     std::transform(expected.begin(), expected.end(), expected.begin(), [](char c) {
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
