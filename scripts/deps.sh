@@ -10,7 +10,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
 )
 if [ "${1:-}" = --bench ]; then
-  packages+=(libgmp-dev openssl python3 coreutils)
+  packages+=(libgmp-dev openssl python3 coreutils time)
 fi
 if [ "${1:-}" = --fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)

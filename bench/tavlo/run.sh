@@ -3,7 +3,8 @@
 #   MD5 over a 1 GiB buffer against md5sum of the same bytes (alternating runs, medians, ratio);
 #   the prime search for 155 and 309 digits against the floor of one millisecond per candidate
 #   that reseeding the generator from the millisecond clock sets;
-#   signing and verifying with a key made of two primes of 309 digits.
+#   signing and verifying with a key made of two primes of 309 digits;
+#   verifying the worst signed documents under the 256 MiB cap end to end (below).
 # BUILD_DIR chooses the build folder; BENCH_TMP the folder for the 1 GiB test file.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -52,3 +53,38 @@ for digits in 155 309; do
 done
 
 echo "sign/verify: $("$bench" sign 309 "${SIGN_RUNS:-5}")"
+
+# The worst signed documents under the 256 MiB cap, verified end to end by a Release tavlo-cli with
+# a 2000-digit modulus: tokens "1" as many as fit (before, each was decrypted: days), one token as
+# long as the cap allows (before, converted whole: hours), and a document of line breaks alone,
+# which doubles when its breaks become CR LF. The reference is md5sum of the same file, one reading
+# of its bytes. Goal: a verdict within 2 s and under 512 MB.
+cli_build=${CLI_BUILD_DIR:-$top/build-bench-tavlo-cli}
+cmake -S "$top" -B "$cli_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS=OFF >/dev/null
+cmake --build "$cli_build" --target tavlo-cli -j 2 >/dev/null
+worst=$(mktemp -d -p "$tmp" tavlo-worst.XXXXXX)
+trap 'rm -f "$data"; rm -rf "$worst"' EXIT
+python3 - "$worst" <<'PYTHON'
+import sys
+folder = sys.argv[1]
+cap = 256 << 20
+with open(f"{folder}/key.pub", "w") as key:
+    key.write("1" + "0" * 1998 + "7\r\n" + "7" * 1000 + "\r\n")
+with open(f"{folder}/many-tokens.dsf", "wb") as out:
+    out.write(b"<ds>" + b"1 " * ((cap - 14) // 2) + b"40</ds>\r\nx")
+with open(f"{folder}/one-token.dsf", "wb") as out:
+    out.write(b"<ds>" + b"F" * (cap - 15) + b" 40</ds>\r\nx")
+with open(f"{folder}/line-breaks.dsf", "wb") as out:
+    out.write(b"<ds>1 40</ds>\r\n" + b"\n" * (cap - 15))
+PYTHON
+for kind in many-tokens one-token line-breaks; do
+    file="$worst/$kind.dsf"
+    # The verdict is a failure (status 1); only the figures matter here.
+    /usr/bin/time -f "%e %M" -o "$worst/ours" "$cli_build/tavlo/app/tavlo-cli" verify \
+        --key "$worst/key.pub" "$file" >/dev/null 2>&1 || true
+    /usr/bin/time -f "%e" -o "$worst/reference" md5sum "$file" >/dev/null
+    read -r seconds kilobytes < <(tail -1 "$worst/ours") # after "Command exited with ..."
+    read -r reference <"$worst/reference"
+    echo "verify worst $kind (256 MiB, 2000-digit n): ${seconds} s, $((kilobytes / 1024)) MiB peak;" \
+        "md5sum ${reference} s, ratio $(ratio "$seconds" "$reference") (goal <= 2 s, < 512 MiB)"
+done

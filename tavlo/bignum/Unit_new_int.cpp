@@ -1250,6 +1250,58 @@ constexpr std::array<std::uint8_t, 256> HexDigitValues = [] {
     return values;
 }();
 
+// The low word of a·b + c + carry; carry becomes the high word. The sum fits in two words, as
+// (2^64 - 1)^2 + 2·(2^64 - 1) = 2^128 - 1. Written with word additions, which keep the compiler's
+// registers free where a loop runs two such chains side by side.
+inline Word MulAddAdd(Word a, Word b, Word c, Word& carry) {
+    const Wide product = Wide(a) * b;
+    Word low = Word(product);
+    Word high = Word(product >> 64);
+    low += c;
+    high += low < c;
+    low += carry;
+    high += low < carry;
+    carry = high;
+    return low;
+}
+
+// Two steps of Montgomery's reduction in one pass over m: the multiple q0·m that clears w[0], and
+// q1·m one word up that clears w[1] as the first step leaves it. The second row trails the first by
+// one word, so that each word of the window is read and written once for both, and the two carry
+// chains run side by side. add(j, x) adds x at window position offset + j, carries passed up.
+template <class Add>
+void ClearTwoWords(Word* w, const Word* m, std::size_t n, Word negInverse, const Add& add,
+                   std::size_t offset) {
+    const Word q0 = w[0] * negInverse;
+    Wide sum = Wide(q0) * m[0] + w[0];
+    Word carry0 = Word(sum >> 64);
+    if (n == 1) {
+        add(offset + 1, carry0);
+        const Word q1 = w[1] * negInverse;
+        sum = Wide(q1) * m[0] + w[1];
+        add(offset + 2, Word(sum >> 64));
+        return;
+    }
+    sum = Wide(q0) * m[1] + w[1] + carry0;
+    w[1] = Word(sum);
+    carry0 = Word(sum >> 64);
+    const Word q1 = w[1] * negInverse;
+    sum = Wide(q1) * m[0] + w[1];
+    Word carry1 = Word(sum >> 64);
+    for (std::size_t j = 2; j < n; ++j) {
+        const Word first = MulAddAdd(q0, m[j], w[j], carry0);
+        w[j] = MulAddAdd(q1, m[j - 1], first, carry1);
+    }
+    // Word n takes the first row's carry and the second row's last product.
+    sum = Wide(w[n]) + carry0;
+    const Word overflow0 = Word(sum >> 64);
+    sum = Wide(q1) * m[n - 1] + Word(sum) + carry1;
+    w[n] = Word(sum);
+    carry1 = Word(sum >> 64);
+    add(offset + n + 1, overflow0);
+    add(offset + n + 1, carry1);
+}
+
 // Upper-case hexadecimal digits modulo an odd m of n words by Montgomery's reduction, streamed
 // from the least significant end: each step adds the multiple q·m that clears the lowest word of
 // the running sum T (q = T_0 · (-m^-1) mod 2^64) and drops that word, so after the E words above
@@ -1299,7 +1351,10 @@ Words MontgomeryHexMod(std::string_view h, const Words& m) {
         const std::size_t batch = std::min(batchSize, eliminations - base);
         for (; loaded <= base + batch + n && loaded < total; ++loaded)
             add(loaded - base, word(loaded));
-        for (std::size_t i = 0; i < batch; ++i) {
+        std::size_t i = 0;
+        for (; i + 1 < batch; i += 2)
+            ClearTwoWords(window.data() + i, m.data(), n, negInverse, add, i);
+        if (i < batch) {
             const Word q = window[i] * negInverse;
             Word carry = 0;
             for (std::size_t j = 0; j < n; ++j) {
