@@ -413,13 +413,15 @@ void OutputFile::Fail(const char* doing, const std::string& cause) {
 }
 
 void CommitTogether(OutputFile& first, OutputFile& second) {
-    // The first target's old file keeps a second name until the second output is in place; where
-    // the file system has no hard links, it cannot be kept, and the pair is replaced in order.
+    // The first target's old file keeps a second name until the second output is in place. On
+    // Windows, and where the file system has no hard links, it cannot be kept: then a first target
+    // that existed keeps its new file when the second fails, and only a new one is taken back.
     std::filesystem::path kept;
     int keptSlot = -1;
-#ifndef _WIN32
     std::error_code missing;
-    if (std::filesystem::exists(first.Destination(), missing)) {
+    const bool firstExisted = std::filesystem::exists(first.Destination(), missing);
+#ifndef _WIN32
+    if (firstExisted) {
         for (int attempt = 0; attempt < 100 && kept.empty(); ++attempt) {
             kept = PartName(first.Destination());
             keptSlot = RegisterPartFile(kept);
@@ -441,7 +443,7 @@ void CommitTogether(OutputFile& first, OutputFile& second) {
     } catch (const OutputFileError&) {
         if (!kept.empty()) {
             std::filesystem::rename(kept, first.Destination(), ignored);
-        } else {
+        } else if (!firstExisted) {
             std::filesystem::remove(first.Destination(), ignored);
         }
         UnregisterPartFile(keptSlot);
