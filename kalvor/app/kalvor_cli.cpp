@@ -8,11 +8,9 @@
 #include "uFileCommands.h"
 #include "uFileMappingStream.h"
 #include "uOutputFile.h"
+#include "uSystemText.h"
 
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -22,15 +20,6 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
-
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -153,86 +142,14 @@ Command ParseArguments(const std::vector<std::string>& arguments) {
     return command;
 }
 
-#ifndef _WIN32
-// The terminal's settings while echo is off, restored also when Ctrl-C ends the program.
-int terminalDescriptor = -1;
-termios savedTerminal{};
-constexpr int PromptSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-void RestoreTerminalAndRaise(int signalNumber) {
-    ::tcsetattr(terminalDescriptor, TCSAFLUSH, &savedTerminal);
-    std::signal(signalNumber, SIG_DFL);
-    std::raise(signalNumber);
-}
-
 std::string AskKeyOnTerminal() {
-    const int tty = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
-    if (tty < 0) {
+    const auto line = kt::ReadHiddenLine("Key: ");
+    if (!line) {
         throw Failure("no key given and no terminal to ask for it: use --key-file or the "
                       "environment variable KALVOR_KEY");
     }
-    const std::string prompt = "Key: ";
-    (void)!::write(tty, prompt.data(), prompt.size());
-
-    termios quiet{};
-    const bool echoOff = ::tcgetattr(tty, &savedTerminal) == 0;
-    // The program's own handlers come back after the prompt.
-    void (*savedHandlers[std::size(PromptSignals)])(int) = {};
-    if (echoOff) {
-        terminalDescriptor = tty;
-        for (std::size_t i = 0; i < std::size(PromptSignals); ++i) {
-            savedHandlers[i] = std::signal(PromptSignals[i], RestoreTerminalAndRaise);
-        }
-        quiet = savedTerminal;
-        quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
-        quiet.c_lflag |= ECHONL;
-        ::tcsetattr(tty, TCSAFLUSH, &quiet);
-    }
-    std::string line;
-    char character = 0;
-    ssize_t got = 0;
-    while ((got = ::read(tty, &character, 1)) != 0) {
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            break;
-        }
-        if (character == '\n') {
-            break;
-        }
-        line.push_back(character);
-    }
-    if (echoOff) {
-        ::tcsetattr(tty, TCSAFLUSH, &savedTerminal);
-        for (std::size_t i = 0; i < std::size(PromptSignals); ++i) {
-            std::signal(PromptSignals[i], savedHandlers[i]);
-        }
-        terminalDescriptor = -1;
-    }
-    ::close(tty);
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    return line;
+    return *line;
 }
-#else
-std::string AskKeyOnTerminal() {
-    const HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
-    DWORD mode = 0;
-    if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode)) {
-        throw Failure("no key given and no console to ask for it: use --key-file or the "
-                      "environment variable KALVOR_KEY");
-    }
-    std::cerr << "Key: " << std::flush;
-    SetConsoleMode(console, mode & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
-    std::string line;
-    std::getline(std::cin, line);
-    SetConsoleMode(console, mode);
-    std::cerr << '\n';
-    return line;
-}
-#endif
 
 // A key file is a regular file of at most 1 MiB, as TAVLO's are: a device such as /dev/zero or a
 // pipe might never end, and no key is longer than a line of text.
@@ -323,8 +240,8 @@ std::string ObtainKey(const Command& command) {
     std::string text;
     if (command.keyFile) {
         text = FirstLineOf(*command.keyFile);
-    } else if (const char* fromEnvironment = std::getenv("KALVOR_KEY")) {
-        text = fromEnvironment;
+    } else if (const auto fromEnvironment = kt::EnvironmentValue("KALVOR_KEY")) {
+        text = *fromEnvironment;
     } else {
         text = AskKeyOnTerminal();
     }
@@ -440,7 +357,7 @@ int Run(const Command& command) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = kt::CommandLineArguments(argc, argv);
     for (const auto& argument : arguments) {
         if (argument == "--") {
             break;

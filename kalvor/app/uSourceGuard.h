@@ -32,7 +32,8 @@ public:
 
 // Runs read(); false when it was cut off because the source's view could not be read.
 template <typename Read>
-[[nodiscard]] bool ReadSourceGuarded(const TFileMappingStream& source, const Read& read) {
+[[nodiscard]] bool ReadSourceGuarded([[maybe_unused]] const TFileMappingStream& source,
+                                     const Read& read) {
 #ifndef _WIN32
     sigjmp_buf jump;
     const TSourceFaultHandler handler(source, jump);

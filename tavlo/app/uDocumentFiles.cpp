@@ -2,14 +2,17 @@
 
 #include "Unit_new_int.h"
 #include "uOutputFile.h"
+#include "uSystemText.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 #ifdef _WIN32
-#include <fstream>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 #else
 #include <cerrno>
 #include <fcntl.h>
@@ -48,69 +51,97 @@ void CheckSize(std::uintmax_t size, const ReadLimit& limit) {
     }
 }
 
+// A file opened for reading, closed by its destructor. Only a regular file opens: a device or a
+// pipe is refused, since its bytes may never end.
+class InputFile {
+public:
+    explicit InputFile(const std::string& path);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    bool IsOpen() const { return open_; }
+    // The size the file has now; it may still grow while it is read.
+    std::uintmax_t Size() const { return size_; }
+    // Up to count bytes into buffer: how many, 0 at the end, -1 on an error.
+    long Read(char* buffer, std::size_t count);
+
+private:
+    bool open_ = false;
+    std::uintmax_t size_ = 0;
+#ifdef _WIN32
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+#else
+    int descriptor_ = -1;
+#endif
+};
+
 #ifdef _WIN32
 
-std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    std::error_code error;
-    if (!in || !std::filesystem::is_regular_file(path, error)) {
-        ThrowCannotOpen(path);
+InputFile::InputFile(const std::string& path) {
+    handle_ = ::CreateFileW(kt::NativePath(path).c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+    LARGE_INTEGER size{};
+    open_ = handle_ != INVALID_HANDLE_VALUE && ::GetFileType(handle_) == FILE_TYPE_DISK &&
+            ::GetFileSizeEx(handle_, &size);
+    size_ = static_cast<std::uintmax_t>(size.QuadPart);
+}
+
+InputFile::~InputFile() {
+    if (handle_ != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(handle_);
     }
-    std::string bytes;
-    char chunk[65536];
-    while (!limit.enough(bytes) && in.read(chunk, sizeof chunk).gcount() > 0) {
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-        CheckSize(bytes.size(), limit);
+}
+
+long InputFile::Read(char* buffer, std::size_t count) {
+    DWORD got = 0;
+    if (!::ReadFile(handle_, buffer, static_cast<DWORD>(count), &got, nullptr)) {
+        return -1;
     }
-    if (in.bad()) {
-        ThrowCannotOpen(path);
-    }
-    return bytes;
+    return static_cast<long>(got);
 }
 
 #else
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return descriptor_; }
-    bool IsOpen() const { return descriptor_ >= 0; }
-    // False when the kernel reports an error on closing (a write that failed late).
-    bool Close() {
-        if (descriptor_ < 0) {
-            return true;
-        }
-        const int result = ::close(descriptor_);
-        descriptor_ = -1;
-        return result == 0;
-    }
-
-private:
-    int descriptor_;
-};
-
-// O_NONBLOCK keeps the open of a pipe without a writer from waiting for one; a device or a pipe
-// is refused, since its bytes may never end.
-std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+// O_NONBLOCK keeps the open of a pipe without a writer from waiting for one.
+InputFile::InputFile(const std::string& path)
+    : descriptor_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
     struct stat status {};
-    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    open_ = descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
+    size_ = open_ ? static_cast<std::uintmax_t>(status.st_size) : 0;
+}
+
+InputFile::~InputFile() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+}
+
+long InputFile::Read(char* buffer, std::size_t count) {
+    for (;;) {
+        const ssize_t got = ::read(descriptor_, buffer, count);
+        if (got >= 0 || errno != EINTR) {
+            return static_cast<long>(got);
+        }
+    }
+}
+
+#endif
+
+// The size is checked before anything is read, and again as the bytes come, since the file may
+// grow meanwhile.
+std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
+    InputFile file(path);
+    if (!file.IsOpen()) {
         ThrowCannotOpen(path);
     }
-    CheckSize(static_cast<std::uintmax_t>(status.st_size), limit);
+    CheckSize(file.Size(), limit);
     std::string bytes;
-    bytes.reserve(
-        static_cast<std::size_t>(static_cast<std::uintmax_t>(status.st_size) * limit.room));
+    bytes.reserve(static_cast<std::size_t>(file.Size() * limit.room));
     char chunk[65536];
     while (!limit.enough(bytes)) {
-        const ssize_t count = ::read(file.Get(), chunk, sizeof chunk);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
+        const long count = file.Read(chunk, sizeof chunk);
         if (count < 0) {
             ThrowCannotOpen(path);
         }
@@ -118,13 +149,10 @@ std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
             break;
         }
         bytes.append(chunk, static_cast<std::size_t>(count));
-        // The file may grow while it is read.
         CheckSize(bytes.size(), limit);
     }
     return bytes;
 }
-
-#endif
 
 // A private key file is readable by its owner alone from the start, and the bytes reach the disk
 // before the new file replaces the old one.

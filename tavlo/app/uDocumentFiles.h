@@ -5,8 +5,7 @@
 // A document is read as the editor loads it: every line break (CR LF, a lone CR, a lone LF)
 // becomes CR LF and the text ends at the first NUL byte. Key files are two lines, each followed
 // by CR LF: the modulus n, then the exponent. Files are written whole or not at all. Paths are
-// in the platform's narrow encoding, as the file dialogs and the command line give them (the ANSI
-// code page on Windows).
+// UTF-8 text, turned into the system's own form at the call (uSystemText.h).
 
 #include <cstdint>
 #include <stdexcept>

@@ -3,14 +3,16 @@
 #include "uCrypto.h"
 #include "uFileCommands.h"
 
-#include <csignal>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
+
+#ifndef _WIN32
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace kalvor {
 namespace {
@@ -227,10 +229,8 @@ TEST(DecryptFile, WrongKeyGivesWrongBytesOfTheRightLength) {
 
 TEST(FileCommands, RefuseASourceOfFourGibibytesAndWriteNothing) {
     TempFolder folder;
-    const int file = ::open((folder / "huge").c_str(), O_WRONLY | O_CREAT, 0600);
-    ASSERT_GE(file, 0);
-    ASSERT_EQ(::ftruncate(file, static_cast<off_t>(std::uint64_t{1} << 32)), 0);
-    ::close(file);
+    WriteBytes(folder / "huge", {});
+    std::filesystem::resize_file(folder / "huge", std::uint64_t{1} << 32);
     WriteBytes(folder / "old.enc", {'o', 'l', 'd'});
 
     TFileMappingStream source;
@@ -254,13 +254,17 @@ TEST(FileCommands, RefuseTheOpenSourceAsOutputUnderAnyName) {
     const Bytes content = {'E', 'N', 'C', 0, 3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
     WriteBytes(folder / "source", content);
     std::filesystem::create_hard_link(folder / "source", folder / "hard");
+    std::vector<std::string> outputs = {folder / "source", folder / "hard",
+                                        folder / "../" + folder.Path.filename().string() +
+                                            "/source"};
+#ifndef _WIN32
     std::filesystem::create_symlink(folder / "source", folder / "soft");
+    outputs.push_back(folder / "soft");
+#endif
     TFileMappingStream source;
     ASSERT_TRUE(source.Open(folder / "source"));
 
-    for (const std::string& output :
-         {folder / "source", folder / "hard", folder / "soft",
-          folder / "../" + folder.Path.filename().string() + "/source"}) {
+    for (const std::string& output : outputs) {
         for (const bool encrypt : {true, false}) {
             try {
                 if (encrypt) {
@@ -274,7 +278,11 @@ TEST(FileCommands, RefuseTheOpenSourceAsOutputUnderAnyName) {
             }
         }
     }
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"hard", "soft", "source"}));
+    std::vector<std::string> names = {"hard", "soft", "source"};
+#ifdef _WIN32
+    names.erase(names.begin() + 1);
+#endif
+    EXPECT_EQ(folder.Names(), names);
     EXPECT_EQ(ReadBytes(folder / "source"), content);
     EXPECT_TRUE(std::equal(content.begin(), content.end(), source.Memory()));
 }
@@ -292,6 +300,7 @@ TEST(FileCommands, ReportOutputsThatCannotBeCreated) {
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"folder", "source"}));
 }
 
+#ifndef _WIN32
 // A write that fails part-way (here the file size limit, as a full disk would) leaves the old
 // target as it was and no temporary file behind.
 TEST(FileCommands, FailedWriteKeepsTheOldTargetAndLeavesNothingBehind) {
@@ -443,6 +452,8 @@ TEST(FileCommands, CreateTheFileADanglingLinkNames) {
     EXPECT_EQ(folder.Names(),
               (std::vector<std::string>{"link", "loop-a", "loop-b", "source", "sub"}));
 }
+
+#endif
 
 struct NameCase {
     const char* source;

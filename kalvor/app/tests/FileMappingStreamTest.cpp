@@ -2,10 +2,12 @@
 #include "uFileMappingStream.h"
 #include "uSourceGuard.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace kalvor {
 namespace {
@@ -47,10 +49,13 @@ TEST(FileMappingStream, HoldsTheFileBytesInPlace) {
 TEST(FileMappingStream, FailsAndStaysClosedOnWhatCannotBeMapped) {
     TempFolder folder;
     WriteBytes(folder / "empty", {});
+    std::vector<std::string> paths = {folder / "empty", folder / "missing", folder.Path.string()};
+#ifndef _WIN32
     // A FIFO without a writer: opening it must neither wait for one nor map it.
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
-    for (const std::string& path :
-         {folder / "empty", folder / "missing", folder.Path.string(), folder / "fifo"}) {
+    paths.push_back(folder / "fifo");
+#endif
+    for (const std::string& path : paths) {
         TFileMappingStream stream;
         EXPECT_FALSE(stream.Open(path)) << path;
         ExpectClosed(stream);
@@ -106,12 +111,15 @@ TEST(FileMappingStream, KnowsItsFileThroughLinksAndOtherPaths) {
     WriteBytes(folder / "data", {1});
     WriteBytes(folder / "other", {1});
     std::filesystem::create_hard_link(folder / "data", folder / "hard");
+    std::vector<std::string> sames = {folder / "data", folder / "hard", folder / "./data"};
+#ifndef _WIN32
     std::filesystem::create_symlink(folder / "data", folder / "soft");
+    sames.push_back(folder / "soft");
+#endif
     TFileMappingStream stream;
     EXPECT_FALSE(stream.HoldsFile(folder / "data"));
     ASSERT_TRUE(stream.Open(folder / "data"));
-    for (const std::string& same :
-         {folder / "data", folder / "hard", folder / "soft", folder / "./data"}) {
+    for (const std::string& same : sames) {
         EXPECT_TRUE(stream.HoldsFile(same)) << same;
     }
     EXPECT_FALSE(stream.HoldsFile(folder / "other"));
@@ -122,12 +130,8 @@ TEST(FileMappingStream, KnowsItsFileThroughLinksAndOtherPaths) {
 TEST(FileMappingStream, OpensAFileOfFourGibibytesOrMoreWithItsTrueSize) {
     TempFolder folder;
     const std::uint64_t size = (std::uint64_t{1} << 32) + 3;
-    {
-        const int file = ::open((folder / "huge").c_str(), O_WRONLY | O_CREAT, 0600);
-        ASSERT_GE(file, 0);
-        ASSERT_EQ(::ftruncate(file, static_cast<off_t>(size)), 0);
-        ::close(file);
-    }
+    WriteBytes(folder / "huge", {});
+    std::filesystem::resize_file(folder / "huge", size);
     TFileMappingStream stream;
     ASSERT_TRUE(stream.Open(folder / "huge"));
     EXPECT_EQ(stream.Size(), size);
@@ -135,6 +139,7 @@ TEST(FileMappingStream, OpensAFileOfFourGibibytesOrMoreWithItsTrueSize) {
     EXPECT_EQ(stream.Seek(0, TMemoryStream::Origin::End), size);
 }
 
+#ifndef _WIN32
 // Another program cuts the mapped file short: the stream tells how much can still be read, and a
 // read of the vanished pages is cut off instead of ending the program.
 TEST(FileMappingStream, SurvivesTheFileBeingCutShortUnderItsView) {
@@ -156,6 +161,8 @@ TEST(FileMappingStream, SurvivesTheFileBeingCutShortUnderItsView) {
     stream.Close();
     EXPECT_EQ(stream.ReadableSize(), 0u);
 }
+
+#endif
 
 } // namespace
 } // namespace kalvor

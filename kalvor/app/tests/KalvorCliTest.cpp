@@ -1,13 +1,17 @@
 #include "RandomBytes.h"
+#include "RunProgram.h"
 #include "TempFolder.h"
 #include "uFileCommands.h"
 
-#include <csignal>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
+
+#ifndef _WIN32
+#include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace kalvor {
 namespace {
@@ -18,57 +22,14 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = kt::testing::ProgramOutcome;
 
-std::string ReadText(const std::string& path) {
-    const Bytes bytes = ReadBytes(path);
-    return {bytes.begin(), bytes.end()};
-}
-
-// Runs the built tool in its own session, so that it has no terminal to ask for a key on, with
-// the given environment additions (KALVOR_KEY is never inherited from the test's own).
+// Runs the built tool with the given environment additions (KALVOR_KEY is never inherited from
+// the test's own).
 Outcome RunCli(const TempFolder& folder, const std::vector<std::string>& arguments,
                const std::vector<std::string>& environment = {}) {
-    const std::string outPath = folder / ".stdout";
-    const std::string errPath = folder / ".stderr";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::setsid();
-        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int in = ::open("/dev/null", O_RDONLY);
-        ::dup2(in, 0);
-        ::dup2(out, 1);
-        ::dup2(err, 2);
-        ::unsetenv("KALVOR_KEY");
-        for (const auto& entry : environment) {
-            const auto equals = entry.find('=');
-            ::setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
-        }
-        std::vector<char*> argv;
-        std::string program = KALVOR_CLI_PATH;
-        argv.push_back(program.data());
-        std::vector<std::string> copies = arguments;
-        for (auto& argument : copies) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    Outcome outcome;
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.out = ReadText(outPath);
-    outcome.err = ReadText(errPath);
-    std::filesystem::remove(outPath);
-    std::filesystem::remove(errPath);
-    return outcome;
+    return kt::testing::RunProgram(KALVOR_CLI_PATH, arguments, folder.Path, environment,
+                                   {"KALVOR_KEY"});
 }
 
 Bytes SamplePlain() {
@@ -164,10 +125,9 @@ TEST(KalvorCli, ReportsErrorsInOneLineWithItsExitStatus) {
     WriteBytes(folder / "noext", {'E', 'N', 'C', 0, 1, 0, 0, 0});
     WriteBytes(folder / "good.key", {'l', 'o', 'n', 'g', ' ', 'k', 'e', 'y', '\n'});
     std::filesystem::create_hard_link(folder / "good.key", folder / "hard.key");
-    std::filesystem::create_symlink(folder / "good.key", folder / "soft.key");
     WriteBytes(folder / "huge.key", Bytes((std::size_t{1} << 20) + 1, 'k'));
     const std::vector<std::string> key = {"KALVOR_KEY=long enough"};
-    const ErrorCase cases[] = {
+    std::vector<ErrorCase> cases = {
         {"no command", {}, key, 2, "no command given"},
         {"unknown command", {"scramble", "@/plain.txt"}, key, 2, "unknown command"},
         {"key as an argument",
@@ -232,23 +192,30 @@ TEST(KalvorCli, ReportsErrorsInOneLineWithItsExitStatus) {
          key,
          1,
          "is the key file"},
-        {"key file as output through a link",
-         {"decrypt", "--key-file", "@/soft.key", "-o", "@/good.key", "@/noext"},
-         key,
-         1,
-         "is the key file"},
-        // A device or a pipe as key file might never end; no key is as long as a megabyte.
-        {"device as key file",
-         {"encrypt", "--key-file", "/dev/zero", "-o", "@/out", "@/plain.txt"},
-         key,
-         1,
-         "not a regular file"},
+        // No key is as long as a megabyte.
         {"huge key file",
          {"encrypt", "--key-file", "@/huge.key", "-o", "@/out", "@/plain.txt"},
          key,
          1,
          "larger than 1 MiB"},
     };
+    std::vector<std::string> names = {"empty",     "good.key",  "hard.key", "huge.key",
+                                      "noext",     "plain.txt", "short.key"};
+#ifndef _WIN32
+    std::filesystem::create_symlink(folder / "good.key", folder / "soft.key");
+    names.push_back("soft.key");
+    cases.push_back({"key file as output through a link",
+                     {"decrypt", "--key-file", "@/soft.key", "-o", "@/good.key", "@/noext"},
+                     key,
+                     1,
+                     "is the key file"});
+    // A device or a pipe as key file might never end.
+    cases.push_back({"device as key file",
+                     {"encrypt", "--key-file", "/dev/zero", "-o", "@/out", "@/plain.txt"},
+                     key,
+                     1,
+                     "not a regular file"});
+#endif
     const Bytes plainBefore = ReadBytes(folder / "plain.txt");
     const Bytes keyBefore = ReadBytes(folder / "good.key");
     for (const auto& row : cases) {
@@ -264,9 +231,8 @@ TEST(KalvorCli, ReportsErrorsInOneLineWithItsExitStatus) {
         EXPECT_EQ(lines, row.status == 2 ? 2 : 1) << row.what << ": " << run.err;
         EXPECT_EQ(run.out, "") << row.what;
     }
-    EXPECT_EQ(folder.Names(),
-              (std::vector<std::string>{"empty", "good.key", "hard.key", "huge.key", "noext",
-                                        "plain.txt", "short.key", "soft.key"}));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(folder.Names(), names);
     EXPECT_EQ(ReadBytes(folder / "plain.txt"), plainBefore);
     EXPECT_EQ(ReadBytes(folder / "good.key"), keyBefore);
 }
@@ -312,6 +278,7 @@ TEST(KalvorCli, DecryptOfAFileCutShortSaysSoWithStatusThree) {
     EXPECT_EQ(ReadBytes(folder / "out"), plain);
 }
 
+#ifndef _WIN32
 // Whatever signal ends a run (even one that cannot be caught), no temporary file stays beside the
 // target, and the old target is as it was: the output has no name until it is complete.
 TEST(KalvorCli, AnInterruptedRunLeavesNoTemporaryFile) {
@@ -350,6 +317,8 @@ TEST(KalvorCli, AnInterruptedRunLeavesNoTemporaryFile) {
         EXPECT_EQ(ReadBytes(folder / "large.enc"), (Bytes{'o', 'l', 'd'})) << signalNumber;
     }
 }
+
+#endif
 
 TEST(KalvorCli, HelpDescribesTheCommands) {
     TempFolder folder;
