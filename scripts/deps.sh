@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need; asks apt only when one is
-# missing, so a second run costs nothing.
+# missing, so a second run costs nothing. --bench: also what the benchmarks compare with;
+# --windows: only what the Windows cross build and its tests need.
 set -euo pipefail
 
 packages=(
@@ -9,12 +10,14 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth fonts-dejavu-core
 )
-if [ "${1:-}" = --bench ]; then
-  packages+=(libgmp-dev openssl python3 coreutils time)
-fi
-if [ "${1:-}" = --fuzz ]; then
-  packages+=(clang-14 libclang-rt-14-dev)
-fi
+case "${1:-}" in
+  --bench) packages+=(libgmp-dev openssl python3 coreutils time) ;;
+  --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+  # The cross build for Windows (scripts/test-windows.sh) needs no Qt: the compiler, wine to run
+  # what it builds, and GoogleTest's sources to build for it.
+  --windows)
+    packages=(build-essential cmake ninja-build g++-mingw-w64-x86-64-posix wine64 googletest) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -26,5 +29,5 @@ done
 sudo=
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+$sudo apt-get -o DPkg::Lock::Timeout=600 update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"

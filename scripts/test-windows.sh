@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs what is missing, cross-builds the libraries, kalvor-cli, tavlo-cli and their GoogleTest
+# suites for 64-bit Windows with MinGW-w64 (Release, static runtime), runs every test under wine
+# through ctest, then runs both tools end to end under wine beside a Linux build of them: the same
+# key and mode must give the same encrypted file, the same key the same signed document, and each
+# build must decrypt and verify what the other made.
+#
+# The Windows programs are left in build-windows/kalvor/app/kalvor-cli.exe and
+# build-windows/tavlo/app/tavlo-cli.exe. Wine runs in its own prefix inside build-windows, and its
+# server is stopped at the end.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+bash "$top/scripts/deps.sh" --windows
+
+build="$top/build-windows"
+linux="$build/linux-tools"
+wine=/usr/lib/wine/wine64 # Debian's loader, not on PATH
+jobs=$(nproc)
+
+export WINEPREFIX="$build/wine-prefix" WINEARCH=win64 WINEDEBUG=-all
+# No prompts to install .NET or a browser engine, which nothing here needs.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine turns arguments and environment into UTF-16 through the locale's encoding.
+export LC_ALL=C.UTF-8
+
+stop_wine() { /usr/lib/wine/wineserver -k 2>/dev/null || true; }
+trap stop_wine EXIT
+
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
+  -DKT_BUILD_GUI=OFF -DKT_GTEST_SOURCE_DIR=/usr/src/googletest \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" >/dev/null
+cmake --build "$build" -j "$jobs"
+cmake -S "$top" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DKT_BUILD_GUI=OFF -DKT_BUILD_TESTS=OFF >/dev/null
+cmake --build "$linux" -j "$jobs" --target kalvor-cli tavlo-cli
+
+# A fresh prefix is set up once. A program that crashes ends at once with its error instead of
+# waiting in wine's debugger.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  "$wine" wineboot -i >/dev/null 2>&1
+  "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+    /v Auto /d 0 /f >/dev/null 2>&1
+  "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+    /v Debugger /d '' /f >/dev/null 2>&1
+fi
+
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
+
+bash "$top/scripts/windows-agreement.sh" "$build" "$linux"
