@@ -1,11 +1,23 @@
 #include "uFileDialog.h"
 
+#include "uSystemText.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QWidget>
 
 namespace kt {
+
+// Qt gives and takes the system's own form of a path (UTF-16 on Windows, the file-name bytes
+// elsewhere); uSystemText turns that into the libraries' form and back.
+std::string LibraryPath(const QString& path) {
+    return PathText(QFileInfo(path).filesystemFilePath());
+}
+
+QString DisplayPath(const std::string& path) {
+    return QFileInfo(NativePath(path)).filePath();
+}
 
 TFileDialog::TFileDialog(Kind kind, QObject* parent) : QObject(parent), kind_(kind) {}
 

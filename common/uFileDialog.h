@@ -16,10 +16,16 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 class QWidget;
 
 namespace kt {
+
+// A path from a dialog as the windowless libraries take it (UTF-8 text, see uSystemText.h), and
+// such a path as the windows show it.
+std::string LibraryPath(const QString& path);
+QString DisplayPath(const std::string& path);
 
 class TFileDialog : public QObject {
     Q_OBJECT

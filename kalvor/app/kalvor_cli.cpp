@@ -158,8 +158,9 @@ constexpr std::uintmax_t MaxKeyFileBytes = std::uintmax_t{1} << 20;
 // The first line without its line break, and without the byte-order mark that some editors put in
 // front of UTF-8 text. Only the first line is read.
 std::string FirstLineOf(const std::string& path) {
+    const std::filesystem::path native = kt::NativePath(path);
     std::error_code error;
-    const auto status = std::filesystem::status(path, error);
+    const auto status = std::filesystem::status(native, error);
     if (std::filesystem::is_directory(status)) {
         throw Failure("cannot read the key file " + Quoted(path) +
                       ": it is a folder, not a key file");
@@ -168,12 +169,12 @@ std::string FirstLineOf(const std::string& path) {
         throw Failure("cannot read the key file " + Quoted(path) +
                       ": it is not a regular file (a device or a pipe)");
     }
-    if (const auto size = std::filesystem::file_size(path, error);
+    if (const auto size = std::filesystem::file_size(native, error);
         !error && size > MaxKeyFileBytes) {
         throw Failure("cannot read the key file " + Quoted(path) +
                       ": it is larger than 1 MiB, which no key file is");
     }
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(native, std::ios::binary);
     if (!file) {
         throw Failure("cannot read the key file " + Quoted(path) + ": " +
                       std::generic_category().message(errno));
@@ -262,7 +263,8 @@ std::string ObtainKey(const Command& command) {
 }
 
 // Why a file could not be mapped, in the user's words.
-std::string WhyNotOpened(const std::string& path) {
+std::string WhyNotOpened(const std::string& text) {
+    const std::filesystem::path path = kt::NativePath(text);
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (error) {

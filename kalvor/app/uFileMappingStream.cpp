@@ -5,6 +5,11 @@
 #include <limits>
 
 #ifdef _WIN32
+#include "uSystemText.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
@@ -76,12 +81,12 @@ TFileMappingStream::TFileMappingStream() : FileHandle(NoFile) {}
 
 bool TFileMappingStream::Open(const std::string& fileName) {
     Close();
-    FileHandle = CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                             OPEN_EXISTING, FILE_FLAG_RANDOM_ACCESS, nullptr);
+    FileHandle = CreateFileW(kt::NativePath(fileName).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                             nullptr, OPEN_EXISTING, FILE_FLAG_RANDOM_ACCESS, nullptr);
     if (FileHandle == NoFile) {
         return false;
     }
-    MappingHandle = CreateFileMappingA(FileHandle, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    MappingHandle = CreateFileMappingW(FileHandle, nullptr, PAGE_READONLY, 0, 0, nullptr);
     if (MappingHandle == nullptr) {
         Close();
         return false;
@@ -124,9 +129,9 @@ bool TFileMappingStream::HoldsFile(const std::string& path) const {
     if (!IsOpen()) {
         return false;
     }
-    HANDLE other =
-        CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE other = CreateFileW(kt::NativePath(path).c_str(), 0,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (other == NoFile) {
         return false;
     }

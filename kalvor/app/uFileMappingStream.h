@@ -55,8 +55,8 @@ public:
     TFileMappingStream(const TFileMappingStream&) = delete;
     TFileMappingStream& operator=(const TFileMappingStream&) = delete;
 
-    // Closes whatever is open, then maps fileName whole; false (and closed) when it cannot:
-    // missing, unreadable, empty, or too large for the address space.
+    // Closes whatever is open, then maps fileName (UTF-8, see uSystemText.h) whole; false (and
+    // closed) when it cannot: missing, unreadable, empty, or too large for the address space.
     bool Open(const std::string& fileName);
     // Releases the view, the mapping and the file; does nothing when already closed.
     void Close();

@@ -8,7 +8,6 @@
 #include "uHexView.h"
 #include "uKeyDialogParts.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,15 +26,6 @@
 namespace kalvor {
 
 namespace {
-
-// Paths travel to the file work in the system's file-name encoding.
-std::string FilePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString DisplayPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 // A padlock, shut or open: the images of Encrypt and Decrypt, which the toolkit has none of.
 QIcon PadlockImage(bool shut) {
@@ -250,7 +240,7 @@ void TMainForm::OpenButtonClick() {
     if (!OpenDialog1->Execute())
         return;
     CloseButtonClick();
-    if (SourceStream->Open(FilePath(OpenDialog1->FileName))) {
+    if (SourceStream->Open(kt::LibraryPath(OpenDialog1->FileName))) {
         CloseButton->setEnabled(true);
         EncryptButton->setEnabled(true);
         DecryptButton->setEnabled(LooksEncrypted(SourceStream->Bytes()));
@@ -296,14 +286,14 @@ void TMainForm::EncryptButtonClick() {
     TEncryptForm EncryptForm(this);
     if (EncryptForm.exec() != QDialog::Accepted)
         return;
-    SaveDialog1->FileName = DisplayPath(ProposedEncryptName(SourceStream->FileName));
+    SaveDialog1->FileName = kt::DisplayPath(ProposedEncryptName(SourceStream->FileName));
     if (!SaveDialog1->Execute())
         return;
     // The key box takes only characters that have a byte.
     const std::string key = KeyBytesFromText(EncryptForm.Edit1->text().toStdU16String()).value();
     const auto mode = EncryptForm.ModeIndex() == 0 ? CipherMode::ElectronicCodeBook
                                                    : CipherMode::CipherBlockChaining;
-    const std::string path = FilePath(SaveDialog1->FileName);
+    const std::string path = kt::LibraryPath(SaveDialog1->FileName);
     WriteResult(path, [&] { EncryptFile(key, mode, *SourceStream, path); });
 }
 
@@ -314,11 +304,11 @@ void TMainForm::DecryptButtonClick() {
     if (DecryptForm.exec() != QDialog::Accepted)
         return;
     if (const auto proposed = ProposedDecryptName(SourceStream->FileName))
-        SaveDialog1->FileName = DisplayPath(*proposed);
+        SaveDialog1->FileName = kt::DisplayPath(*proposed);
     if (!SaveDialog1->Execute())
         return;
     const std::string key = KeyBytesFromText(DecryptForm.Edit1->text().toStdU16String()).value();
-    const std::string path = FilePath(SaveDialog1->FileName);
+    const std::string path = kt::LibraryPath(SaveDialog1->FileName);
     WriteResult(path, [&] { DecryptFile(key, *SourceStream, path); });
 }
 

@@ -5,6 +5,7 @@
 #include "uApplication.h"
 #include "uDlgKunci.h"
 #include "uDocumentFiles.h"
+#include "uFileDialog.h"
 #include "uLook.h"
 #include "uPictures.h"
 #include "uResult.h"
@@ -12,7 +13,6 @@
 #include "uTandaTangan.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -247,7 +247,7 @@ void TfrmMain::lblEncClick() {
     if (!DlgBuka->Execute())
         return;
     const QString fileName = DlgBuka->FileName;
-    const std::string path = QFile::encodeName(fileName).toStdString();
+    const std::string path = kt::LibraryPath(fileName);
     // Read before anything changes: a file that cannot be read leaves the window as it was.
     mmInput->SetDocumentBytes(NormalizeDocument(ReadFileBytes(path)));
 
@@ -278,7 +278,7 @@ void TfrmMain::btnSaveasClick() {
     sdSave->InitialDir = QCoreApplication::applicationDirPath();
     if (!sdSave->Execute())
         return;
-    WriteFileBytes(QFile::encodeName(sdSave->FileName).toStdString(), DocumentText());
+    WriteFileBytes(kt::LibraryPath(sdSave->FileName), DocumentText());
 }
 
 void TfrmMain::ShowPart(const std::string& part) {

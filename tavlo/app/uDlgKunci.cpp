@@ -4,10 +4,10 @@
 #include "Unit_new_int.h"
 #include "uApplication.h"
 #include "uDocumentFiles.h"
+#include "uFileDialog.h"
 #include "uLook.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -34,7 +34,7 @@ QLineEdit* Box(const char* name, int width, bool readOnly, QWidget* parent) {
 }
 
 std::string Path(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
+    return kt::LibraryPath(fileName);
 }
 
 std::string Text(const QLineEdit* box) {

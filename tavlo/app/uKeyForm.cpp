@@ -3,10 +3,10 @@
 #include "Unit_RSA.h"
 #include "uApplication.h"
 #include "uDocumentFiles.h"
+#include "uFileDialog.h"
 #include "uLook.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,7 +67,7 @@ void TKeyForm::Label1Click() {
     DlgBuka->InitialDir = QCoreApplication::applicationDirPath();
     if (!DlgBuka->Execute())
         return;
-    const KeyFile key = ReadKeyFile(QFile::encodeName(DlgBuka->FileName).toStdString());
+    const KeyFile key = ReadKeyFile(kt::LibraryPath(DlgBuka->FileName));
     edkey->setText(QString::fromStdString(key.exponent));
     ednilainman->setText(QString::fromStdString(key.modulus));
 }

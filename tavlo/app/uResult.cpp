@@ -2,11 +2,11 @@
 
 #include "uApplication.h"
 #include "uDocumentFiles.h"
+#include "uFileDialog.h"
 #include "uLook.h"
 #include "uPictures.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
@@ -85,7 +85,7 @@ void TfrmResult::lblSaveClick() {
     sdSave->InitialDir = QCoreApplication::applicationDirPath();
     if (!sdSave->Execute())
         return;
-    WriteFileBytes(QFile::encodeName(sdSave->FileName).toStdString(), mmOutput->DocumentBytes());
+    WriteFileBytes(kt::LibraryPath(sdSave->FileName), mmOutput->DocumentBytes());
 }
 
 void TfrmResult::lblSaveMouseEnter() {
