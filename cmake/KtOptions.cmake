@@ -13,6 +13,11 @@ if(MSVC)
 else()
   target_compile_options(project_options INTERFACE -Wall -Wextra -Wpedantic)
 endif()
+if(WIN32)
+  # windows.h without the min and max macros, which break std::min and std::max under MSVC, and
+  # without its rarely used parts.
+  target_compile_definitions(project_options INTERFACE NOMINMAX WIN32_LEAN_AND_MEAN)
+endif()
 if(KT_SANITIZE)
   target_compile_options(project_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -1,10 +1,6 @@
 #include "uSystemText.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <cstdlib>
 #include <memory>
 #include <windows.h>

@@ -8,10 +8,6 @@
 
 #include <cwchar>
 #include <thread>
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
 #include <fcntl.h>

@@ -7,10 +7,6 @@
 #ifdef _WIN32
 #include "uSystemText.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
 #include <fcntl.h>
