@@ -1,5 +1,7 @@
 #include "Unit_new_int.h"
 
+#include "uWide.h"
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -17,10 +19,6 @@
 #define KT_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define KT_VECTOR_CLONES
-#endif
-
-#if !defined(__SIZEOF_INT128__)
-#error "The limb arithmetic needs unsigned __int128 (GCC or Clang)"
 #endif
 
 namespace tavlo {
@@ -61,9 +59,6 @@ using Nat = std::vector<Limb>;
 
 constexpr Limb kBase = 1000000000;
 constexpr int kLimbDigits = 9;
-
-// Twice a machine word, for the full products and quotients of 64-bit words.
-__extension__ typedef unsigned __int128 Wide;
 
 template <class Vector>
 void Trim(Vector& x) {
