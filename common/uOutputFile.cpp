@@ -1,9 +1,12 @@
 #include "uOutputFile.h"
 
+#include "uSystemText.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
@@ -13,7 +16,6 @@
 
 #ifdef _WIN32
 #include <io.h>
-#include <process.h>
 #include <windows.h>
 #else
 #include <unistd.h>
@@ -24,10 +26,89 @@ namespace kt {
 namespace {
 
 #ifdef _WIN32
-// The temporary file is for this process alone until it is renamed.
-int OpenNew(const std::filesystem::path& path) {
-    return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                    _S_IREAD | _S_IWRITE);
+// The security of a file that its owner alone may use: one entry that grants this process's user
+// all access, protected, so that the folder's inheritable entries are not added.
+class OwnerOnlySecurity {
+public:
+    OwnerOnlySecurity() {
+        HANDLE token = nullptr;
+        if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) {
+            return;
+        }
+        DWORD size = 0;
+        ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        user_.resize(size);
+        const bool known = ::GetTokenInformation(token, TokenUser, user_.data(), size, &size);
+        ::CloseHandle(token);
+        if (!known) {
+            return;
+        }
+        const PSID owner = reinterpret_cast<const TOKEN_USER*>(user_.data())->User.Sid;
+        const DWORD aclSize = sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + ::GetLengthSid(owner);
+        acl_.resize(aclSize);
+        const auto acl = reinterpret_cast<PACL>(acl_.data());
+        ready_ = ::InitializeAcl(acl, aclSize, ACL_REVISION) &&
+                 ::AddAccessAllowedAce(acl, ACL_REVISION, FILE_ALL_ACCESS, owner) &&
+                 ::InitializeSecurityDescriptor(&descriptor_, SECURITY_DESCRIPTOR_REVISION) &&
+                 ::SetSecurityDescriptorDacl(&descriptor_, TRUE, acl, FALSE) &&
+                 ::SetSecurityDescriptorControl(&descriptor_, SE_DACL_PROTECTED, SE_DACL_PROTECTED);
+        attributes_ = {sizeof attributes_, &descriptor_, FALSE};
+    }
+    // Null when the user or the list cannot be had: then no file is created at all.
+    SECURITY_ATTRIBUTES* Attributes() { return ready_ ? &attributes_ : nullptr; }
+
+private:
+    std::vector<BYTE> user_;
+    std::vector<BYTE> acl_;
+    SECURITY_DESCRIPTOR descriptor_{};
+    SECURITY_ATTRIBUTES attributes_{};
+    bool ready_ = false;
+};
+
+// The errno value of the Win32 errors that creating a file gives.
+int ErrnoOf(DWORD error) {
+    switch (error) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+        return EACCES;
+    case ERROR_DISK_FULL:
+        return ENOSPC;
+    default:
+        return EIO;
+    }
+}
+
+// The temporary file is for this process alone until it is renamed: not shared, not inherited. An
+// owner-only file gets its access list now, as it is created, so that there is no moment in which
+// the folder's entries apply to it.
+int OpenNew(const std::filesystem::path& path, bool ownerOnly) {
+    OwnerOnlySecurity ownerOnlySecurity;
+    SECURITY_ATTRIBUTES* security = nullptr;
+    if (ownerOnly && (security = ownerOnlySecurity.Attributes()) == nullptr) {
+        errno = EACCES;
+        return -1;
+    }
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, security, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        errno = ErrnoOf(::GetLastError());
+        return -1;
+    }
+    const int descriptor =
+        ::_open_osfhandle(reinterpret_cast<std::intptr_t>(file), _O_WRONLY | _O_BINARY);
+    if (descriptor < 0) {
+        ::CloseHandle(file);
+        ::DeleteFileW(path.c_str());
+        errno = EIO;
+    }
+    return descriptor;
 }
 long WriteSome(int descriptor, const std::uint8_t* bytes, std::size_t count) {
     const auto chunk = static_cast<unsigned>(std::min<std::size_t>(count, 1u << 30));
@@ -62,8 +143,9 @@ int SetMode(int, unsigned) {
     return 0;
 }
 #else
-// Only this user may read the temporary file until it is complete and gets its final mode.
-int OpenNew(const std::filesystem::path& path) {
+// Only this user may read the temporary file until it is complete and gets its final mode, which
+// for an owner-only file is the same.
+int OpenNew(const std::filesystem::path& path, bool) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
 }
 long WriteSome(int descriptor, const std::uint8_t* bytes, std::size_t count) {
@@ -208,7 +290,7 @@ std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& pa
 }
 
 std::filesystem::path ResolvedTarget(const std::string& targetPath) {
-    const auto target = FollowLinks(targetPath);
+    const auto target = FollowLinks(NativePath(targetPath));
     if (!target) {
         throw CreateError(targetPath, ErrnoText(ELOOP));
     }
@@ -275,7 +357,7 @@ void OutputFile::CreateNamed() {
     for (int attempt = 0; attempt < 100 && Descriptor < 0; ++attempt) {
         Temporary = PartName(Target);
         PartSlot = RegisterPartFile(Temporary);
-        Descriptor = OpenNew(Temporary);
+        Descriptor = OpenNew(Temporary, Options.OwnerOnly);
         if (Descriptor < 0) {
             const int cause = errno;
             UnregisterPartFile(PartSlot);
@@ -470,8 +552,8 @@ std::filesystem::path Normalised(const std::filesystem::path& path) {
 } // namespace
 
 bool IsSameFile(const std::string& first, const std::string& second) {
-    const auto firstFile = FollowLinks(first).value_or(first);
-    const auto secondFile = FollowLinks(second).value_or(second);
+    const auto firstFile = FollowLinks(NativePath(first)).value_or(NativePath(first));
+    const auto secondFile = FollowLinks(NativePath(second)).value_or(NativePath(second));
     std::error_code firstMissing;
     std::error_code secondMissing;
     const bool bothExist = std::filesystem::exists(firstFile, firstMissing) &&

@@ -1,6 +1,7 @@
 #pragma once
 
-// An output file written whole or not at all, through a large buffer; no Qt.
+// An output file written whole or not at all, through a large buffer; no Qt. Paths are UTF-8
+// text (uSystemText.h).
 //
 // The bytes go to a new temporary file beside the target (one write call per full buffer);
 // Commit moves it over the target only when everything is written. Until then the target is
@@ -45,7 +46,8 @@ struct OutputFileOptions {
     // whole new one. Costly for large outputs.
     bool SyncBeforeRename = false;
     // The file is readable and writable by its owner alone, whatever it replaces (a private key).
-    // On Windows the user's own folders already keep other users out.
+    // On Windows it is created with an access list that names its owner alone and inherits
+    // nothing from the folder.
     bool OwnerOnly = false;
     // A named temporary file from the start, as where the file system refuses a nameless one.
     bool NamedTemporary = false;

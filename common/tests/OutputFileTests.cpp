@@ -1,4 +1,5 @@
 #include "uOutputFile.h"
+#include "uSystemText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -266,6 +267,24 @@ TEST_F(OutputFileTest, UncommittedOutputLeavesTheTargetAlone) {
     }
     EXPECT_EQ(Get(PathOf("target")), (Bytes{'o', 'l', 'd'}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"target"}));
+}
+
+// Names beyond any one code page (Cyrillic, the euro sign, a character outside the 16-bit plane)
+// are created and replaced as given: UTF-8 here, UTF-16 in the Windows calls.
+TEST_F(OutputFileTest, WritesAndReplacesFilesNamedBeyondAscii) {
+    const std::string target = PathText(folder_ / NativePath("\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB "
+                                                             "\xE2\x82\xAC\xF0\x9F\x94\x91.txt"));
+    for (const std::uint8_t content : {1, 2}) {
+        OutputFile file(target);
+        file.Write(Bytes(3, content));
+        file.Commit();
+        std::ifstream in(NativePath(target), std::ios::binary);
+        EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                  Bytes(3, content));
+    }
+    EXPECT_TRUE(IsSameFile(target, PathText(NativePath(target).parent_path() / ".." /
+                                            folder_.filename() / NativePath(target).filename())));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
 } // namespace

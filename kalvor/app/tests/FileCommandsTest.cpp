@@ -2,7 +2,9 @@
 #include "TempFolder.h"
 #include "uCrypto.h"
 #include "uFileCommands.h"
+#include "uSystemText.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -285,6 +287,33 @@ TEST(FileCommands, RefuseTheOpenSourceAsOutputUnderAnyName) {
     EXPECT_EQ(folder.Names(), names);
     EXPECT_EQ(ReadBytes(folder / "source"), content);
     EXPECT_TRUE(std::equal(content.begin(), content.end(), source.Memory()));
+}
+
+// Names beyond any one code page are opened, written and told apart as given: UTF-8 here, UTF-16
+// in the Windows calls.
+TEST(FileCommands, OpenAndWriteFilesNamedBeyondAscii) {
+    TempFolder folder;
+    const std::string plainName = kt::PathText(
+        folder.Path / kt::NativePath("\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB \xE2\x82\xAC.txt"));
+    const std::string cipherName =
+        kt::PathText(folder.Path / kt::NativePath("\xF0\x9F\x94\x91.enc"));
+    const Bytes plain = {'h', 'e', 'l', 'l', 'o'};
+    {
+        std::ofstream out(kt::NativePath(plainName), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(plain.data()),
+                  static_cast<std::streamsize>(plain.size()));
+    }
+    TFileMappingStream source;
+    ASSERT_TRUE(source.Open(plainName));
+    EXPECT_TRUE(source.HoldsFile(plainName));
+    EXPECT_THROW(EncryptFile("12345678", Cbc, source, plainName), OutputCreateError);
+    EncryptFile("12345678", Cbc, source, cipherName);
+
+    TFileMappingStream cipher;
+    ASSERT_TRUE(cipher.Open(cipherName));
+    DecryptFile("12345678", cipher, folder / "back");
+    EXPECT_EQ(ReadBytes(folder / "back"), plain);
+    EXPECT_EQ(folder.Names().size(), 3u);
 }
 
 TEST(FileCommands, ReportOutputsThatCannotBeCreated) {

@@ -1,4 +1,5 @@
 #include "uDocumentFiles.h"
+#include "uSystemText.h"
 
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,23 @@ TEST_F(DocumentFilesTest, ReadsAndWritesBytesExactly) {
     EXPECT_EQ(ReadFileBytes(path), bytes);
     WriteFileBytes(path, "");
     EXPECT_EQ(ReadFileBytes(path), "");
+}
+
+// Names beyond any one code page are read and written as given: UTF-8 here, UTF-16 in the Windows
+// calls.
+TEST_F(DocumentFilesTest, ReadsAndWritesFilesNamedBeyondAscii) {
+    const auto named = [&](const char* utf8) {
+        return kt::PathText(directory_ / kt::NativePath(utf8));
+    };
+    const std::string document = named("\xD0\xB4\xD0\xBE\xD0\xBA \xE2\x82\xAC.txt");
+    const std::string key = named("\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87\xF0\x9F\x94\x91.pri");
+    WriteFileBytes(document, "isi\r\n");
+    EXPECT_EQ(ReadFileBytes(document), "isi\r\n");
+    WriteKeyFile(key, {"3233", "17"}, true);
+    const KeyFile read = ReadKeyFile(key);
+    EXPECT_EQ(read.modulus, "3233");
+    EXPECT_EQ(read.exponent, "17");
+    EXPECT_EQ(EntryCount(), 2u);
 }
 
 TEST_F(DocumentFilesTest, ReplacesAnExistingFileAndLeavesNoTemporaryFileBehind) {
