@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need; asks apt only when one is
-# missing, so a second run costs nothing. --bench: also what the benchmarks compare with;
-# --windows: only what the Windows cross build and its tests need.
+# missing, so a second run costs nothing. --bench: also what the benchmarks compare with; --fuzz:
+# also Clang for the fuzz targets; --windows: only what the Windows cross build and its tests need.
 set -euo pipefail
 
 packages=(
