@@ -181,8 +181,9 @@ TEST_F(Tavlo, MainWindowFollowsTheStateTable) {
     Click(frmMain->lblDec);
     EXPECT_EQ(MainState(), stateClosedSigned);
 
-    // The extension decides, exactly: capital letters open a plain document.
-    Open("LETTER.DSF", "<ds>AB 2</ds>\r\nHello");
+    // The extension decides, exactly: capital letters open a plain document. A name of its own,
+    // since where names ignore case LETTER.DSF would be the letter.dsf above.
+    Open("CAPITALS.DSF", "<ds>AB 2</ds>\r\nHello");
     EXPECT_EQ(MainState(), statePlainOpen);
     Click(frmMain->lblDec);
 
@@ -268,8 +269,25 @@ TEST_F(Tavlo, SaveAsWritesTheDocumentWithCrLfAndNothingAdded) {
 }
 
 TEST_F(Tavlo, DocumentEndsAtItsFirstNulByte) {
-    Open("nul.txt", std::string("before\0after", 12));
+    Open("nulbyte.txt", std::string("before\0after", 12));
     EXPECT_EQ(frmMain->DocumentText(), "before");
+}
+
+// A device is no document: its bytes may never end. On Windows "nul" with any extension names the
+// null device, a name a user may well type.
+TEST_F(Tavlo, BukaRefusesADevice) {
+#ifdef _WIN32
+    const QString device = Path("nul.txt");
+#else
+    const QString device = "/dev/zero";
+#endif
+    TMessage message;
+    WhenMissingFileChosen(device, message);
+    Click(frmMain->lblEnc);
+    EXPECT_EQ(message.title, "Error");
+    EXPECT_TRUE(message.text.contains("nul.txt") || message.text.contains("zero"))
+        << message.text.toStdString();
+    EXPECT_EQ(MainState(), stateStart);
 }
 
 TEST_F(Tavlo, DocumentsInEitherEncodingSurviveOpeningAndSaving) {
