@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need; asks apt only when one is
 # missing, so a second run costs nothing. --bench: also what the benchmarks compare with; --fuzz:
-# also Clang for the fuzz targets; --windows: only what the Windows cross build and its tests need.
+# also Clang for the fuzz targets; --windows: only what the Windows cross build and its tests need;
+# --qt-source: also what building Qt for Windows from source needs.
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,10 @@ case "${1:-}" in
   # what it builds, and GoogleTest's sources to build for it.
   --windows)
     packages=(build-essential cmake ninja-build g++-mingw-w64-x86-64-posix wine64 googletest) ;;
+  # Building Qt for Windows from Debian's source package (scripts/qt-windows.sh), with the Linux
+  # Qt's host tools.
+  --qt-source)
+    packages+=(g++-mingw-w64-x86-64-posix dpkg-dev patch xz-utils) ;;
 esac
 
 missing=()

@@ -62,10 +62,7 @@ if [ -f "$archive" ]; then
   rm -rf "$work/prefix"
 fi
 
-bash "$top/scripts/deps.sh" --windows
-sudo=
-[ "$(id -u)" -eq 0 ] || sudo=sudo
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends dpkg-dev >&2
+bash "$top/scripts/deps.sh" --qt-source >&2
 
 # The source must be the very version of the Linux Qt, whose moc, rcc and uic the cross build uses.
 # Debian's source entries are switched on in a private apt configuration of our own, so the

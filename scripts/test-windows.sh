@@ -3,11 +3,13 @@
 # suites for 64-bit Windows with MinGW-w64 (Release, static runtime), runs every test under wine
 # through ctest, then runs both tools end to end under wine beside a Linux build of them: the same
 # key and mode must give the same encrypted file, the same key the same signed document, and each
-# build must decrypt and verify what the other made.
+# build must decrypt and verify what the other made. Last it provides a Qt for Windows
+# (scripts/qt-windows.sh), cross-builds both window programs and their window tests against it, and
+# runs every window test under wine on Qt's offscreen platform.
 #
-# The Windows programs are left in build-windows/kalvor/app/kalvor-cli.exe and
-# build-windows/tavlo/app/tavlo-cli.exe. Wine runs in its own prefix inside build-windows, and its
-# server is stopped at the end.
+# The Windows programs are left in build-windows/kalvor/app/kalvor-cli.exe,
+# build-windows/tavlo/app/tavlo-cli.exe and build-windows-gui/{kalvor,tavlo}/app/*.exe. Wine runs in
+# its own prefix inside build-windows, and its server is stopped at the end.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/deps.sh" --windows
@@ -48,3 +50,20 @@ fi
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
 
 bash "$top/scripts/windows-agreement.sh" "$build" "$linux"
+
+# The windows. Qt's DLLs link MinGW's runtime as DLLs, so the window programs do too (one runtime
+# in the process, not one per module): the toolchain's static linking is switched off here, and
+# wine finds Qt's and the runtime's DLLs on WINEPATH. Wine does not pass QT_* variables on: the
+# window tests' main chooses the offscreen platform itself.
+bash "$top/scripts/deps.sh"
+qt=$(bash "$top/scripts/qt-windows.sh" | tail -n 1)
+gui="$top/build-windows-gui"
+cmake -S "$top" -B "$gui" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" -DCMAKE_EXE_LINKER_FLAGS= \
+  -DKT_GTEST_SOURCE_DIR=/usr/src/googletest -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" >/dev/null
+cmake --build "$gui" -j "$jobs" --target kalvor tavlo \
+  common_widgets_tests kalvor_window_tests tavlo_window_tests
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+export WINEPATH="$qt/bin;$runtime;/usr/x86_64-w64-mingw32/lib"
+ctest --test-dir "$gui" -L window --output-on-failure -j "$jobs" --timeout 600

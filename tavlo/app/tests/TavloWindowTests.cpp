@@ -1,6 +1,7 @@
 // The windows of TAVLO driven as a user drives them: real clicks on the links, real file dialogs
 // and message boxes filled from timers.
 
+#include "AccessList.h"
 #include "UMain.h"
 #include "UOtentikasi.h"
 #include "Unit_RSA.h"
@@ -583,8 +584,7 @@ TEST_F(Tavlo, KeyWindowKeepsPhiAndEAcrossClosingAndSavesBothFiles) {
     DlgKunci->Button1->click();
     EXPECT_EQ(ReadFile(Path("only.pri")), "\r\n" + d.toStdString() + "\r\n");
     EXPECT_FALSE(QFile::exists(Path("only.pub")));
-    EXPECT_EQ(std::filesystem::status(Path("only.pri").toStdString()).permissions(),
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(kt::OnlyOwnerMayOpen(QFile::encodeName(Path("only.pri")).toStdString()));
 }
 
 TEST_F(Tavlo, SavingBeforeAnyKeyWritesEmptyLines) {
