@@ -211,11 +211,13 @@ std::string NextLine(std::string_view bytes, std::size_t& position) {
 void NormalizeInPlace(std::string& bytes) {
     bytes.resize(std::min(bytes.size(), bytes.find('\0')));
     const std::size_t length = bytes.size();
+    const char* text = bytes.data();
     std::size_t loneBreaks = 0;
     for (std::size_t i = 0; i < length; ++i) {
-        const char next = i + 1 < length ? bytes[i + 1] : '\0';
-        loneBreaks += std::size_t(bytes[i] == '\n') + std::size_t(bytes[i] == '\r') -
-                      2 * std::size_t(bytes[i] == '\r' && next == '\n');
+        loneBreaks += std::size_t(text[i] == '\n') + std::size_t(text[i] == '\r');
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        loneBreaks -= 2 * std::size_t((text[i - 1] == '\r') & (text[i] == '\n'));
     }
     if (loneBreaks == 0) {
         return;

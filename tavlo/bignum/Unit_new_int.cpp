@@ -1370,6 +1370,30 @@ Words MontgomeryHexMod(std::string_view h, const Words& m) {
     return DivModWords(MulWords(reduced, scale), m).remainder;
 }
 
+// A text of millions of digits is cut in two halves reduced at once on two threads, where the
+// machine has them: value = high · 16^k + low, k being the length of the low half, so the
+// remainder is (r_high · (2^(4k) mod m) + r_low) mod m.
+Words ParallelHexMod(std::string_view h, const Words& m) {
+    constexpr std::size_t MinParallelLength = std::size_t{1} << 22;
+    if (h.size() < MinParallelLength || std::thread::hardware_concurrency() < 2)
+        return MontgomeryHexMod(h, m);
+    const std::string_view high = h.substr(0, h.size() / 2);
+    const std::string_view low = h.substr(high.size());
+    Words highRest;
+    std::thread highThread([&] { highRest = MontgomeryHexMod(high, m); });
+    Words lowRest;
+    try {
+        lowRest = MontgomeryHexMod(low, m);
+    } catch (...) {
+        highThread.join();
+        throw;
+    }
+    highThread.join();
+    const Words scale =
+        ToWords(ModPow(Nat{2}, ParseDigits(std::to_string(4 * low.size())), ToDecimal(m)));
+    return DivModWords(AddWords(MulWords(highRest, scale), lowRest), m).remainder;
+}
+
 } // namespace
 
 DigitString HexMod(std::string_view h, const DigitString& m) {
@@ -1381,7 +1405,7 @@ DigitString HexMod(std::string_view h, const DigitString& m) {
     const bool hexadecimal = std::all_of(h.begin(), h.end(), [](char c) {
         return HexDigitValues[static_cast<unsigned char>(c)] != NotHexadecimal;
     });
-    return ToDigits(ToDecimal(hexadecimal && divisor[0] % 2 == 1 ? MontgomeryHexMod(h, divisor)
+    return ToDigits(ToDecimal(hexadecimal && divisor[0] % 2 == 1 ? ParallelHexMod(h, divisor)
                                                                  : PiecewiseHexMod(h, divisor)));
 }
 

@@ -1,6 +1,7 @@
 #include "Unit_RSA.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <utility>
 
@@ -97,10 +98,6 @@ bool IsSeparator(char c) {
     return c == ' ' || c == '\r' || c == '\n';
 }
 
-bool IsHexadecimalDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
-
 struct TokenSurvey {
     std::size_t count = 0;
     std::optional<std::string_view> notHexadecimal; // the first such token
@@ -109,42 +106,46 @@ struct TokenSurvey {
 };
 
 // What the first look at a signature needs, in one pass over its bytes: a hostile signature may
-// hold a hundred million tokens, and nothing per token but this is done before their number is
-// known to be small.
+// hold a hundred million tokens, or one token of a quarter of a gigabyte, and nothing per token but
+// this is done before their number is known to be small. Each byte is classed by one table look-up.
 TokenSurvey SurveyTokens(std::string_view text) {
+    enum : std::uint8_t { Separator = 0, Digit = 1, Other = 3 };
+    static constexpr auto Classes = [] {
+        std::array<std::uint8_t, 256> classes{};
+        classes.fill(Other);
+        for (const unsigned char c : std::string_view("0123456789ABCDEF")) {
+            classes[c] = Digit;
+        }
+        for (const unsigned char c : std::string_view(" \r\n")) {
+            classes[c] = Separator;
+        }
+        return classes;
+    }();
     TokenSurvey survey;
-    std::size_t start = 0;
-    bool inToken = false;
-    bool hexadecimal = true;
-    const auto tokenEnds = [&](std::size_t end) {
-        const std::string_view token = text.substr(start, end - start);
-        if (!hexadecimal && !survey.notHexadecimal) {
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (true) {
+        while (i < size && Classes[static_cast<unsigned char>(text[i])] == Separator) {
+            ++i;
+        }
+        if (i == size) {
+            return survey;
+        }
+        const std::size_t start = i;
+        std::uint8_t seen = 0;
+        for (std::uint8_t byteClass = 0;
+             i < size && (byteClass = Classes[static_cast<unsigned char>(text[i])]) != Separator;
+             ++i) {
+            seen |= byteClass;
+        }
+        const std::string_view token = text.substr(start, i - start);
+        ++survey.count;
+        if (seen == Other && !survey.notHexadecimal) {
             survey.notHexadecimal = token;
         }
         survey.secondToLast = survey.last;
         survey.last = token;
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (IsSeparator(c)) {
-            if (inToken) {
-                tokenEnds(i);
-                inToken = false;
-            }
-            continue;
-        }
-        if (!inToken) {
-            inToken = true;
-            hexadecimal = true;
-            start = i;
-            ++survey.count;
-        }
-        hexadecimal = hexadecimal && IsHexadecimalDigit(c);
     }
-    if (inToken) {
-        tokenEnds(text.size());
-    }
-    return survey;
 }
 
 // Calls visit for each token of text, split at blanks, CR and LF, without collecting them.

@@ -152,6 +152,24 @@ TEST(HexMod, EqualsTheRemainderOfTheWholeValue) {
     }
 }
 
+// A text of millions of digits is reduced in two halves at once; the halves, each short enough to
+// be reduced in one piece, joined by hand give the same remainder.
+TEST(HexMod, JoinsTheHalvesOfAVeryLongText) {
+    std::string text((std::size_t{1} << 22) + 3, '0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = "0123456789ABCDEF"[(i * 7 + i / 13) % 16];
+    }
+    const std::size_t split = text.size() / 2 + 1;
+    for (const std::string& modulus :
+         {std::string("7"), std::string(40, '9'), "3" + std::string(700, '1')}) {
+        const DigitString high = HexMod(text.substr(0, split), modulus);
+        const DigitString low = HexMod(text.substr(split), modulus);
+        const DigitString scale = BigModPow("16", std::to_string(text.size() - split), modulus);
+        EXPECT_EQ(HexMod(text, modulus), BigMod(BigAdd(BigMul(high, scale), low), modulus))
+            << modulus.substr(0, 20);
+    }
+}
+
 TEST(HexMod, RaisesTheErrorsOfHexToDecAndBigMod) {
     EXPECT_THROW(HexMod("12 3", "7"), InvalidInteger);
     EXPECT_THROW(HexMod("12", "00"), DivisionByZero);
