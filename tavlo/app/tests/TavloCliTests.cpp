@@ -393,6 +393,8 @@ TEST_F(TavloCliTest, KeygenThatCannotFinishLeavesBothOldKeys) {
         {"--public nodir/x.pub", "", "Cannot create file nodir/x.pub: No such file or directory"},
         {"--public folder.pub", "", "Cannot create file folder.pub: is a directory"},
         {"--public pipe.pub", "", "Cannot create file pipe.pub: is not a regular file"},
+        // A place no user can write to, the superuser included.
+        {"--public old.pub/x.pub", "", "Cannot create file old.pub/x.pub: Not a directory"},
         // A full disk, as a limit on the size of files written (and its signal ignored): 512
         // bytes, room for the message but not for a key of 150-digit primes.
         {"--digits 150 --public old.pub", "trap '' XFSZ; ulimit -f 1;",
