@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -56,14 +57,35 @@ std::optional<bool> PlainVerdict(std::string_view signedText, const fuzz::RsaKey
     return tavlo::CodeDigitsToText(digits) == expected;
 }
 
+// The file's bytes must raise the same error, with the same message.
+void RequireSameError(const std::optional<tavlo::SignatureCheck>& fromFile, std::string_view bytes,
+                      const fuzz::RsaKeyPair& key, const std::exception& error) {
+    fuzz::Require(!fromFile);
+    try {
+        tavlo::CheckSignedFile(bytes, key.e, key.n);
+    } catch (const std::exception& again) {
+        fuzz::Require(typeid(again) == typeid(error) &&
+                      std::string_view(again.what()) == error.what());
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input input(data, size);
     const fuzz::RsaKeyPair& key = fuzz::SmallKeys[input.Byte() % std::size(fuzz::SmallKeys)];
     const std::string text = tavlo::NormalizeDocument(input.Rest());
+    // The file's bytes verified without their normalised text give the same verdict, or the same
+    // kind of error.
+    std::optional<tavlo::SignatureCheck> fromFile;
+    try {
+        fromFile = tavlo::CheckSignedFile(input.Rest(), key.e, key.n);
+    } catch (const std::exception&) {
+    }
     try {
         const tavlo::SignatureCheck check = tavlo::CheckSignature(text, key.e, key.n);
+        fuzz::Require(fromFile && fromFile->Holds == check.Holds &&
+                      fromFile->DigestShaped == check.DigestShaped);
         fuzz::Require(!check.Holds || check.DigestShaped);
         fuzz::Require(check.Holds == tavlo::VerifyText(text, key.e, key.n));
         if (text.size() < 4096) {
@@ -71,9 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzz::Require(*plain == check.Holds);
             }
         }
-    } catch (const tavlo::RsaError&) {
-    } catch (const tavlo::ListIndexOutOfBounds&) {
-    } catch (const tavlo::InvalidInteger&) {
+    } catch (const tavlo::RsaError& error) {
+        RequireSameError(fromFile, input.Rest(), key, error);
+    } catch (const tavlo::ListIndexOutOfBounds& error) {
+        RequireSameError(fromFile, input.Rest(), key, error);
+    } catch (const tavlo::InvalidInteger& error) {
+        RequireSameError(fromFile, input.Rest(), key, error);
     }
     return 0;
 }

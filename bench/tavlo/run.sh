@@ -57,7 +57,8 @@ echo "sign/verify: $("$bench" sign 309 "${SIGN_RUNS:-5}")"
 # The worst signed documents under the 256 MiB cap, verified end to end by a Release tavlo-cli with
 # a 2000-digit modulus: tokens "1" as many as fit (before, each was decrypted: days), one token as
 # long as the cap allows (before, converted whole: hours), and a document of line breaks alone,
-# which doubles when its breaks become CR LF. The reference is md5sum of the same file, one reading
+# which doubles when its breaks become CR LF, under a signature that must be compared with its
+# digest. The reference is md5sum of the same file, one reading
 # of its bytes. Goal: a verdict within 2 s and under 512 MB.
 cli_build=${CLI_BUILD_DIR:-$top/build-bench-tavlo-cli}
 cmake -S "$top" -B "$cli_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS=OFF >/dev/null
@@ -74,17 +75,27 @@ with open(f"{folder}/many-tokens.dsf", "wb") as out:
     out.write(b"<ds>" + b"1 " * ((cap - 14) // 2) + b"40</ds>\r\nx")
 with open(f"{folder}/one-token.dsf", "wb") as out:
     out.write(b"<ds>" + b"F" * (cap - 15) + b" 40</ds>\r\nx")
+# Under the exponent 1 this signature decrypts to a written digest (of another document), so the
+# document part, twice the file once its breaks are CR LF, must be hashed.
+with open(f"{folder}/shaped.pub", "w") as key:
+    key.write("1" + "0" * 1998 + "7\r\n1\r\n")
+digits = "".join(str(ord(c)) for c in "0123456789ABCDEF0123456789ABCDEF")
+signature = f"<ds>{int(digits):X} 40</ds>\r\n".encode()
 with open(f"{folder}/line-breaks.dsf", "wb") as out:
-    out.write(b"<ds>1 40</ds>\r\n" + b"\n" * (cap - 15))
+    out.write(signature + b"\n" * (cap - len(signature)))
 PYTHON
 for kind in many-tokens one-token line-breaks; do
     file="$worst/$kind.dsf"
+    key="$worst/key.pub"
+    [ "$kind" = line-breaks ] && key="$worst/shaped.pub"
     # The verdict is a failure (status 1); only the figures matter here.
-    /usr/bin/time -f "%e %M" -o "$worst/ours" "$cli_build/tavlo/app/tavlo-cli" verify \
-        --key "$worst/key.pub" "$file" >/dev/null 2>&1 || true
+    /usr/bin/time -f "%e %M %U %S" -o "$worst/ours" "$cli_build/tavlo/app/tavlo-cli" verify \
+        --key "$key" "$file" >/dev/null 2>&1 || true
     /usr/bin/time -f "%e" -o "$worst/reference" md5sum "$file" >/dev/null
-    read -r seconds kilobytes < <(tail -1 "$worst/ours") # after "Command exited with ..."
+    read -r seconds kilobytes user system < <(tail -1 "$worst/ours") # after "Command exited ..."
     read -r reference <"$worst/reference"
-    echo "verify worst $kind (256 MiB, 2000-digit n): ${seconds} s, $((kilobytes / 1024)) MiB peak;" \
+    cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
+    echo "verify worst $kind (256 MiB, 2000-digit n): ${seconds} s (${cpu} s of CPU)," \
+        "$((kilobytes / 1024)) MiB peak;" \
         "md5sum ${reference} s, ratio $(ratio "$seconds" "$reference") (goal <= 2 s, < 512 MiB)"
 done

@@ -1,10 +1,13 @@
 #include "uDocumentFiles.h"
 
+#include "UMD5.h"
 #include "Unit_new_int.h"
 #include "uOutputFile.h"
 #include "uSystemText.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
 
 #ifdef _WIN32
@@ -243,6 +246,86 @@ void NormalizeInPlace(std::string& bytes) {
 
 CannotCreateFile::CannotCreateFile(const std::string& path, std::string cause)
     : std::runtime_error("Cannot create file " + path), Cause(std::move(cause)) {}
+
+namespace {
+
+constexpr std::string_view ClosingTag = "</ds>";
+
+// How many characters a byte of the text (cut at its first NUL) becomes: 2 for a lone CR or LF,
+// else 1.
+std::size_t NormalizedWidth(std::string_view text, std::size_t i) {
+    const char c = text[i];
+    if (c == '\r') {
+        return i + 1 < text.size() && text[i + 1] == '\n' ? 1 : 2;
+    }
+    if (c == '\n') {
+        return i > 0 && text[i - 1] == '\r' ? 1 : 2;
+    }
+    return 1;
+}
+
+// The MD5 digest, in hexadecimal, of NormalizeDocument(text) without its first `skip` characters,
+// normalised a buffer at a time. text is cut at its first NUL, and a CR at its end is lone (as
+// the byte after it is not LF in the whole text).
+std::string NormalizedDigestHex(std::string_view text, std::size_t skip) {
+    Md5Context context;
+    Md5Init(context);
+    std::array<std::uint8_t, 65536> buffer;
+    std::size_t used = 0;
+    const auto put = [&](char c) {
+        if (skip > 0) {
+            --skip;
+            return;
+        }
+        buffer[used++] = static_cast<std::uint8_t>(c);
+        if (used == buffer.size()) {
+            Md5Update(context, buffer);
+            used = 0;
+        }
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\n' && i > 0 && text[i - 1] == '\r') {
+                continue; // the LF of a CR LF, written with its CR
+            }
+            put('\r');
+            put('\n');
+        } else {
+            put(c);
+        }
+    }
+    Md5Update(context, std::span(buffer).first(used));
+    return Md5ToHex(Md5Final(context));
+}
+
+} // namespace
+
+SignatureCheck CheckSignedFile(std::string_view fileBytes, const DigitString& e,
+                               const DigitString& n) {
+    const std::string_view text = fileBytes.substr(0, fileBytes.find('\0'));
+    // "</ds>" holds no line break, so it is first found at the same byte in the file's text and
+    // in its normalised form, and the bytes around it normalise on their own.
+    const std::size_t tag = text.find(ClosingTag);
+    if (tag == std::string_view::npos) {
+        return CheckSignaturePart({}, e, n, [&] { return NormalizedDigestHex(text, 0); });
+    }
+    // The signature part starts at the fifth normalised character; should that be the second
+    // half of a lone line break, the rest of the break is a separator, which no token holds.
+    std::size_t start = 0;
+    for (std::size_t width = 0; start < tag && width < 4; ++start) {
+        width += NormalizedWidth(text, start);
+    }
+    std::size_t normalizedTag = 0;
+    for (std::size_t i = 0; i < tag; ++i) {
+        normalizedTag += NormalizedWidth(text, i);
+    }
+    const std::string_view signature =
+        normalizedTag <= 4 ? std::string_view() : text.substr(start, tag - start);
+    // The document part: what follows the tag and the two characters after it.
+    const std::string_view rest = text.substr(tag + ClosingTag.size());
+    return CheckSignaturePart(signature, e, n, [&] { return NormalizedDigestHex(rest, 2); });
+}
 
 std::string NormalizeDocument(std::string_view fileBytes) {
     std::string text(fileBytes.substr(0, fileBytes.find('\0')));

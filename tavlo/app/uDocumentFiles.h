@@ -7,6 +7,8 @@
 // by CR LF: the modulus n, then the exponent. Files are written whole or not at all. Paths are
 // UTF-8 text, turned into the system's own form at the call (uSystemText.h).
 
+#include "uSignature.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -27,6 +29,13 @@ std::string NormalizeDocument(std::string_view fileBytes);
 // NormalizeDocument(ReadFileBytes(path)), holding the document only once: a document of 256 MiB
 // needs no more memory than its normalised text.
 std::string ReadDocument(const std::string& path);
+
+// CheckSignature(NormalizeDocument(fileBytes), e, n), without the normalised text: line breaks
+// are no part of any token, so the signature's tokens are read from the file's bytes as they are,
+// and the document part is normalised piece by piece into its digest. A signed document of 256 MiB
+// made of line breaks alone is verified in the memory of its file, not of twice its size.
+SignatureCheck CheckSignedFile(std::string_view fileBytes, const DigitString& e,
+                               const DigitString& n);
 
 // Reads the file's bytes; throws std::runtime_error("Cannot open file <path>") when it cannot be
 // read or is not a regular file (a device or a pipe might never end), and MsgDocumentTooLarge

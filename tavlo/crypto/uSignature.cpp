@@ -69,11 +69,12 @@ std::string SignText(std::string_view text, const DigitString& d, const DigitStr
 // A digest is written in 64 code digits; a signature that decrypts to more cannot hold, and its
 // blocks are not decrypted at all. One that decrypts to anything but a written digest cannot hold
 // either, and the document is not hashed.
-SignatureCheck CheckSignature(std::string_view signedText, const DigitString& e,
-                              const DigitString& n) {
+SignatureCheck CheckSignaturePart(std::string_view signaturePart, const DigitString& e,
+                                  const DigitString& n,
+                                  const std::function<std::string()>& documentDigestHex) {
     constexpr std::size_t DigestCodeDigits = 64;
     const std::optional<DigitString> digits =
-        RsaDecryptAtMost(e, n, SignaturePart(signedText), DigestCodeDigits);
+        RsaDecryptAtMost(e, n, signaturePart, DigestCodeDigits);
     if (!digits) {
         return {.Holds = false, .DigestShaped = false};
     }
@@ -81,11 +82,17 @@ SignatureCheck CheckSignature(std::string_view signedText, const DigitString& e,
     if (!IsDigestShaped(recovered)) {
         return {.Holds = false, .DigestShaped = false};
     }
-    std::string expected = DigestHex(DocumentPart(signedText));
+    std::string expected = documentDigestHex();
     std::transform(expected.begin(), expected.end(), expected.begin(), [](char c) {
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     });
-    return {.Holds = recovered == expected, .DigestShaped = IsDigestShaped(recovered)};
+    return {.Holds = recovered == expected, .DigestShaped = true};
+}
+
+SignatureCheck CheckSignature(std::string_view signedText, const DigitString& e,
+                              const DigitString& n) {
+    return CheckSignaturePart(SignaturePart(signedText), e, n,
+                              [&] { return DigestHex(DocumentPart(signedText)); });
 }
 
 bool VerifyText(std::string_view signedText, const DigitString& e, const DigitString& n) {

@@ -9,6 +9,7 @@
 
 #include "Unit_new_int.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,11 @@ struct SignatureCheck {
 // Time linear in the text's length: a signature too long to decrypt to a digest is not decrypted.
 SignatureCheck CheckSignature(std::string_view signedText, const DigitString& e,
                               const DigitString& n);
+// The same for a signature part and a document known only by its digest, asked for (as 32
+// hexadecimal digits) only when the signature decrypts to something shaped like one.
+SignatureCheck CheckSignaturePart(std::string_view signaturePart, const DigitString& e,
+                                  const DigitString& n,
+                                  const std::function<std::string()>& documentDigestHex);
 bool VerifyText(std::string_view signedText, const DigitString& e, const DigitString& n);
 
 } // namespace tavlo

@@ -1,4 +1,5 @@
 #include "uDocumentFiles.h"
+#include "uSignature.h"
 #include "uSystemText.h"
 
 #include <filesystem>
@@ -70,6 +71,53 @@ TEST(NormalizeDocument, TurnsEveryLineBreakIntoCrLfAndStopsAtTheFirstNul) {
     for (const auto& [fileBytes, text] : normalizeCases) {
         EXPECT_EQ(NormalizeDocument(fileBytes), text);
     }
+}
+
+// Verifying a file's bytes without their normalised text gives the verdict, or the error, that
+// verifying the normalised text gives: line breaks around the tags and in the signature, within
+// the first four characters, before and after the document, and a NUL that ends the text.
+TEST(CheckSignedFile, GivesTheVerdictOfTheNormalisedText) {
+    const std::string n = "3233";
+    const std::string e = "17";
+    const std::string signature = SignText("Surat\r\nbaris dua\r\n", "2753", n);
+    const std::string tokens = signature.substr(4, signature.find("</ds>") - 4);
+    const std::string files[] = {
+        signature,
+        "<ds>" + tokens + "</ds>\nSurat\nbaris dua\n",
+        "<ds>" + tokens + "</ds>\rSurat\rbaris dua\r",
+        "<ds>\n" + tokens + "\r</ds>\r\nSurat\r\nbaris dua\r\n",
+        "\n<ds" + tokens + "</ds>\r\nSurat\r\nbaris dua\r\n",
+        "<d\n" + tokens + "</ds>\r\nSurat\r\nbaris dua\r\n",
+        "\r\r\r" + tokens + "</ds>\r\nSurat\r\nbaris dua\r\n",
+        signature + "\0after the end"s,
+        signature.substr(0, 20) + "\0"s + signature.substr(20),
+        "<ds>" + tokens + "</ds>",
+        "<ds>" + tokens + "</ds>\n",
+        "\n</ds>\r\nSurat",
+        "<ds>1</ds>\r\n",
+        "no tags\nat all",
+        "<ds>" + tokens + " 1</ds>\r\nSurat\r\nbaris dua\r\n",
+        "<ds>7b 1</ds>\r\nx",
+    };
+    for (const std::string& file : files) {
+        std::string expected;
+        try {
+            const SignatureCheck check = CheckSignature(NormalizeDocument(file), e, n);
+            expected = std::to_string(check.Holds) + std::to_string(check.DigestShaped);
+        } catch (const std::exception& error) {
+            expected = error.what();
+        }
+        std::string actual;
+        try {
+            const SignatureCheck check = CheckSignedFile(file, e, n);
+            actual = std::to_string(check.Holds) + std::to_string(check.DigestShaped);
+        } catch (const std::exception& error) {
+            actual = error.what();
+        }
+        EXPECT_EQ(actual, expected) << file;
+    }
+    EXPECT_TRUE(CheckSignedFile(files[1], e, n).Holds);
+    EXPECT_TRUE(CheckSignedFile(files[3], e, n).Holds);
 }
 
 TEST_F(DocumentFilesTest, ReadsAndWritesBytesExactly) {
