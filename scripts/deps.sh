@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libcli11-dev libstb-dev
   xvfb xauth fonts-dejavu-core
 )
 case "${1:-}" in

@@ -48,10 +48,10 @@ std::mt19937& IvGenerator() {
     return generator;
 }
 
-std::vector<std::uint8_t> DrawInitialVector(std::size_t length) {
+std::vector<std::uint8_t> DrawInitialVector(std::mt19937& generator, std::size_t length) {
     std::vector<std::uint8_t> iv(length);
     for (auto& byte : iv) {
-        byte = static_cast<std::uint8_t>(IvGenerator()() >> 24);
+        byte = static_cast<std::uint8_t>(generator() >> 24);
     }
     return iv;
 }
@@ -175,6 +175,11 @@ std::optional<std::string> KeyBytesFromText(std::u16string_view text) {
     return bytes;
 }
 
+std::vector<std::uint8_t> FirstInitialVector(std::size_t length) {
+    std::mt19937 fresh;
+    return DrawInitialVector(fresh, length);
+}
+
 bool LooksEncrypted(std::span<const std::uint8_t> source) {
     return source.size() > 3 && source[0] == 'E' && source[1] == 'N' && source[2] == 'C' &&
            source[3] <= 1;
@@ -222,7 +227,7 @@ void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream
                           output);
         });
     } else {
-        const std::vector<std::uint8_t> iv = DrawInitialVector(n);
+        const std::vector<std::uint8_t> iv = DrawInitialVector(IvGenerator(), n);
         output.Write(iv);
         CBCInit(key, iv);
         const ModeRun run(CBCDone);

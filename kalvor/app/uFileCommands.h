@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kalvor {
 
@@ -52,6 +53,9 @@ constexpr std::size_t MinimumKeyLength = 8;
 // The key typed by the user as bytes: each character's Windows-1252 code, one byte a character.
 // Characters without such a code yield std::nullopt.
 std::optional<std::string> KeyBytesFromText(std::u16string_view text);
+
+// The IV that the first chaining encryption of a fresh run draws from the never-seeded generator.
+std::vector<std::uint8_t> FirstInitialVector(std::size_t length);
 
 // "ENC" and a mode byte of 0 or 1 at the front: the rule that enables Decrypt.
 bool LooksEncrypted(std::span<const std::uint8_t> source);
