@@ -9,6 +9,7 @@
 #include "uFileMappingStream.h"
 #include "uOutputFile.h"
 #include "uSystemText.h"
+#include "uRoadCommands.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -360,6 +361,14 @@ int Run(const Command& command) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments = kt::CommandLineArguments(argc, argv);
+    if (!arguments.empty() && kalvor::cli::IsRoadCommand(arguments[0])) {
+        try {
+            return kalvor::cli::RunRoadCommand(arguments);
+        } catch (const std::exception& error) {
+            std::cerr << "kalvor-cli: " << error.what() << '\n';
+            return 1;
+        }
+    }
     for (const auto& argument : arguments) {
         if (argument == "--") {
             break;

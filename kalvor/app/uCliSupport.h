@@ -1,0 +1,35 @@
+#pragma once
+
+// What every kalvor-cli command shares: its two kinds of failure, the key as the user gives it,
+// and the words for a file that cannot be opened.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace kalvor::cli {
+
+// An error for the user: one line on stderr and exit status 1.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Bad usage: the message and a pointer to --help on stderr, exit status 2.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Quoted(const std::string& text);
+
+// The key's bytes from the first line of keyFile, else from KALVOR_KEY, else asked for on the
+// terminal without echo; Failure when it is not valid text, has a character without a
+// Windows-1252 code, or is shorter than the minimum.
+std::string ObtainKey(const std::optional<std::string>& keyFile);
+
+// Why a file could not be mapped, in the user's words.
+std::string WhyNotOpened(const std::string& path);
+
+// The key's bytes as UTF-8 text: each byte's Windows-1252 character.
+std::string KeyAsText(const std::string& key);
+
+} // namespace kalvor::cli
