@@ -219,21 +219,7 @@ std::string WhyNotOpened(const std::string& path) {
 }
 
 std::string KeyAsText(const std::string& key) {
-    std::string text;
-    for (const char byte : key) {
-        const char16_t c = kt::Windows1252Character(static_cast<std::uint8_t>(byte));
-        if (c < 0x80) {
-            text += static_cast<char>(c);
-        } else if (c < 0x800) {
-            text += static_cast<char>(0xC0 | (c >> 6));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            text += static_cast<char>(0xE0 | (c >> 12));
-            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return text;
+    return kt::Windows1252ToUtf8(key);
 }
 
 } // namespace kalvor::cli

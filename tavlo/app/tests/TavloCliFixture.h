@@ -1,0 +1,60 @@
+#pragma once
+
+// Runs the built tavlo-cli in a fresh folder of its own, through a POSIX shell.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tavlo {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs tavlo-cli in the test's own folder; arguments are plain words without quotes.
+class TavloCliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        directory_ = std::filesystem::temp_directory_path() /
+                     ("tavlo_cli_" + std::to_string(::getpid()) + "_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(directory_);
+        std::filesystem::create_directories(directory_);
+    }
+    void TearDown() override { std::filesystem::remove_all(directory_); }
+
+    Outcome Run(const std::string& arguments) const {
+        const std::string command = "cd '" + directory_.string() + "' && '" TAVLO_CLI_PATH "' " +
+                                    arguments + " > cli.out 2> cli.err";
+        const int raw = std::system(command.c_str());
+        Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Get("cli.out"), Get("cli.err")};
+        std::filesystem::remove(directory_ / "cli.out");
+        std::filesystem::remove(directory_ / "cli.err");
+        return outcome;
+    }
+
+    void Put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(directory_ / name, std::ios::binary) << bytes;
+    }
+    std::string Get(const std::string& name) const {
+        std::ifstream in(directory_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::string PathOf(const std::string& name) const { return (directory_ / name).string(); }
+
+    void MakeKeys(const std::string& digits = "") const {
+        const Outcome made = Run("keygen " + digits + " --private key.pri --public key.pub");
+        ASSERT_EQ(made.status, 0) << made.err;
+    }
+
+    std::filesystem::path directory_;
+};
+
+} // namespace tavlo

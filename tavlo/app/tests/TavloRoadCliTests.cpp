@@ -1,0 +1,165 @@
+#include "TavloCliFixture.h"
+#include "uDocumentFiles.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tavlo {
+namespace {
+
+// p = 101, q = 113: n = 11413, phi = 11200, e = 3 and d = 7467 (3 * 7467 = 2 * 11200 + 1).
+const std::string HandPrivate = "11413\r\n7467\r\n";
+const std::string HandPublic = "11413\r\n3\r\n";
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find("\r\n"));
+}
+
+// The string value of the member called name in a JSON text.
+std::string JsonValue(const std::string& json, const std::string& name) {
+    const std::string marker = "\"" + name + "\":\"";
+    const std::size_t at = json.find(marker);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t start = at + marker.size();
+    return json.substr(start, json.find('"', start) - start);
+}
+
+class TavloRoadCliTest : public TavloCliTest {};
+
+TEST_F(TavloRoadCliTest, ExplainSignShowsTheSignatureThatSignWrites) {
+    MakeKeys();
+    Put("doc.txt", "Surat untuk Ibu\nBaris kedua\n");
+    ASSERT_EQ(Run("sign --key key.pri -o doc.dsf doc.txt").status, 0);
+    const Outcome explained = Run("explain sign --json --key key.pri doc.txt");
+    ASSERT_EQ(explained.status, 0) << explained.err;
+    EXPECT_EQ(JsonValue(explained.out, "signed_first_line"), FirstLine(Get("doc.dsf")));
+    EXPECT_EQ("<ds>" + JsonValue(explained.out, "signature") + "</ds>", FirstLine(Get("doc.dsf")));
+
+    Put("hand.pri", HandPrivate);
+    const Outcome text = Run("explain sign --key hand.pri doc.txt");
+    ASSERT_EQ(text.status, 0) << text.err;
+    for (const char* expected :
+         {"berkas 28 byte, dokumen 30 byte", "n = 11413 memiliki 5 digit, jadi lebar blok B = 4.",
+          "     | Surat untuk Ibu", "Token jumlah digit blok terakhir: 4"}) {
+        EXPECT_NE(text.out.find(expected), std::string::npos) << expected << "\n" << text.out;
+    }
+}
+
+// Intact, changed and malformed: the same verdict, exit status and message as verify.
+TEST_F(TavloRoadCliTest, ExplainVerifyReachesTheVerdictOfVerify) {
+    Put("hand.pri", HandPrivate);
+    Put("hand.pub", HandPublic);
+    Put("doc.txt", "Isi dokumen");
+    ASSERT_EQ(Run("sign --key hand.pri -o good.dsf doc.txt").status, 0);
+    std::string changed = Get("good.dsf");
+    changed.back() = 'X';
+    Put("changed.dsf", changed);
+    Put("malformed.dsf", "<ds>1A</ds>\r\nIsi dokumen");
+    for (const char* name : {"good.dsf", "changed.dsf", "malformed.dsf"}) {
+        const Outcome verified = Run(std::string("verify --key hand.pub ") + name);
+        const Outcome explained = Run(std::string("explain verify --key hand.pub ") + name);
+        EXPECT_EQ(explained.status, verified.status) << name;
+        EXPECT_EQ(explained.err, verified.err) << name;
+        if (verified.status != 2) {
+            EXPECT_TRUE(explained.out.ends_with("5. " + verified.out)) << explained.out;
+        }
+    }
+    const Outcome json = Run("explain verify --json --key hand.pub changed.dsf");
+    EXPECT_EQ(json.status, 1);
+    EXPECT_NE(json.out.find("\"holds\":false"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"first_difference\":"), std::string::npos) << json.out;
+}
+
+TEST_F(TavloRoadCliTest, CrackFindsTheKeyByHand) {
+    Put("hand.pub", HandPublic);
+    const Outcome cracked = Run("crack --key hand.pub");
+    ASSERT_EQ(cracked.status, 0) << cracked.err;
+    for (const char* expected :
+         {"p   = 101\n", "q   = 113\n", "phi = (p - 1)(q - 1) = 11200\n", "d   = 7467 "}) {
+        EXPECT_NE(cracked.out.find(expected), std::string::npos) << expected << cracked.out;
+    }
+}
+
+// The private key that crack writes is the one key generation wrote, and it signs what the
+// public key verifies.
+TEST_F(TavloRoadCliTest, CrackedPrivateKeySignsWhatThePublicKeyVerifies) {
+    MakeKeys("--digits 5");
+    const Outcome cracked = Run("crack --key key.pub --private cracked.pri --json");
+    ASSERT_EQ(cracked.status, 0) << cracked.err;
+    EXPECT_EQ(Get("cracked.pri"), Get("key.pri"));
+    EXPECT_EQ(JsonValue(cracked.out, "d"), ReadKeyFile(PathOf("key.pri")).exponent);
+    Put("doc.txt", "Dokumen rahasia");
+    ASSERT_EQ(Run("sign --key cracked.pri -o doc.dsf doc.txt").status, 0);
+    EXPECT_EQ(Run("verify --key key.pub doc.dsf").status, 0);
+}
+
+TEST_F(TavloRoadCliTest, CrackStopsAtItsTimeLimitAndSaysHowLongItWouldTake) {
+    // Two primes of 16 digits: rho needs some 10^8 steps.
+    Put("big.pub", "3000000000000148000000000001369\r\n65537\r\n");
+    const Outcome stopped = Run("crack --key big.pub --seconds 0.2 --private none.pri");
+    EXPECT_EQ(stopped.status, 3);
+    EXPECT_NE(stopped.err.find("batas waktu"), std::string::npos) << stopped.err;
+    EXPECT_NE(stopped.err.find("diperkirakan memerlukan sekitar"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("none.pri")));
+
+    const Outcome json = Run("crack --key big.pub --seconds 0.2 --json");
+    EXPECT_EQ(json.status, 3);
+    EXPECT_NE(json.out.find("\"cracked\":false"), std::string::npos) << json.out;
+}
+
+TEST_F(TavloRoadCliTest, CrackTableHasARowForEachLength) {
+    const Outcome table = Run("crack --table --max-digits 5 --json");
+    ASSERT_EQ(table.status, 0) << table.err;
+    for (const char* expected : {"{\"prime_digits\":3,", "{\"prime_digits\":4,",
+                                 "{\"prime_digits\":5,", "\"extrapolation_method\""}) {
+        EXPECT_NE(table.out.find(expected), std::string::npos) << expected << table.out;
+    }
+    EXPECT_EQ(table.out.find("\"prime_digits\":6,"), std::string::npos);
+}
+
+struct BadCase {
+    const char* arguments;
+    const char* message;
+};
+
+TEST_F(TavloRoadCliTest, RefusesBadInputInOneLine) {
+    Put("hand.pub", HandPublic);
+    Put("prime.pub", "11411\r\n3\r\n");
+    Put("doc.txt", "x");
+    const BadCase cases[] = {
+        {"explain", "perintah belum diberikan"},
+        {"explain sign doc.txt", "opsi --key wajib diberikan"},
+        {"explain sign --key missing.pri doc.txt", "missing.pri"},
+        {"explain verify --key hand.pub", "berkas SIGNED belum diberikan"},
+        {"crack", "opsi --key atau --table wajib diberikan"},
+        {"crack --table --max-digits 2", "--max-digits"},
+        {"crack --table --key hand.pub", "tidak dapat dipakai bersama"},
+        {"crack --key hand.pub --seconds soon", "--seconds"},
+        {"crack --key prime.pub", "bukan hasil kali dua bilangan prima"},
+        {"crack --key hand.pub --private hand.pub", "harus berbeda"},
+        {"crack --key hand.pub extra", "argumen tidak dikenal: extra"},
+    };
+    for (const BadCase& row : cases) {
+        const Outcome outcome = Run(row.arguments);
+        EXPECT_EQ(outcome.status, 2) << row.arguments;
+        EXPECT_TRUE(outcome.err.starts_with("tavlo-cli: ")) << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+        EXPECT_NE(outcome.err.find(row.message), std::string::npos) << outcome.err;
+    }
+    EXPECT_EQ(Get("hand.pub"), HandPublic);
+}
+
+TEST_F(TavloRoadCliTest, EachCommandHasItsHelp) {
+    for (const char* command : {"explain sign", "explain verify", "crack"}) {
+        const Outcome help = Run(std::string(command) + " --help");
+        EXPECT_EQ(help.status, 0) << command;
+        EXPECT_NE(help.out.find(std::string("Penggunaan: tavlo-cli ") + command), std::string::npos)
+            << help.out;
+        EXPECT_NE(help.out.find("Status keluar"), std::string::npos) << command;
+    }
+}
+
+} // namespace
+} // namespace tavlo
