@@ -14,10 +14,12 @@ packages=(
 case "${1:-}" in
   --bench) packages+=(libgmp-dev openssl python3 coreutils time) ;;
   --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+  --docs) packages+=(python3 gnuplot-nox) ;;
   # The cross build for Windows (scripts/test-windows.sh) needs no Qt: the compiler, wine to run
-  # what it builds, and GoogleTest's sources to build for it.
+  # what it builds, GoogleTest's sources to build for it, and the header-only CLI11 and stb.
   --windows)
-    packages=(build-essential cmake ninja-build g++-mingw-w64-x86-64-posix wine64 googletest) ;;
+    packages=(build-essential cmake ninja-build g++-mingw-w64-x86-64-posix wine64 googletest
+      libcli11-dev libstb-dev) ;;
   # Building Qt for Windows from Debian's source package (scripts/qt-windows.sh), with the Linux
   # Qt's host tools.
   --qt-source)
