@@ -11,6 +11,7 @@
 #include "uSystemText.h"
 #include "uRoadCommands.h"
 
+#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,9 @@ namespace {
 constexpr const char* Usage = R"(Usage:
   kalvor-cli encrypt [--mode ecb|cbc] [--key-file FILE] [-o OUTPUT] SOURCE
   kalvor-cli decrypt [--key-file FILE] [-o OUTPUT] SOURCE
+  kalvor-cli explain [--mode ecb|cbc] [--key-file FILE] [--blocks N] [--json] SOURCE
+  kalvor-cli recover-key --known PLAIN --encrypted FILE.enc [--json]
+  kalvor-cli picture [--width W] [--skip N] FILE -o OUT.png
   kalvor-cli --help
 
 Encrypts SOURCE into an encrypted file that begins with "ENC", or decrypts such a file back.
@@ -40,6 +44,10 @@ The key is taken from --key-file, else from the environment variable KALVOR_KEY,
 asked for on the terminal without echo. It is never given as an argument. It must be at least
 8 characters long; each character becomes one byte (Windows-1252), and its length is the
 cipher's block length.
+
+explain walks through the encryption of SOURCE (or the decryption of an encrypted file) block by
+block without writing anything; recover-key recovers the key from known plain text; picture draws
+a file's bytes as a PNG. Each has its own --help.
 
 Exit status: 0 on success, 1 on an error, 2 on bad usage, 3 when decrypt found the encrypted
 file cut short: it holds fewer bytes than its header announces, and OUTPUT holds what could be
@@ -75,6 +83,22 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
+// The option that CLI11 found without its value: one at the end, or one followed by another option.
+std::string WithoutValue(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        const bool takesValue =
+            name == "--mode" || name == "--key-file" || name == "-o" || name == "--output";
+        if (takesValue && (i + 1 == arguments.size() || arguments[i + 1].starts_with("-"))) {
+            return name;
+        }
+    }
+    return arguments.back();
+}
+
+// CLI11 reads the options; what it cannot place (an unknown option, a key given as an argument)
+// it leaves over, and those are told in this tool's own words, as are a missing value and the
+// number of sources.
 Command ParseArguments(const std::vector<std::string>& arguments) {
     Command command;
     if (arguments.empty()) {
@@ -89,52 +113,42 @@ Command ParseArguments(const std::vector<std::string>& arguments) {
                          " (the commands are encrypt and decrypt)");
     }
 
+    CLI::App app;
+    app.set_help_flag();
+    app.allow_extras();
+    std::optional<std::string> mode;
     std::vector<std::string> operands;
-    bool optionsEnded = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        std::string argument = arguments[i];
-        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            operands.push_back(argument);
+    if (command.encrypt) {
+        app.add_option("--mode", mode)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+    app.add_option("--key-file", command.keyFile)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("-o,--output", command.output)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("SOURCE", operands);
+    try {
+        app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend() - 1));
+    } catch (const CLI::ArgumentMismatch&) {
+        throw UsageError("option " + WithoutValue(arguments) + " needs a value");
+    } catch (const CLI::ParseError& error) {
+        throw UsageError(error.what());
+    }
+    for (const std::string& extra : app.remaining()) {
+        if (extra == "--") {
             continue;
         }
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        std::optional<std::string> attached;
-        if (const auto equals = argument.find('=');
-            argument.starts_with("--") && equals != std::string::npos) {
-            attached = argument.substr(equals + 1);
-            argument.resize(equals);
-        }
-        const auto value = [&]() -> std::string {
-            if (attached) {
-                return *attached;
-            }
-            if (i + 1 >= arguments.size()) {
-                throw UsageError("option " + argument + " needs a value");
-            }
-            return arguments[++i];
-        };
-        if (argument == "--mode" && command.encrypt) {
-            const std::string mode = value();
-            if (mode == "ecb") {
-                command.mode = kalvor::CipherMode::ElectronicCodeBook;
-            } else if (mode == "cbc") {
-                command.mode = kalvor::CipherMode::CipherBlockChaining;
-            } else {
-                throw UsageError("unknown mode " + Quoted(mode) + " (the modes are ecb and cbc)");
-            }
-        } else if (argument == "--key-file") {
-            command.keyFile = value();
-        } else if (argument == "-o" || argument == "--output") {
-            command.output = value();
-        } else if (argument == "--key" || argument == "-k") {
+        if (extra == "--key" || extra == "-k" || extra.starts_with("--key=")) {
             throw UsageError("the key is never given as an argument, where others could read it: "
                              "use --key-file or the environment variable KALVOR_KEY");
-        } else {
-            throw UsageError("unknown option " + argument);
         }
+        throw UsageError("unknown option " + extra.substr(0, extra.find('=')));
+    }
+    if (mode == "ecb") {
+        command.mode = kalvor::CipherMode::ElectronicCodeBook;
+    } else if (mode == "cbc") {
+        command.mode = kalvor::CipherMode::CipherBlockChaining;
+    } else if (mode) {
+        throw UsageError("unknown mode " + Quoted(*mode) + " (the modes are ecb and cbc)");
     }
     if (operands.size() != 1) {
         throw UsageError(operands.empty() ? "no SOURCE file given" : "more than one SOURCE given");
