@@ -45,6 +45,15 @@ inline std::string JsonQuoted(std::string_view text) {
     return out + "\"";
 }
 
+// Items already written as JSON text, between the brackets, separated by commas.
+inline std::string JsonJoined(char open, const std::vector<std::string>& items, char close) {
+    std::string out(1, open);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        out += (i ? "," : "") + items[i];
+    }
+    return out + close;
+}
+
 // Collects members and writes them as one object.
 class JsonObject {
 public:
@@ -78,13 +87,7 @@ public:
         return *this;
     }
 
-    std::string Text() const {
-        std::string out = "{";
-        for (std::size_t i = 0; i < members_.size(); ++i) {
-            out += (i ? "," : "") + members_[i];
-        }
-        return out + "}";
-    }
+    std::string Text() const { return JsonJoined('{', members_, '}'); }
 
 private:
     std::vector<std::string> members_;
@@ -100,13 +103,7 @@ public:
     JsonArray& Push(const JsonObject& object) { return Push(object.Text()); }
     JsonArray& PushString(std::string_view text) { return Push(JsonQuoted(text)); }
 
-    std::string Text() const {
-        std::string out = "[";
-        for (std::size_t i = 0; i < elements_.size(); ++i) {
-            out += (i ? "," : "") + elements_[i];
-        }
-        return out + "]";
-    }
+    std::string Text() const { return JsonJoined('[', elements_, ']'); }
 
 private:
     std::vector<std::string> elements_;

@@ -5,25 +5,26 @@
 // Exit status: 0 success, 1 an error (one line on stderr), 2 bad usage, 3 a decrypted file that was
 // cut short (what it held was restored).
 
+#include "uCliSupport.h"
 #include "uFileCommands.h"
 #include "uFileMappingStream.h"
 #include "uOutputFile.h"
-#include "uSystemText.h"
 #include "uRoadCommands.h"
+#include "uSystemText.h"
 
 #include <CLI/CLI.hpp>
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace {
+
+using kalvor::cli::Failure;
+using kalvor::cli::ObtainKey;
+using kalvor::cli::Quoted;
+using kalvor::cli::UsageError;
+using kalvor::cli::WhyNotOpened;
 
 constexpr const char* Usage = R"(Usage:
   kalvor-cli encrypt [--mode ecb|cbc] [--key-file FILE] [-o OUTPUT] SOURCE
@@ -61,16 +62,6 @@ The cipher is for learning: it does not protect secrets against a determined att
 
 enum ExitStatus { Succeeded = 0, Failed = 1, BadUsage = 2, CutShort = 3 };
 
-// An error for the user: one line on stderr and exit status 1.
-struct Failure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Bad usage: the message and a pointer to --help on stderr, exit status 2.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 struct Command {
     bool encrypt = true;
     kalvor::CipherMode mode = kalvor::CipherMode::ElectronicCodeBook;
@@ -78,10 +69,6 @@ struct Command {
     std::optional<std::string> output;
     std::string source;
 };
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
 
 // The option that CLI11 found without its value: one at the end, or one followed by another option.
 std::string WithoutValue(const std::vector<std::string>& arguments) {
@@ -157,149 +144,6 @@ Command ParseArguments(const std::vector<std::string>& arguments) {
     return command;
 }
 
-std::string AskKeyOnTerminal() {
-    const auto line = kt::ReadHiddenLine("Key: ");
-    if (!line) {
-        throw Failure("no key given and no terminal to ask for it: use --key-file or the "
-                      "environment variable KALVOR_KEY");
-    }
-    return *line;
-}
-
-// A key file is a regular file of at most 1 MiB, as TAVLO's are: a device such as /dev/zero or a
-// pipe might never end, and no key is longer than a line of text.
-constexpr std::uintmax_t MaxKeyFileBytes = std::uintmax_t{1} << 20;
-
-// The first line without its line break, and without the byte-order mark that some editors put in
-// front of UTF-8 text. Only the first line is read.
-std::string FirstLineOf(const std::string& path) {
-    const std::filesystem::path native = kt::NativePath(path);
-    std::error_code error;
-    const auto status = std::filesystem::status(native, error);
-    if (std::filesystem::is_directory(status)) {
-        throw Failure("cannot read the key file " + Quoted(path) +
-                      ": it is a folder, not a key file");
-    }
-    if (!error && !std::filesystem::is_regular_file(status)) {
-        throw Failure("cannot read the key file " + Quoted(path) +
-                      ": it is not a regular file (a device or a pipe)");
-    }
-    if (const auto size = std::filesystem::file_size(native, error);
-        !error && size > MaxKeyFileBytes) {
-        throw Failure("cannot read the key file " + Quoted(path) +
-                      ": it is larger than 1 MiB, which no key file is");
-    }
-    std::ifstream file(native, std::ios::binary);
-    if (!file) {
-        throw Failure("cannot read the key file " + Quoted(path) + ": " +
-                      std::generic_category().message(errno));
-    }
-    // A file that grows while it is read still gives no more than the cap.
-    std::string line;
-    char character = 0;
-    while (line.size() <= MaxKeyFileBytes && file.get(character) && character != '\n') {
-        line.push_back(character);
-    }
-    if (line.size() > MaxKeyFileBytes) {
-        throw Failure("cannot read the key file " + Quoted(path) +
-                      ": it is larger than 1 MiB, which no key file is");
-    }
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    if (line.starts_with(ByteOrderMark)) {
-        line.erase(0, ByteOrderMark.size());
-    }
-    return line;
-}
-
-// The key text is UTF-8 (the terminal's and the files' encoding here); its characters become
-// UTF-16 code units, and surrogate pairs stay pairs so that they are refused as a whole.
-std::optional<std::u16string> Utf16FromUtf8(const std::string& text) {
-    std::u16string result;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-            return std::nullopt;
-        }
-        char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) {
-                return std::nullopt;
-            }
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (codePoint < Smallest[length] || codePoint > 0x10FFFF ||
-            (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        if (codePoint >= 0x10000) {
-            result.push_back(static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10)));
-            result.push_back(static_cast<char16_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF)));
-        } else {
-            result.push_back(static_cast<char16_t>(codePoint));
-        }
-        i += static_cast<std::size_t>(length);
-    }
-    return result;
-}
-
-std::string ObtainKey(const Command& command) {
-    std::string text;
-    if (command.keyFile) {
-        text = FirstLineOf(*command.keyFile);
-    } else if (const auto fromEnvironment = kt::EnvironmentValue("KALVOR_KEY")) {
-        text = *fromEnvironment;
-    } else {
-        text = AskKeyOnTerminal();
-    }
-    const auto utf16 = Utf16FromUtf8(text);
-    if (!utf16) {
-        throw Failure("the key is not valid UTF-8 text");
-    }
-    const auto key = kalvor::KeyBytesFromText(*utf16);
-    if (!key) {
-        throw Failure("the key holds a character that has no Windows-1252 code; use letters, "
-                      "digits and the signs of Western European text");
-    }
-    if (key->size() < kalvor::MinimumKeyLength) {
-        throw Failure("the key must be at least " + std::to_string(kalvor::MinimumKeyLength) +
-                      " characters long");
-    }
-    return *key;
-}
-
-// Why a file could not be mapped, in the user's words.
-std::string WhyNotOpened(const std::string& text) {
-    const std::filesystem::path path = kt::NativePath(text);
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error) {
-        return error.message();
-    }
-    if (std::filesystem::is_directory(status)) {
-        return "it is a folder";
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        return "it is not a regular file";
-    }
-    if (std::filesystem::file_size(path, error) == 0 && !error) {
-        return "it is empty";
-    }
-    if (!std::ifstream(path, std::ios::binary)) {
-        return std::generic_category().message(errno);
-    }
-    return "it cannot be mapped into memory";
-}
-
 // The dot must lie inside the file's own name and not open it, so that the proposed name stays
 // beside the source instead of naming a folder.
 std::optional<std::string> DefaultDecryptName(const std::string& source) {
@@ -348,7 +192,7 @@ int Run(const Command& command) {
                       Quoted(*command.keyFile) + "; give another with -o");
     }
 
-    const std::string key = ObtainKey(command);
+    const std::string key = ObtainKey(command.keyFile);
     try {
         if (command.encrypt) {
             kalvor::EncryptFile(key, command.mode, source, output);
@@ -375,12 +219,13 @@ int Run(const Command& command) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments = kt::CommandLineArguments(argc, argv);
+    kt::RemovePartFilesOnSignals();
     if (!arguments.empty() && kalvor::cli::IsRoadCommand(arguments[0])) {
         try {
             return kalvor::cli::RunRoadCommand(arguments);
         } catch (const std::exception& error) {
             std::cerr << "kalvor-cli: " << error.what() << '\n';
-            return 1;
+            return Failed;
         }
     }
     for (const auto& argument : arguments) {
@@ -392,7 +237,6 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    kt::RemovePartFilesOnSignals();
     try {
         return Run(ParseArguments(arguments));
     } catch (const UsageError& error) {

@@ -1,122 +1,66 @@
 #include "uCliSupport.h"
 
 #include "uFileCommands.h"
+#include "uSystemText.h"
 #include "uWindows1252.h"
 
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <string_view>
 #include <system_error>
-
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
-#endif
 
 namespace kalvor::cli {
 namespace {
 
-#ifndef _WIN32
-// The terminal's settings while echo is off, restored also when Ctrl-C ends the program.
-int terminalDescriptor = -1;
-termios savedTerminal{};
-
-void RestoreTerminalAndRaise(int signalNumber) {
-    ::tcsetattr(terminalDescriptor, TCSAFLUSH, &savedTerminal);
-    std::signal(signalNumber, SIG_DFL);
-    std::raise(signalNumber);
-}
-
 std::string AskKeyOnTerminal() {
-    const int tty = ::open("/dev/tty", O_RDWR | O_CLOEXEC);
-    if (tty < 0) {
+    const auto line = kt::ReadHiddenLine("Key: ");
+    if (!line) {
         throw Failure("no key given and no terminal to ask for it: use --key-file or the "
                       "environment variable KALVOR_KEY");
     }
-    const std::string prompt = "Key: ";
-    (void)!::write(tty, prompt.data(), prompt.size());
+    return *line;
+}
 
-    termios quiet{};
-    const bool echoOff = ::tcgetattr(tty, &savedTerminal) == 0;
-    if (echoOff) {
-        terminalDescriptor = tty;
-        std::signal(SIGINT, RestoreTerminalAndRaise);
-        std::signal(SIGTERM, RestoreTerminalAndRaise);
-        std::signal(SIGHUP, RestoreTerminalAndRaise);
-        quiet = savedTerminal;
-        quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
-        quiet.c_lflag |= ECHONL;
-        ::tcsetattr(tty, TCSAFLUSH, &quiet);
-    }
-    std::string line;
-    char character = 0;
-    ssize_t got = 0;
-    while ((got = ::read(tty, &character, 1)) != 0) {
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            break;
-        }
-        if (character == '\n') {
-            break;
-        }
-        line.push_back(character);
-    }
-    if (echoOff) {
-        ::tcsetattr(tty, TCSAFLUSH, &savedTerminal);
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGHUP, SIG_DFL);
-        terminalDescriptor = -1;
-    }
-    ::close(tty);
-    if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
-    }
-    return line;
-}
-#else
-std::string AskKeyOnTerminal() {
-    const HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
-    DWORD mode = 0;
-    if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode)) {
-        throw Failure("no key given and no console to ask for it: use --key-file or the "
-                      "environment variable KALVOR_KEY");
-    }
-    std::cerr << "Key: " << std::flush;
-    SetConsoleMode(console, mode & ~static_cast<DWORD>(ENABLE_ECHO_INPUT));
-    std::string line;
-    std::getline(std::cin, line);
-    SetConsoleMode(console, mode);
-    std::cerr << '\n';
-    return line;
-}
-#endif
+// A key file is a regular file of at most 1 MiB, as TAVLO's are: a device such as /dev/zero or a
+// pipe might never end, and no key is longer than a line of text.
+constexpr std::uintmax_t MaxKeyFileBytes = std::uintmax_t{1} << 20;
 
 // The first line without its line break, and without the byte-order mark that some editors put in
-// front of UTF-8 text.
+// front of UTF-8 text. Only the first line is read.
 std::string FirstLineOf(const std::string& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
+    const std::filesystem::path native = kt::NativePath(path);
+    std::error_code error;
+    const auto status = std::filesystem::status(native, error);
+    if (std::filesystem::is_directory(status)) {
         throw Failure("cannot read the key file " + Quoted(path) +
                       ": it is a folder, not a key file");
     }
-    std::ifstream file(path, std::ios::binary);
+    if (!error && !std::filesystem::is_regular_file(status)) {
+        throw Failure("cannot read the key file " + Quoted(path) +
+                      ": it is not a regular file (a device or a pipe)");
+    }
+    if (const auto size = std::filesystem::file_size(native, error);
+        !error && size > MaxKeyFileBytes) {
+        throw Failure("cannot read the key file " + Quoted(path) +
+                      ": it is larger than 1 MiB, which no key file is");
+    }
+    std::ifstream file(native, std::ios::binary);
     if (!file) {
         throw Failure("cannot read the key file " + Quoted(path) + ": " +
                       std::generic_category().message(errno));
     }
+    // A file that grows while it is read still gives no more than the cap.
     std::string line;
-    std::getline(file, line);
+    char character = 0;
+    while (line.size() <= MaxKeyFileBytes && file.get(character) && character != '\n') {
+        line.push_back(character);
+    }
+    if (line.size() > MaxKeyFileBytes) {
+        throw Failure("cannot read the key file " + Quoted(path) +
+                      ": it is larger than 1 MiB, which no key file is");
+    }
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();
     }
@@ -175,8 +119,8 @@ std::string ObtainKey(const std::optional<std::string>& keyFile) {
     std::string text;
     if (keyFile) {
         text = FirstLineOf(*keyFile);
-    } else if (const char* fromEnvironment = std::getenv("KALVOR_KEY")) {
-        text = fromEnvironment;
+    } else if (const auto fromEnvironment = kt::EnvironmentValue("KALVOR_KEY")) {
+        text = *fromEnvironment;
     } else {
         text = AskKeyOnTerminal();
     }
@@ -197,7 +141,8 @@ std::string ObtainKey(const std::optional<std::string>& keyFile) {
 }
 
 // Why a file could not be mapped, in the user's words.
-std::string WhyNotOpened(const std::string& path) {
+std::string WhyNotOpened(const std::string& text) {
+    const std::filesystem::path path = kt::NativePath(text);
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (error) {

@@ -188,6 +188,7 @@ TEST(KalvorRoadCli, RefusesBadInputClearly) {
         EXPECT_EQ(run.out, "") << row.what;
     }
     EXPECT_EQ(ReadBytes(folder / "old.png"), (Bytes{'o', 'l', 'd'}));
+    EXPECT_EQ(ReadBytes(folder / "plain.bin"), Bytes(40, 'a'));
 }
 
 TEST(KalvorRoadCli, EachCommandHasItsHelp) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,9 +31,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(directory_); }
 
-    Outcome Run(const std::string& arguments) const {
-        const std::string command = "cd '" + directory_.string() + "' && '" TAVLO_CLI_PATH "' " +
-                                    arguments + " > cli.out 2> cli.err";
+    // shellPrefix runs in the same shell first, for limits the tool inherits.
+    Outcome Run(const std::string& arguments, const std::string& shellPrefix = "") const {
+        const std::string command = "cd '" + directory_.string() + "' && " + shellPrefix + " '" +
+                                    TAVLO_CLI_PATH "' " + arguments + " > cli.out 2> cli.err";
         const int raw = std::system(command.c_str());
         Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Get("cli.out"), Get("cli.err")};
         std::filesystem::remove(directory_ / "cli.out");
@@ -52,6 +54,17 @@ protected:
     void MakeKeys(const std::string& digits = "") const {
         const Outcome made = Run("keygen " + digits + " --private key.pri --public key.pub");
         ASSERT_EQ(made.status, 0) << made.err;
+    }
+
+    // Every file of the folder with its bytes, to show that a command changed nothing.
+    std::map<std::string, std::string> Snapshot() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(directory_)) {
+            const std::string name = entry.path().filename().string();
+            files[name] =
+                std::filesystem::is_regular_file(entry.path()) ? Get(name) : "(not a file)";
+        }
+        return files;
     }
 
     std::filesystem::path directory_;

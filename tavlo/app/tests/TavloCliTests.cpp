@@ -1,3 +1,4 @@
+#include "TavloCliFixture.h"
 #include "Unit_RSA.h"
 #include "uDocumentFiles.h"
 #include "uSignature.h"
@@ -21,62 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* Success = "Otentikasi berhasil!\n";
 constexpr const char* Failure = "Otentikasi gagal, ada perubahan pada file!\n";
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-// Runs tavlo-cli in the test's own folder; arguments are plain words without quotes.
-class TavloCliTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        directory_ = fs::temp_directory_path() /
-                     ("tavlo_cli_" + std::to_string(::getpid()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(directory_);
-        fs::create_directories(directory_);
-    }
-    void TearDown() override { fs::remove_all(directory_); }
-
-    // shellPrefix runs in the same shell first, for limits the tool inherits.
-    Outcome Run(const std::string& arguments, const std::string& shellPrefix = "") const {
-        const std::string command = "cd '" + directory_.string() + "' && " + shellPrefix + " '" +
-                                    TAVLO_CLI_PATH "' " + arguments + " > cli.out 2> cli.err";
-        const int raw = std::system(command.c_str());
-        Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Get("cli.out"), Get("cli.err")};
-        fs::remove(directory_ / "cli.out");
-        fs::remove(directory_ / "cli.err");
-        return outcome;
-    }
-
-    void Put(const std::string& name, const std::string& bytes) const {
-        std::ofstream(directory_ / name, std::ios::binary) << bytes;
-    }
-    std::string Get(const std::string& name) const {
-        std::ifstream in(directory_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::string PathOf(const std::string& name) const { return (directory_ / name).string(); }
-
-    void MakeKeys(const std::string& digits = "") const {
-        const Outcome made = Run("keygen " + digits + " --private key.pri --public key.pub");
-        ASSERT_EQ(made.status, 0) << made.err;
-    }
-
-    // Every file of the folder with its bytes, to show that a command changed nothing.
-    std::map<std::string, std::string> Snapshot() const {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : fs::directory_iterator(directory_)) {
-            const std::string name = entry.path().filename().string();
-            files[name] = fs::is_regular_file(entry.path()) ? Get(name) : "(not a file)";
-        }
-        return files;
-    }
-
-    fs::path directory_;
-};
 
 TEST_F(TavloCliTest, KeygenWritesTwoKeyFilesOfTheSameModulus) {
     MakeKeys();
