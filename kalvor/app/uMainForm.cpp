@@ -7,6 +7,7 @@
 #include "uFileDialog.h"
 #include "uHexView.h"
 #include "uKeyDialogParts.h"
+#include "uVersion.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -239,8 +240,12 @@ void TMainForm::FormResize() {
 void TMainForm::OpenButtonClick() {
     if (!OpenDialog1->Execute())
         return;
+    OpenFile(OpenDialog1->FileName);
+}
+
+void TMainForm::OpenFile(const QString& fileName) {
     CloseButtonClick();
-    if (SourceStream->Open(kt::LibraryPath(OpenDialog1->FileName))) {
+    if (SourceStream->Open(kt::LibraryPath(fileName))) {
         CloseButton->setEnabled(true);
         EncryptButton->setEnabled(true);
         DecryptButton->setEnabled(LooksEncrypted(SourceStream->Bytes()));
@@ -314,7 +319,8 @@ void TMainForm::DecryptButtonClick() {
 
 void TMainForm::AboutButtonClick() {
     QMessageBox(QMessageBox::Information, QStringLiteral("About"),
-                QStringLiteral("Kalvor 1.0\n\nBy:\n  Kalvor developers"), QMessageBox::Ok, this)
+                QStringLiteral("Kalvor %1\n\nBy:\n  Kalvor developers").arg(kt::Version),
+                QMessageBox::Ok, this)
         .exec();
 }
 

@@ -57,6 +57,9 @@ public:
     void FormCreate();
     void FormResize();
     void OpenButtonClick();
+    // What Open does once a file is chosen: closes both files, then opens fileName as the source.
+    // A file that cannot be opened leaves nothing open, and nothing is said.
+    void OpenFile(const QString& fileName);
     void CloseButtonClick();
     void EncryptButtonClick();
     void DecryptButtonClick();

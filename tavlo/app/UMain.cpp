@@ -246,7 +246,10 @@ void TfrmMain::lblEncClick() {
     DlgBuka->InitialDir = QCoreApplication::applicationDirPath();
     if (!DlgBuka->Execute())
         return;
-    const QString fileName = DlgBuka->FileName;
+    OpenDocument(DlgBuka->FileName);
+}
+
+void TfrmMain::OpenDocument(const QString& fileName) {
     const std::string path = kt::LibraryPath(fileName);
     // Read before anything changes: a file that cannot be read leaves the window as it was.
     mmInput->SetDocumentBytes(NormalizeDocument(ReadFileBytes(path)));

@@ -48,6 +48,9 @@ public:
     std::string DocumentText() const;
 
     void lblEncClick();
+    // What Buka does once a file is chosen. A file that cannot be read raises the error and leaves
+    // the window as it was.
+    void OpenDocument(const QString& fileName);
     void lblDecClick();
     void lblKeluarClick();
     void lblSignClick();

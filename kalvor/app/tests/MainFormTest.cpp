@@ -1,4 +1,5 @@
 #include "uApplication.h"
+#include "uCommandLine.h"
 #include "uDecryptForm.h"
 #include "uEncryptForm.h"
 #include "uFileDialog.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -346,6 +348,29 @@ TEST_F(MainForm, FailedOpenEmptiesBothViews) {
         EXPECT_EQ(State(), (Buttons{true, false, false, false, true})) << failing.toStdString();
         EXPECT_EQ(form.MPHexEditor1->DataSize(), 0u);
         EXPECT_EQ(form.MPHexEditor2->DataSize(), 0u);
+    }
+}
+
+// The start-up of the program with a file name on its command line: the file opens as a chosen
+// one does, and one that cannot be opened leaves nothing open and says nothing.
+TEST_F(MainForm, AFileNamedOnTheCommandLineOpensAsOpenDoes) {
+    const struct {
+        QString path;
+        Buttons state;
+    } cases[] = {
+        {Write("letter.enc", QByteArray("ENC\x00\x01\x00\x00\x00", 8)),
+         {true, true, true, true, true}},
+        {Write("letter.txt", "Dear reader"), {true, true, true, false, true}},
+        {folder.filePath("missing.txt"), {true, false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const auto fileName = kt::FileToOpen({"kalvor", c.path}, {});
+        ASSERT_EQ(fileName, c.path);
+        kt::RunHandler([&] { form.OpenFile(*fileName); });
+        EXPECT_EQ(State(), c.state);
+        EXPECT_EQ(form.MPHexEditor1->DataSize(),
+                  static_cast<std::uint64_t>(QFileInfo(c.path).size()));
     }
 }
 

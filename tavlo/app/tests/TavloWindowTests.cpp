@@ -6,6 +6,8 @@
 #include "UOtentikasi.h"
 #include "Unit_RSA.h"
 #include "uAbout.h"
+#include "uApplication.h"
+#include "uCommandLine.h"
 #include "uDlgKunci.h"
 #include "uDocumentEditor.h"
 #include "uKeyForm.h"
@@ -219,6 +221,40 @@ TEST_F(Tavlo, BukaOfAFileThatCannotBeReadChangesNothing) {
     EXPECT_TRUE(missing.text.contains("missing.txt")) << missing.text.toStdString();
     EXPECT_EQ(MainState(), stateClosedSigned);
     EXPECT_TRUE(frmMain->mmInput->toPlainText().isEmpty());
+}
+
+// The start-up of the program with a file name on its command line: the document opens as Buka
+// opens it, and one that cannot be read is told as Buka tells it, with the window at its start.
+TEST(TavloStart, ADocumentNamedOnTheCommandLineOpensAsBukaOpensIt) {
+    const QTemporaryDir folder;
+    WriteFile(folder.filePath("letter.dsf"), "<ds>AB 2</ds>\r\nHello");
+    WriteFile(folder.filePath("letter.txt"), "Dear reader");
+    const struct {
+        QString name;
+        TMainState state;
+        QString text;
+    } cases[] = {
+        {"letter.dsf", stateSignedOpen, "<ds>AB 2</ds>\nHello"},
+        {"letter.txt", statePlainOpen, "Dear reader"},
+        {"missing.txt", stateStart, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const TTavloWindows windows;
+        frmMain->show();
+        const auto fileName = kt::FileToOpen({"tavlo", folder.filePath(c.name)}, {});
+        ASSERT_EQ(fileName, folder.filePath(c.name));
+        TMessage message;
+        if (c.state == stateStart)
+            WhenMessage(message);
+        kt::RunHandler([&] { frmMain->OpenDocument(*fileName); });
+        EXPECT_EQ(MainState(), c.state);
+        EXPECT_EQ(frmMain->mmInput->toPlainText(), c.text);
+        if (c.state == stateStart) {
+            EXPECT_EQ(message.title, "Error");
+            EXPECT_TRUE(message.text.contains(c.name)) << message.text.toStdString();
+        }
+    }
 }
 
 // Buka opens on the first filter, then on the one chosen when it last closed with OK.
