@@ -5,9 +5,19 @@
 # from the installed files (their pictures go to build-package/pictures/), removes the package and
 # checks that nothing of it is left. Needs root, or sudo, to install.
 #
+# With --windows it also cross-builds kalvor-cli.exe and tavlo-cli.exe, statically linked, packs
+# them with the README into a zip, and runs them under wine from the zip unpacked into an empty
+# folder.
+#
 #     bash scripts/package.sh              the .deb, in build-package/
+#     bash scripts/package.sh --windows    and the zip, in build-package-windows/
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+case "${1:-}" in
+  "") windows=no ;;
+  --windows) windows=yes ;;
+  *) echo "usage: $0 [--windows]" >&2; exit 2 ;;
+esac
 bash "$top/scripts/deps.sh" --package
 
 build="$top/build-package"
@@ -24,6 +34,7 @@ rm -f "$build"/*.deb
 debs=("$build"/*.deb)
 deb=${debs[0]}
 package=$(dpkg-deb -f "$deb" Package)
+version=$(dpkg-deb -f "$deb" Version)
 echo "package: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
 dpkg-deb -f "$deb" Depends | sed 's/^/depends: /'
 
@@ -123,4 +134,57 @@ if [ -e /usr/share/mime/application/x-tavlo-signed-document.xml ]; then
 fi
 [ "$left" -eq 0 ]
 echo "removed: nothing left"
+echo "package.sh: the package done in $((SECONDS - started)) s"
+
+[ "$windows" = yes ] || exit 0
+echo "== the Windows zip of the tools"
+bash "$top/scripts/deps.sh" --windows
+windows_build="$top/build-package-windows"
+cmake -S "$top" -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
+  -DKT_BUILD_GUI=OFF -DKT_BUILD_TESTS=OFF >/dev/null
+cmake --build "$windows_build" -j "$(nproc)" --target kalvor-cli tavlo-cli
+name=$package-$version-windows-x64
+stage="$windows_build/$name"
+rm -rf "$stage" "$windows_build/$name.zip"
+mkdir -p "$stage"
+cp "$windows_build/kalvor/app/kalvor-cli.exe" "$windows_build/tavlo/app/tavlo-cli.exe" "$stage/"
+x86_64-w64-mingw32-strip "$stage"/*.exe
+# Notepad and every other Windows editor read CR LF line ends.
+sed 's/$/\r/' "$top/README.md" >"$stage/README.txt"
+(cd "$windows_build" && zip -q -r -X "$name.zip" "$name")
+zip=$windows_build/$name.zip
+echo "zip: $(basename "$zip"), $(du -k "$zip" | cut -f1) KiB"
+
+# Statically linked: the tools import nothing but the DLLs of Windows itself.
+for exe in "$stage"/*.exe; do
+  if x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' |
+    grep -viE '^(kernel32|msvcrt|user32|advapi32|ws2_32|shell32|ucrtbase|api-ms-win-.*)\.dll$'; then
+    echo "$(basename "$exe") needs a DLL that a bare Windows lacks" >&2
+    exit 1
+  fi
+done
+
+# Unpacked into an empty folder and run there, as a student would on a bare machine.
+wine=/usr/lib/wine/wine64
+export WINEPREFIX="$windows_build/wine-prefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+trap 'cleanup; /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+[ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot -i >/dev/null 2>&1
+empty=$(mktemp -d)
+unzip -q "$zip" -d "$empty"
+cp "$top/README.md" "$empty/$name/letter.txt"
+(
+  cd "$empty/$name"
+  "$wine" kalvor-cli.exe --version | tr -d '\r' | grep -qx "kalvor-cli $version"
+  "$wine" tavlo-cli.exe --version | tr -d '\r' | grep -qx "tavlo-cli $version"
+  KALVOR_KEY=classroom "$wine" kalvor-cli.exe encrypt --mode cbc -o letter.enc letter.txt
+  KALVOR_KEY=classroom "$wine" kalvor-cli.exe decrypt -o letter.back letter.enc
+  cmp letter.txt letter.back
+  "$wine" tavlo-cli.exe keygen --digits 20 --private class.pri --public class.pub
+  "$wine" tavlo-cli.exe sign --key class.pri -o letter.dsf letter.txt
+  "$wine" tavlo-cli.exe verify --key class.pub letter.dsf
+)
+rm -rf "$empty"
+echo "zip checked under wine"
 echo "package.sh: done in $((SECONDS - started)) s"
