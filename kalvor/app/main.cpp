@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     application.Title = QStringLiteral("Kalvor");
     kt::TApplication::setApplicationName(QStringLiteral("Kalvor"));
     kt::TApplication::setApplicationVersion(QString::fromUtf8(kt::Version));
+    // Names the menu entry, whose icon a desktop then shows for the window.
+    kt::TApplication::setDesktopFileName(QStringLiteral("kalvor"));
     const auto fileName = kt::FileToOpen(
         kt::TApplication::arguments(),
         QStringLiteral(

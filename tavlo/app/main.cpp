@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     application.Title = QStringLiteral("TAVLO");
     application.setApplicationName("TAVLO");
     application.setApplicationVersion(QString::fromUtf8(kt::Version));
+    // Names the menu entry, whose icon a desktop then shows for the window.
+    application.setDesktopFileName(QStringLiteral("tavlo"));
     const auto fileName = kt::FileToOpen(
         application.arguments(),
         QStringLiteral("TAVLO signs documents with RSA and MD5 and verifies signed documents "
