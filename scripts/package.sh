@@ -101,7 +101,8 @@ mkdir -p "$build/pictures"
 picture() {
   local title=$1 picture=$2
   shift 2
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -euc '
+  mkdir -p -m 700 "$scratch/runtime"
+  XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" bash -euc '
     title=$1 picture=$2
     shift 2
     "$@" &
