@@ -71,7 +71,7 @@ installed=$(dpkg -L "$package")
 
 echo "== the tools from PATH, in a clean shell"
 cp "$top/README.md" "$scratch/letter.txt"
-env -i HOME="$scratch" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
+env -i HOME="$scratch" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 VERSION="$version" \
   bash --noprofile --norc -euo pipefail -c '
     cd "$HOME"
     for tool in kalvor-cli tavlo-cli kalvor tavlo; do
@@ -79,6 +79,8 @@ env -i HOME="$scratch" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
       man -w "$tool" >/dev/null
     done
     man -w kalvor-cli
+    [ "$(kalvor-cli --version)" = "kalvor-cli $VERSION" ]
+    [ "$(tavlo-cli --version)" = "tavlo-cli $VERSION" ]
     tavlo-cli keygen --digits 20 --private class.pri --public class.pub
     tavlo-cli sign --key class.pri -o letter.dsf letter.txt
     tavlo-cli verify --key class.pub letter.dsf

@@ -9,6 +9,7 @@
 #include "uFileMappingStream.h"
 #include "uOutputFile.h"
 #include "uSystemText.h"
+#include "uVersion.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -27,6 +28,7 @@ constexpr const char* Usage = R"(Usage:
   kalvor-cli encrypt [--mode ecb|cbc] [--key-file FILE] [-o OUTPUT] SOURCE
   kalvor-cli decrypt [--key-file FILE] [-o OUTPUT] SOURCE
   kalvor-cli --help
+  kalvor-cli --version
 
 Encrypts SOURCE into an encrypted file that begins with "ENC", or decrypts such a file back.
 
@@ -366,6 +368,10 @@ int main(int argc, char** argv) {
         }
         if (argument == "--help" || argument == "-h") {
             std::cout << Usage;
+            return 0;
+        }
+        if (argument == "--version") {
+            std::cout << "kalvor-cli " << kt::Version << '\n';
             return 0;
         }
     }
