@@ -287,23 +287,6 @@ std::string WhyNotOpened(const std::string& text) {
     return "it cannot be mapped into memory";
 }
 
-// The dot must lie inside the file's own name and not open it, so that the proposed name stays
-// beside the source instead of naming a folder.
-std::optional<std::string> DefaultDecryptName(const std::string& source) {
-#ifdef _WIN32
-    constexpr const char* Separators = "/\\";
-#else
-    constexpr const char* Separators = "/";
-#endif
-    const auto slash = source.find_last_of(Separators);
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const auto proposed = kalvor::ProposedDecryptName(source.substr(nameStart));
-    if (!proposed) {
-        return std::nullopt;
-    }
-    return source.substr(0, nameStart) + *proposed;
-}
-
 int Run(const Command& command) {
     kalvor::TFileMappingStream source;
     if (!source.Open(command.source)) {
@@ -319,7 +302,7 @@ int Run(const Command& command) {
         output = *command.output;
     } else if (command.encrypt) {
         output = kalvor::ProposedEncryptName(command.source);
-    } else if (const auto proposed = DefaultDecryptName(command.source)) {
+    } else if (const auto proposed = kalvor::DefaultDecryptOutput(command.source)) {
         output = *proposed;
     } else {
         throw Failure("cannot derive an output name from " + Quoted(command.source) +

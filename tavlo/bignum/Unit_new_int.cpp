@@ -15,24 +15,16 @@
 
 namespace tavlo {
 
-namespace {
-
-// A message box shows the start of a long text only.
-std::string InvalidIntegerMessage(std::string_view text) {
+std::string ShownText(std::string_view text) {
     constexpr std::size_t shownLength = 40;
-    std::string message = "'";
-    message.append(text.substr(0, shownLength));
-    if (text.size() > shownLength) {
-        message.append("...");
-    }
-    message.append("' is not a valid integer value");
-    return message;
+    std::string shown(text.substr(0, shownLength));
+    if (text.size() > shownLength)
+        shown.append("...");
+    return shown;
 }
 
-} // namespace
-
 InvalidInteger::InvalidInteger(std::string_view text)
-    : std::runtime_error(InvalidIntegerMessage(text)) {}
+    : std::runtime_error("'" + ShownText(text) + "' is not a valid integer value") {}
 
 DivisionByZero::DivisionByZero() : std::runtime_error("Division by zero") {}
 
@@ -113,6 +105,28 @@ bool IsExactlyZero(const DigitString& text) {
 
 void CheckDigitString(std::string_view text) {
     Split(text);
+}
+
+DigitString BigCanonical(const DigitString& a) {
+    const Operand x = Split(a);
+    const std::size_t first = x.digits.find_first_not_of('0');
+    if (first == std::string_view::npos)
+        return "0";
+    const DigitString magnitude(x.digits.substr(first));
+    return x.negative ? Negated(magnitude) : magnitude;
+}
+
+int BigCompare(const DigitString& a, const DigitString& b) {
+    const DigitString x = BigCanonical(a);
+    const DigitString y = BigCanonical(b);
+    const bool xNegative = x.front() == '-';
+    const bool yNegative = y.front() == '-';
+    if (xNegative != yNegative)
+        return xNegative ? -1 : 1;
+    // Canonical magnitudes compare by length first, then digit by digit.
+    int byMagnitude = x.size() != y.size() ? (x.size() < y.size() ? -1 : 1) : x.compare(y);
+    byMagnitude = byMagnitude < 0 ? -1 : byMagnitude > 0 ? 1 : 0;
+    return xNegative ? -byMagnitude : byMagnitude;
 }
 
 DigitString BigAdd(const DigitString& a, const DigitString& b) {
