@@ -177,6 +177,18 @@ TEST_F(MainForm, HasItsControlsCaptionsAndDialogSettings) {
     EXPECT_EQ(form.MPHexEditor1->font().pixelSize(), 12);
 }
 
+TEST_F(MainForm, ToolButtonCaptionsFitTheirButtons) {
+    // With whatever font the system gives for Tahoma, each caption leaves at least a pixel free at
+    // either side of its 45-pixel button, so neighbouring captions never run together.
+    for (const QToolButton* button : {form.OpenButton, form.CloseButton, form.EncryptButton,
+                                      form.DecryptButton, form.AboutButton}) {
+        EXPECT_EQ(button->size(), QSize(45, 36));
+        const int captionWidth = QFontMetrics(button->font()).horizontalAdvance(button->text());
+        EXPECT_LE(captionWidth + 2, button->width()) << button->text().toStdString();
+        EXPECT_GE(QFontInfo(button->font()).pixelSize(), 8) << button->text().toStdString();
+    }
+}
+
 TEST_F(MainForm, KeyDialogsHaveTheirLayout) {
     TEncryptForm encrypt(&form);
     TDecryptForm decrypt(&form);
