@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <exception>
@@ -82,11 +83,19 @@ TDlgKunci::TDlgKunci(QWidget* parent) : QDialog(parent) {
                       {"Kunci privat", edKPrivat, lblbgktprivat},
                       {"Nilai n", edNilain, nullptr}};
     int row = 0;
+    QWidget* previous = nullptr; // Tab goes along each row, then down to the next
     for (const auto& layoutRow : layoutRows) {
         rows->addWidget(Caption(layoutRow.caption, area), row, 0);
+        layoutRow.box->setAccessibleName(layoutRow.caption);
         rows->addWidget(layoutRow.box, row, 1, Qt::AlignLeft);
-        if (layoutRow.link != nullptr)
+        if (previous != nullptr)
+            setTabOrder(previous, layoutRow.box);
+        previous = layoutRow.box;
+        if (layoutRow.link != nullptr) {
             rows->addWidget(layoutRow.link, row, 2, Qt::AlignLeft);
+            setTabOrder(previous, layoutRow.link);
+            previous = layoutRow.link;
+        }
         ++row;
     }
     rows->setColumnStretch(2, 1);
@@ -254,6 +263,14 @@ void TDlgKunci::SetBusy(bool busy) {
         setCursor(Qt::BusyCursor);
     else
         unsetCursor();
+}
+
+void TDlgKunci::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TDlgKunci::done(int result) {
