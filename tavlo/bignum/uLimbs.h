@@ -141,30 +141,34 @@ int Compare(const std::vector<L>& a, const std::vector<L>& b) {
     return CompareLimbs(a.data(), b.data(), a.size());
 }
 
+// x[0 .. n) := step(x, y) limb by limb with a carry (or borrow) from each limb to the next, y read
+// as zeros from ny on, where the limbs stop changing once the carry is spent; returns the carry out
+// of the top. step is a radix's AddWithCarry or SubWithBorrow.
+template <class Radix, typename Radix::Limb (*Step)(typename Radix::Limb, typename Radix::Limb,
+                                                    typename Radix::Limb&)>
+typename Radix::Limb CarryInPlace(typename Radix::Limb* x, std::size_t n,
+                                  const typename Radix::Limb* y, std::size_t ny) {
+    assert(ny <= n);
+    typename Radix::Limb carry = 0;
+    for (std::size_t i = 0; i < ny; ++i)
+        x[i] = Step(x[i], y[i], carry);
+    for (std::size_t i = ny; i < n && carry != 0; ++i)
+        x[i] = Step(x[i], 0, carry);
+    return carry;
+}
+
 // x[0 .. n) += y[0 .. ny); returns the carry out of the top.
 template <class Radix>
 typename Radix::Limb AddInPlace(typename Radix::Limb* x, std::size_t n,
                                 const typename Radix::Limb* y, std::size_t ny) {
-    assert(ny <= n);
-    typename Radix::Limb carry = 0;
-    for (std::size_t i = 0; i < ny; ++i)
-        x[i] = Radix::AddWithCarry(x[i], y[i], carry);
-    for (std::size_t i = ny; i < n && carry != 0; ++i)
-        x[i] = Radix::AddWithCarry(x[i], 0, carry);
-    return carry;
+    return CarryInPlace<Radix, Radix::AddWithCarry>(x, n, y, ny);
 }
 
 // x[0 .. n) -= y[0 .. ny); returns the borrow out of the top, 0 when x was at least y.
 template <class Radix>
 typename Radix::Limb SubInPlace(typename Radix::Limb* x, std::size_t n,
                                 const typename Radix::Limb* y, std::size_t ny) {
-    assert(ny <= n);
-    typename Radix::Limb borrow = 0;
-    for (std::size_t i = 0; i < ny; ++i)
-        x[i] = Radix::SubWithBorrow(x[i], y[i], borrow);
-    for (std::size_t i = ny; i < n && borrow != 0; ++i)
-        x[i] = Radix::SubWithBorrow(x[i], 0, borrow);
-    return borrow;
+    return CarryInPlace<Radix, Radix::SubWithBorrow>(x, n, y, ny);
 }
 
 // x := x · factor + addend. In the decimal radix, factor and addend are at most 2^32, so that

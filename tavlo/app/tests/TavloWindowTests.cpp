@@ -1005,6 +1005,12 @@ TEST_F(Tavlo, ScreenReadersNameEveryCommandAndItsRole) {
         {DlgKunci->edKPublik, QAccessible::EditableText, "Kunci publik"},
         {DlgKunci->edKPrivat, QAccessible::EditableText, "Kunci privat"},
         {DlgKunci->edNilain, QAccessible::EditableText, "Nilai n"},
+        {DlgTT->Label1, QAccessible::Link, "Load Kunci"},
+        {DlgTT->lblSignOK, QAccessible::Link, "Tanda Tangani"},
+        {DlgTT->edkey, QAccessible::EditableText, "Kunci privat"},
+        {DlgTT->ednilainman, QAccessible::EditableText, "Nilai n"},
+        {DlgOtentikasi->lblSignOK, QAccessible::Link, "Otentikasi"},
+        {DlgOtentikasi->edkey, QAccessible::EditableText, "Kunci publik"},
     };
     for (const auto& row : cases) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(row.control);
