@@ -198,16 +198,17 @@ std::vector<typename Radix::Limb> MulSmall(std::vector<typename Radix::Limb> x,
     return x;
 }
 
-// a + b and, for a >= b, a - b.
+// a + b and, for a >= b, a - b. The first operand is taken by value, so that a temporary is
+// added to in place.
 template <class Radix>
-std::vector<typename Radix::Limb> Add(const std::vector<typename Radix::Limb>& a,
+std::vector<typename Radix::Limb> Add(std::vector<typename Radix::Limb> a,
                                       const std::vector<typename Radix::Limb>& b) {
-    const auto& longer = a.size() >= b.size() ? a : b;
-    const auto& shorter = a.size() >= b.size() ? b : a;
-    std::vector<typename Radix::Limb> sum(longer);
-    sum.push_back(AddInPlace<Radix>(sum.data(), longer.size(), shorter.data(), shorter.size()));
-    Trim(sum);
-    return sum;
+    if (a.size() < b.size())
+        a.resize(b.size(), 0);
+    const typename Radix::Limb carry = AddInPlace<Radix>(a.data(), a.size(), b.data(), b.size());
+    a.push_back(carry);
+    Trim(a);
+    return a;
 }
 
 template <class Radix>
