@@ -4,6 +4,10 @@
 // a clicked signal. A disabled link is drawn grey and ignores clicks. "&" marks the mnemonic as in
 // a button caption ("Bangkitkan &p"): the letter after it is underlined and Alt with that letter
 // clicks the link. mouseEntered and mouseLeft let a window change the colour on hover.
+//
+// A link works without a mouse as a button does: Tab reaches it, a dotted frame shows its focus,
+// and Enter or Space clicks it. Screen readers see a link named by its text (without the "&" and
+// the blanks in front) whose press action clicks it.
 
 #include <QColor>
 #include <QString>
@@ -25,6 +29,9 @@ public:
 
     void setUnderline(bool underline);
 
+    // Emits clicked when the link is enabled.
+    void click();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -37,6 +44,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;

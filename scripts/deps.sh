@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need; asks apt only when one is
 # missing, so a second run costs nothing. --bench: also what the benchmarks compare with; --fuzz:
-# also Clang for the fuzz targets; --windows: only what the Windows cross build and its tests need;
-# --qt-source: also what building Qt for Windows from source needs.
+# also Clang for the fuzz targets; --package: also what checks the Debian package; --windows: only
+# what the Windows cross build and its tests need; --qt-source: also what building Qt for Windows
+# from source needs.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libgtest-dev libgmock-dev libcli11-dev libstb-dev
   xvfb xauth fonts-dejavu-core
+  help2man librsvg2-bin
 )
 case "${1:-}" in
   --bench) packages+=(libgmp-dev openssl python3 coreutils time) ;;
@@ -24,6 +26,8 @@ case "${1:-}" in
   # Qt's host tools.
   --qt-source)
     packages+=(g++-mingw-w64-x86-64-posix dpkg-dev patch xz-utils) ;;
+  # What scripts/package.sh checks the package with.
+  --package) packages+=(dpkg-dev lintian desktop-file-utils appstream man-db xdotool scrot) ;;
 esac
 
 missing=()

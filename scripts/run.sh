@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the programs and starts one of them: kalvor or tavlo.
+# Installs what is missing, builds one of the programs and starts it: kalvor or tavlo.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-}
@@ -11,7 +11,9 @@ bash "$top/scripts/deps.sh"
 
 build="$top/build"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+# Only the chosen program and what it links: the other program, the tools and the package's data
+# wait for a build that asks for them.
+cmake --build "$build" -j "$(nproc)" --target "$program"
 
 binary="$build/$program/app/$program"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

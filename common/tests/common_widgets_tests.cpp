@@ -1,4 +1,5 @@
 #include "uApplication.h"
+#include "uCommandLine.h"
 #include "uFileDialog.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -163,6 +165,19 @@ public:
         return QObject::event(event);
     }
 };
+
+TEST(CommandLine, GivesTheOneFileNamedIfAny) {
+    const struct {
+        QStringList arguments;
+        std::optional<QString> file;
+    } cases[] = {
+        {{"kalvor"}, std::nullopt},
+        {{"kalvor", "letter one.txt"}, "letter one.txt"},
+        {{"kalvor", "--", "-dash.txt"}, "-dash.txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kt::FileToOpen(c.arguments, {}), c.file) << c.arguments.join(' ').toStdString();
+}
 
 TEST(ApplicationHandler, ShowsAnEscapedExceptionAndGoesOn) {
     auto* application = qobject_cast<kt::TApplication*>(QCoreApplication::instance());

@@ -11,6 +11,7 @@
 #include "uOutputFile.h"
 #include "uRoadCommands.h"
 #include "uSystemText.h"
+#include "uVersion.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -33,6 +34,7 @@ constexpr const char* Usage = R"(Usage:
   kalvor-cli recover-key --known PLAIN --encrypted FILE.enc [--json]
   kalvor-cli picture [--width W] [--skip N] FILE -o OUT.png
   kalvor-cli --help
+  kalvor-cli --version
 
 Encrypts SOURCE into an encrypted file that begins with "ENC", or decrypts such a file back.
 
@@ -144,23 +146,6 @@ Command ParseArguments(const std::vector<std::string>& arguments) {
     return command;
 }
 
-// The dot must lie inside the file's own name and not open it, so that the proposed name stays
-// beside the source instead of naming a folder.
-std::optional<std::string> DefaultDecryptName(const std::string& source) {
-#ifdef _WIN32
-    constexpr const char* Separators = "/\\";
-#else
-    constexpr const char* Separators = "/";
-#endif
-    const auto slash = source.find_last_of(Separators);
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const auto proposed = kalvor::ProposedDecryptName(source.substr(nameStart));
-    if (!proposed) {
-        return std::nullopt;
-    }
-    return source.substr(0, nameStart) + *proposed;
-}
-
 int Run(const Command& command) {
     kalvor::TFileMappingStream source;
     if (!source.Open(command.source)) {
@@ -176,7 +161,7 @@ int Run(const Command& command) {
         output = *command.output;
     } else if (command.encrypt) {
         output = kalvor::ProposedEncryptName(command.source);
-    } else if (const auto proposed = DefaultDecryptName(command.source)) {
+    } else if (const auto proposed = kalvor::DefaultDecryptOutput(command.source)) {
         output = *proposed;
     } else {
         throw Failure("cannot derive an output name from " + Quoted(command.source) +
@@ -234,6 +219,10 @@ int main(int argc, char** argv) {
         }
         if (argument == "--help" || argument == "-h") {
             std::cout << Usage;
+            return 0;
+        }
+        if (argument == "--version") {
+            std::cout << "kalvor-cli " << kt::Version << '\n';
             return 0;
         }
     }

@@ -1,14 +1,25 @@
-// Kalvor, the file encryptor: the application and its main window.
+// Kalvor, the file encryptor: the application and its main window, with the file named on the
+// command line open.
 
 #include "uApplication.h"
+#include "uCommandLine.h"
 #include "uMainForm.h"
+#include "uVersion.h"
 
 int main(int argc, char** argv) {
     kt::TApplication application(argc, argv);
     application.Title = QStringLiteral("Kalvor");
     kt::TApplication::setApplicationName(QStringLiteral("Kalvor"));
-    kt::TApplication::setApplicationVersion(QStringLiteral("1.0"));
+    kt::TApplication::setApplicationVersion(QString::fromUtf8(kt::Version));
+    // Names the menu entry, whose icon a desktop then shows for the window.
+    kt::TApplication::setDesktopFileName(QStringLiteral("kalvor"));
+    const auto fileName = kt::FileToOpen(
+        kt::TApplication::arguments(),
+        QStringLiteral(
+            "Kalvor encrypts files with a block cipher for learning, shown in hex views."));
     kalvor::TMainForm MainForm;
     MainForm.show();
+    if (fileName)
+        kt::RunHandler([&] { MainForm.OpenFile(*fileName); });
     return kt::TApplication::exec();
 }

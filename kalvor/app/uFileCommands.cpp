@@ -197,6 +197,21 @@ std::optional<std::string> ProposedDecryptName(const std::string& sourcePath) {
     return sourcePath.substr(0, dot);
 }
 
+std::optional<std::string> DefaultDecryptOutput(const std::string& sourcePath) {
+#ifdef _WIN32
+    constexpr const char* Separators = "/\\";
+#else
+    constexpr const char* Separators = "/";
+#endif
+    const auto slash = sourcePath.find_last_of(Separators);
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const auto proposed = ProposedDecryptName(sourcePath.substr(nameStart));
+    if (!proposed) {
+        return std::nullopt;
+    }
+    return sourcePath.substr(0, nameStart) + *proposed;
+}
+
 // The plain blocks are read in place from the mapping and encrypted straight into the output
 // buffer; only the last, partial block is copied to be padded with zero bytes.
 void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream& source,

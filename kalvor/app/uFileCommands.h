@@ -64,6 +64,12 @@ bool LooksEncrypted(std::span<const std::uint8_t> source);
 // before its last dot after the first character, or nothing when there is no such dot.
 std::string ProposedEncryptName(const std::string& sourcePath);
 std::optional<std::string> ProposedDecryptName(const std::string& sourcePath);
+// The output a decryption writes when no name is given (the command-line tool): the path without
+// the last extension of the file's own name, or nothing when that name has no dot after its first
+// character. It differs from the dialog's proposal on purpose: a proposal is only shown, and the
+// user sees and corrects it when the last dot lies in a folder's name ("/data.d/file" would
+// propose "/data"), while a script's output is written unseen, so it must stay beside the source.
+std::optional<std::string> DefaultDecryptOutput(const std::string& sourcePath);
 
 // Encrypts the open source into outputPath under key (at least one byte; its length is the block
 // length). Chaining IVs come from the one never-seeded generator of the process.

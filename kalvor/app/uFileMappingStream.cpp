@@ -1,5 +1,7 @@
 #include "uFileMappingStream.h"
 
+#include "uSourceGuard.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -50,6 +52,34 @@ std::size_t TMemoryStream::Read(std::uint8_t* buffer, std::size_t count) {
         position_ += copied;
     }
     return copied;
+}
+
+std::span<const std::uint8_t> TMemoryStream::BytesAt(std::uint64_t offset,
+                                                     std::size_t count) const {
+    if (memory_ == nullptr || offset >= size_)
+        return {};
+    return {memory_ + offset,
+            static_cast<std::size_t>(std::min<std::uint64_t>(count, size_ - offset))};
+}
+
+std::size_t TMemoryStream::CopyAt(std::uint64_t offset, std::uint8_t* buffer,
+                                  std::size_t count) const {
+    const auto bytes = BytesAt(offset, count);
+    if (!bytes.empty())
+        std::memcpy(buffer, bytes.data(), bytes.size());
+    return bytes.size();
+}
+
+std::size_t TFileMappingStream::CopyAt(std::uint64_t offset, std::uint8_t* buffer,
+                                       std::size_t count) const {
+    const auto bytes = BytesAt(offset, count);
+    if (bytes.empty())
+        return 0;
+    const std::uint8_t* from = bytes.data();
+    const std::size_t size = bytes.size();
+    return ReadSourceGuarded(*this, [from, buffer, size] { std::memcpy(buffer, from, size); })
+               ? size
+               : 0;
 }
 
 void TMemoryStream::SetPointer(const std::uint8_t* memory, std::uint64_t size) {

@@ -38,6 +38,13 @@ public:
     // How many bytes from the start can be read now: Size(), unless the memory is a file that
     // another program has cut short since, whose bytes past its new end no longer exist.
     virtual std::uint64_t ReadableSize() const { return size_; }
+    // Copies up to count bytes from offset into buffer without moving the position; returns how
+    // many it copied: 0 at or past the end, and 0 when the memory could not be read after all (a
+    // mapped file that another program cut short since ReadableSize() was asked).
+    virtual std::size_t CopyAt(std::uint64_t offset, std::uint8_t* buffer, std::size_t count) const;
+    // At most count bytes from offset, in place; none at or past the end. Valid until the stream
+    // closes or reopens.
+    std::span<const std::uint8_t> BytesAt(std::uint64_t offset, std::size_t count) const;
 
 protected:
     void SetPointer(const std::uint8_t* memory, std::uint64_t size);
@@ -64,6 +71,9 @@ public:
     // past the file's end would raise SIGBUS. One fstat; Windows' share mode lets nobody shorten
     // the file while it is open, so there it is Size().
     std::uint64_t ReadableSize() const override;
+    // Copies under the guard of uSourceGuard.h, so that a file cut short reads as 0 bytes.
+    std::size_t CopyAt(std::uint64_t offset, std::uint8_t* buffer,
+                       std::size_t count) const override;
     bool IsOpen() const { return View != nullptr; }
     // True when path names the open file itself, through any path, hard link or symbolic link
     // (the same device and file number); false when closed or when path names nothing.

@@ -1,6 +1,5 @@
 #include "uHexView.h"
 
-#include "uSourceGuard.h"
 #include "uWindows1252.h"
 
 #include <QApplication>
@@ -20,11 +19,7 @@ namespace kalvor {
 
 std::span<const std::uint8_t> TStreamByteSource::Read(std::uint64_t offset,
                                                       std::size_t count) const {
-    const std::uint64_t size = stream_.Size();
-    if (stream_.Memory() == nullptr || offset >= size)
-        return {};
-    const auto available = static_cast<std::size_t>(std::min<std::uint64_t>(count, size - offset));
-    return {stream_.Memory() + offset, available};
+    return stream_.BytesAt(offset, count);
 }
 
 std::size_t THexByteSource::Copy(std::uint64_t offset, std::uint8_t* buffer,
@@ -42,18 +37,7 @@ std::size_t THexByteSource::Copy(std::uint64_t offset, std::uint8_t* buffer,
 
 std::size_t TStreamByteSource::Copy(std::uint64_t offset, std::uint8_t* buffer,
                                     std::size_t count) const {
-    const auto bytes = Read(offset, count);
-    if (bytes.empty())
-        return 0;
-    const std::uint8_t* from = bytes.data();
-    const std::size_t size = bytes.size();
-    const auto copy = [from, buffer, size] { std::memcpy(buffer, from, size); };
-    const auto* file = dynamic_cast<const TFileMappingStream*>(&stream_);
-    if (file == nullptr) {
-        copy();
-        return size;
-    }
-    return ReadSourceGuarded(*file, copy) ? size : 0;
+    return stream_.CopyAt(offset, buffer, count);
 }
 
 // --- Geometry ---------------------------------------------------------------------------------

@@ -3,9 +3,10 @@
 // A read-only hex view: 16 bytes a row, the row's offset in hexadecimal at the left, the bytes as
 // two hexadecimal digits each, then the same bytes as Windows-1252 characters, under a ruler.
 //
-// The view never copies the data and never changes a byte. It paints only the rows it shows,
-// reading them through a THexByteSource at 64-bit offsets. A source over a stream reads the
-// stream's memory and size each time it paints, so a stream closed or reopened under the view
+// The view never changes a byte and never holds the data: it reads through a THexByteSource at
+// 64-bit offsets and copies only what it needs at the moment, the rows it paints (one copy a
+// paint) and a selection that Ctrl+C copies (at most MaxCopyBytes). A source over a stream reads
+// the stream's memory and size each time it paints, so a stream closed or reopened under the view
 // shows as empty or as the new file and never as freed memory; the window reloads the view after
 // every Open and Close all the same, to reset the cursor, the selection and the scroll range.
 //
@@ -46,7 +47,7 @@ public:
     std::uint64_t Size() const override { return stream_.Size(); }
     std::uint64_t ReadableSize() const override { return stream_.ReadableSize(); }
     std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t count) const override;
-    // Over a mapped file, copies under the SIGBUS guard of uSourceGuard.
+    // The stream's own copy: over a mapped file, one that a file cut short cannot crash.
     std::size_t Copy(std::uint64_t offset, std::uint8_t* buffer, std::size_t count) const override;
 
 private:

@@ -7,6 +7,7 @@
 #include "uFileDialog.h"
 #include "uHexView.h"
 #include "uKeyDialogParts.h"
+#include "uVersion.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -74,6 +75,20 @@ protected:
     }
 };
 
+// Shrinks the caption's font until the caption leaves a pixel free at either side of its button:
+// where the system has no Tahoma, the font in its place may draw "Encrypt" wider than 45 pixels,
+// and neighbouring captions would run together.
+void FitCaption(QToolButton& button) {
+    constexpr int smallestPixels = 8;
+    QFont font = button.font();
+    int pixels = QFontInfo(font).pixelSize();
+    while (pixels > smallestPixels &&
+           QFontMetrics(font).horizontalAdvance(button.text()) + 2 > button.width()) {
+        font.setPixelSize(--pixels);
+    }
+    button.setFont(font);
+}
+
 QToolButton* CreateToolButton(QToolBar& bar, const QString& name, const QString& caption,
                               const QIcon& image) {
     auto* button = new TCompactToolButton(&bar);
@@ -83,6 +98,7 @@ QToolButton* CreateToolButton(QToolBar& bar, const QString& name, const QString&
     button->setIconSize(QSize(16, 16));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFixedSize(45, 36);
+    FitCaption(*button);
     button->setAutoRaise(true);
     bar.addWidget(button);
     return button;
@@ -225,9 +241,14 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 void TMainForm::FormCreate() {
     SourceStream = std::make_unique<TFileMappingStream>();
     ResultStream = std::make_unique<TFileMappingStream>();
-    CloseButton->setEnabled(false);
-    EncryptButton->setEnabled(false);
-    DecryptButton->setEnabled(false);
+    UpdateToolButtons();
+}
+
+void TMainForm::UpdateToolButtons() {
+    const bool open = SourceStream->IsOpen();
+    CloseButton->setEnabled(open);
+    EncryptButton->setEnabled(open);
+    DecryptButton->setEnabled(open && LooksEncrypted(SourceStream->Bytes()));
 }
 
 void TMainForm::FormResize() {
@@ -239,12 +260,13 @@ void TMainForm::FormResize() {
 void TMainForm::OpenButtonClick() {
     if (!OpenDialog1->Execute())
         return;
+    OpenFile(OpenDialog1->FileName);
+}
+
+void TMainForm::OpenFile(const QString& fileName) {
     CloseButtonClick();
-    if (SourceStream->Open(kt::LibraryPath(OpenDialog1->FileName))) {
-        CloseButton->setEnabled(true);
-        EncryptButton->setEnabled(true);
-        DecryptButton->setEnabled(LooksEncrypted(SourceStream->Bytes()));
-    }
+    SourceStream->Open(kt::LibraryPath(fileName));
+    UpdateToolButtons();
     MPHexEditor1->LoadFromStream(*SourceStream);
 }
 
@@ -253,9 +275,7 @@ void TMainForm::CloseButtonClick() {
     ResultStream->Close();
     MPHexEditor1->LoadFromStream(*SourceStream);
     MPHexEditor2->LoadFromStream(*ResultStream);
-    CloseButton->setEnabled(false);
-    EncryptButton->setEnabled(false);
-    DecryptButton->setEnabled(false);
+    UpdateToolButtons();
 }
 
 template <typename Write>
@@ -314,7 +334,8 @@ void TMainForm::DecryptButtonClick() {
 
 void TMainForm::AboutButtonClick() {
     QMessageBox(QMessageBox::Information, QStringLiteral("About"),
-                QStringLiteral("Kalvor 1.0\n\nBy:\n  Kalvor developers"), QMessageBox::Ok, this)
+                QStringLiteral("Kalvor %1\n\nBy:\n  Kalvor developers").arg(kt::Version),
+                QMessageBox::Ok, this)
         .exec();
 }
 

@@ -4,8 +4,9 @@
 //
 // SourceStream holds the opened file and ResultStream the last output of Encrypt or Decrypt, each
 // shown in its view. The views read the streams' memory in place, so every handler that closes
-// or reopens a stream reloads its view right after. The tool buttons follow one rule: Close and
-// Encrypt are enabled while a source is open, Decrypt while the source also passes the "ENC" test.
+// or reopens a stream reloads its view right after. The tool buttons follow one rule, kept in
+// UpdateToolButtons: Close and Encrypt are enabled while a source is open, Decrypt while the source
+// also passes the "ENC" test.
 
 #include "uFileMappingStream.h"
 
@@ -57,6 +58,9 @@ public:
     void FormCreate();
     void FormResize();
     void OpenButtonClick();
+    // What Open does once a file is chosen: closes both files, then opens fileName as the source.
+    // A file that cannot be opened leaves nothing open, and nothing is said.
+    void OpenFile(const QString& fileName);
     void CloseButtonClick();
     void EncryptButtonClick();
     void DecryptButtonClick();
@@ -70,6 +74,9 @@ private:
     // Places the bands from top to bottom, Panel1 being panel1Height_ high.
     void ArrangeControls();
     void SetPanel1Height(int height);
+    // Enables the tool buttons by the rule above; every handler that opens or closes the source
+    // calls it.
+    void UpdateToolButtons();
     // The output of Encrypt and Decrypt: empties the result view, runs write (which creates the
     // file at path), then shows the new file. A file that cannot be created, or a source too
     // large for the format, is told in a message box captioned "Error"; any other failure ends

@@ -2,6 +2,7 @@
 
 #include "uCrypto.h"
 
+#include <cassert>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -77,6 +78,7 @@ void CopyBlock(std::uint8_t* target, const std::uint8_t* from, std::size_t count
 } // namespace
 
 void CBCInit(std::string_view key, std::span<const std::uint8_t> iv) {
+    assert(!key.empty() && iv.size() == key.size());
     CBCKey.assign(key);
     CBCKeyLen = static_cast<std::int32_t>(key.size());
     CBCRegister = std::make_unique_for_overwrite<std::uint8_t[]>(key.size());
@@ -87,6 +89,7 @@ void CBCInit(std::string_view key, std::span<const std::uint8_t> iv) {
 // dst and copying back, but the next block, which waits for the register, no longer waits for
 // the copy as well.
 void CBCEncryptBlock(const std::uint8_t* src, std::uint8_t* dst) {
+    assert(CBCRegister); // inside a run
     std::uint8_t* chain = CBCRegister.get();
     XorInto(chain, src, static_cast<std::size_t>(CBCKeyLen));
     EncryptBlock(CBCKey, chain, chain);
@@ -94,6 +97,7 @@ void CBCEncryptBlock(const std::uint8_t* src, std::uint8_t* dst) {
 }
 
 void CBCDecryptBlock(const std::uint8_t* src, std::uint8_t* dst) {
+    assert(CBCRegister); // inside a run
     std::uint8_t* chain = CBCRegister.get();
     DecryptBlock(CBCKey, src, dst);
     XorInto(dst, chain, static_cast<std::size_t>(CBCKeyLen));
@@ -101,10 +105,12 @@ void CBCDecryptBlock(const std::uint8_t* src, std::uint8_t* dst) {
 }
 
 void CBCEncryptBlocks(const std::uint8_t* src, std::uint8_t* dst, std::size_t count) {
+    assert(CBCRegister); // inside a run
     EncryptBlocksChained(CBCKey, CBCRegister.get(), src, dst, count);
 }
 
 void CBCDecryptBlocks(const std::uint8_t* src, std::uint8_t* dst, std::size_t count) {
+    assert(CBCRegister); // inside a run
     DecryptBlocksChained(CBCKey, CBCRegister.get(), src, dst, count);
 }
 

@@ -1,6 +1,7 @@
 #include "uCrypto.h"
 
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 
@@ -239,6 +240,20 @@ void DecryptShortBlocksChained(const std::uint8_t* keyBytes, std::size_t n, std:
     shape.Store(chain, previous);
 }
 
+// The byte ranges [a, a + na) and [b, b + nb) share no byte.
+[[maybe_unused]] bool Disjoint(const std::uint8_t* a, std::size_t na, const std::uint8_t* b,
+                               std::size_t nb) {
+    const auto first = reinterpret_cast<std::uintptr_t>(a);
+    const auto second = reinterpret_cast<std::uintptr_t>(b);
+    return first + na <= second || second + nb <= first;
+}
+
+// The blocks run in place or into a separate buffer, never into one that overlaps partly.
+[[maybe_unused]] bool InPlaceOrDisjoint(const std::uint8_t* src, const std::uint8_t* dst,
+                                        std::size_t length) {
+    return src == dst || Disjoint(src, length, dst, length);
+}
+
 void XorBytes(std::uint8_t* target, const std::uint8_t* with, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         target[i] ^= with[i];
@@ -254,6 +269,7 @@ void XorBytes(std::uint8_t* target, const std::uint8_t* with, std::size_t count)
 void EncryptBlock(std::string_view key, const std::uint8_t* src, std::uint8_t* dst) {
     const std::uint8_t* keyBytes = KeyBytes(key);
     const std::size_t n = key.size();
+    assert(n >= 1 && InPlaceOrDisjoint(src, dst, n));
     const unsigned wrappedBit = static_cast<std::uint8_t>(src[0] ^ keyBytes[0]) >> 7;
 
     if (n < 8) {
@@ -288,6 +304,7 @@ void EncryptBlock(std::string_view key, const std::uint8_t* src, std::uint8_t* d
 void DecryptBlock(std::string_view key, const std::uint8_t* src, std::uint8_t* dst) {
     const std::uint8_t* keyBytes = KeyBytes(key);
     const std::size_t n = key.size();
+    assert(n >= 1 && Disjoint(src, n, dst, n));
 
     if (n < 8) {
         dst[0] = static_cast<std::uint8_t>((src[n - 1] << 7) | (src[0] >> 1)) ^ keyBytes[0];
@@ -316,6 +333,7 @@ void DecryptBlock(std::string_view key, const std::uint8_t* src, std::uint8_t* d
 void EncryptBlocks(std::string_view key, const std::uint8_t* src, std::uint8_t* dst,
                    std::size_t count) {
     const std::size_t n = key.size();
+    assert(n >= 1 && InPlaceOrDisjoint(src, dst, n * count));
     if (n == 8) {
         EncryptShortBlocks<false>(KeyBytes(key), n, src, dst, count);
     } else if (n > 8 && n <= 16) {
@@ -330,6 +348,7 @@ void EncryptBlocks(std::string_view key, const std::uint8_t* src, std::uint8_t* 
 void DecryptBlocks(std::string_view key, const std::uint8_t* src, std::uint8_t* dst,
                    std::size_t count) {
     const std::size_t n = key.size();
+    assert(n >= 1 && Disjoint(src, n * count, dst, n * count));
     if (n == 8) {
         DecryptShortBlocks<false>(KeyBytes(key), n, src, dst, count);
     } else if (n > 8 && n <= 16) {
@@ -344,6 +363,8 @@ void DecryptBlocks(std::string_view key, const std::uint8_t* src, std::uint8_t* 
 void EncryptBlocksChained(std::string_view key, std::uint8_t* chain, const std::uint8_t* src,
                           std::uint8_t* dst, std::size_t count) {
     const std::size_t n = key.size();
+    assert(n >= 1 && InPlaceOrDisjoint(src, dst, n * count));
+    assert(Disjoint(chain, n, src, n * count) && Disjoint(chain, n, dst, n * count));
     if (n == 8) {
         EncryptShortBlocksChained<false>(KeyBytes(key), n, chain, src, dst, count);
     } else if (n > 8 && n <= 16) {
@@ -360,6 +381,8 @@ void EncryptBlocksChained(std::string_view key, std::uint8_t* chain, const std::
 void DecryptBlocksChained(std::string_view key, std::uint8_t* chain, const std::uint8_t* src,
                           std::uint8_t* dst, std::size_t count) {
     const std::size_t n = key.size();
+    assert(n >= 1 && Disjoint(src, n * count, dst, n * count));
+    assert(Disjoint(chain, n, src, n * count) && Disjoint(chain, n, dst, n * count));
     if (n == 8) {
         DecryptShortBlocksChained<false>(KeyBytes(key), n, chain, src, dst, count);
     } else if (n > 8 && n <= 16) {

@@ -2,6 +2,7 @@
 
 #include "uCrypto.h"
 
+#include <cassert>
 #include <string>
 
 namespace kalvor {
@@ -11,6 +12,7 @@ std::string ECBKey;
 } // namespace
 
 void ECBInit(std::string_view key) {
+    assert(!key.empty());
     ECBKey.assign(key);
 }
 

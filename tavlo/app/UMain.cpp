@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -55,8 +56,25 @@ struct TCommand {
     const char* caption;
 };
 
+// The width of the blanks that open caption, in font: the room a caption leaves for its picture.
+int LeadingBlanksWidth(const QString& caption, const QFont& font) {
+    qsizetype blanks = 0;
+    while (blanks < caption.size() && caption[blanks] == u' ')
+        ++blanks;
+    return QFontMetrics(font).horizontalAdvance(caption.left(blanks));
+}
+
+QFont CommandFont(const QFont& base) {
+    QFont font = base;
+    font.setUnderline(false);
+    font.setPointSize(9);
+    return font;
+}
+
 // A command group: a heading band with its picture, then the command links, each with its icon
-// over the blanks at the start of its caption.
+// over the blanks at the start of its caption. The heading's blanks may be narrower than its
+// picture in the font at hand: a margin then moves its text on, to leave the gap that the blanks
+// of the command rows leave after their icons.
 QWidget* CommandGroup(const QString& heading, TPicture picture,
                       std::initializer_list<TCommand> commands, QWidget* parent) {
     auto* group = new QWidget(parent);
@@ -64,6 +82,12 @@ QWidget* CommandGroup(const QString& heading, TPicture picture,
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 6);
     layout->setSpacing(2);
+
+    const QPixmap icon = CommandIcon(picture);
+    const QFont commandFont = CommandFont(group->font());
+    // A link draws its text one pixel in from its left edge.
+    const int rowGap = 1 + LeadingBlanksWidth(commands.begin()->caption, commandFont) -
+                       icon.width() / int(icon.devicePixelRatio());
 
     auto* band = new QWidget(group);
     Paint(band, clGroupHeading);
@@ -76,8 +100,13 @@ QWidget* CommandGroup(const QString& heading, TPicture picture,
     headingFont.setPointSize(10);
     headingLabel->setFont(headingFont);
     headingLabel->setStyleSheet("color: #000080;");
+    const QPixmap headingPicture = GroupPicture(picture);
+    const int pictureWidth = headingPicture.width() / int(headingPicture.devicePixelRatio());
+    headingLabel->setContentsMargins(
+        std::max(0, pictureWidth + std::max(rowGap, 0) - LeadingBlanksWidth(heading, headingFont)),
+        0, 0, 0);
     bandLayout->addWidget(headingLabel, 0, 0);
-    bandLayout->addWidget(Picture(GroupPicture(picture), band), 0, 0, Qt::AlignLeft);
+    bandLayout->addWidget(Picture(headingPicture, band), 0, 0, Qt::AlignLeft);
     layout->addWidget(band);
 
     auto* list = new QGridLayout;
@@ -89,13 +118,11 @@ QWidget* CommandGroup(const QString& heading, TPicture picture,
         link->setObjectName(command.name);
         link->setUnderline(false);
         link->setColor(clCommand);
-        QFont font = link->font();
-        font.setPointSize(9);
-        link->setFont(font);
+        link->setFont(commandFont);
         link->setMinimumHeight(20);
         *command.label = link;
         list->addWidget(link, row, 0);
-        list->addWidget(Picture(CommandIcon(picture), group), row, 0, Qt::AlignLeft);
+        list->addWidget(Picture(icon, group), row, 0, Qt::AlignLeft);
         ++row;
     }
     layout->addLayout(list);
@@ -119,7 +146,21 @@ TfrmMain::TfrmMain() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(CreateBanner());
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(12, 12, 12, 12);
+    middle->setSpacing(12);
+    // Held at the left, so that the column stays put while the document panel comes and goes.
+    middle->addWidget(CreateCommandColumn(), 0, Qt::AlignLeft);
+    middle->addWidget(CreateDocumentPanel(), 1);
+    layout->addLayout(middle, 1);
+    layout->addWidget(CreateCredits());
+    CreateDialogs();
+    ConnectCommands();
+    FormCreate();
+}
 
+QWidget* TfrmMain::CreateBanner() {
     auto* top = new QWidget(this);
     Paint(top, clNavyBand);
     top->setFixedHeight(84);
@@ -131,35 +172,36 @@ TfrmMain::TfrmMain() {
     topLayout->addStretch();
     topLayout->addWidget(BandText("digital signature  ", 30, false, top));
     topLayout->addWidget(Picture(RsaLogo(64), top));
-    layout->addWidget(top);
+    return top;
+}
 
-    auto* middle = new QHBoxLayout;
-    middle->setContentsMargins(12, 12, 12, 12);
-    middle->setSpacing(12);
-    auto* commands = new QVBoxLayout;
+QWidget* TfrmMain::CreateCommandColumn() {
+    commandColumn_ = new QWidget(this);
+    commandColumn_->setFixedWidth(230);
+    auto* commands = new QVBoxLayout(commandColumn_);
+    commands->setContentsMargins(0, 0, 0, 0);
     commands->setSpacing(10);
     commands->addWidget(CommandGroup("       Arsip", TPicture::Arsip,
                                      {{&lblEnc, "lblEnc", "      Buka"},
                                       {&lblDec, "lblDec", "      Tutup"},
                                       {&lblKeluar, "lblKeluar", "      Keluar"}},
-                                     this));
+                                     commandColumn_));
     commands->addWidget(CommandGroup("       Tanda Tangan", TPicture::TandaTangan,
                                      {{&lblSign, "lblSign", "      Pemberian Tanda Tangan"},
                                       {&lblOten, "lblOten", "      Pengujian Otentikasi"},
                                       {&lblEksDok, "lblEksDok", "      Ekstraksi Dokumen"},
                                       {&lblEksSign, "lblEksSign", "      Ekstraksi Tanda Tangan"}},
-                                     this));
+                                     commandColumn_));
     commands->addWidget(CommandGroup("       Kunci", TPicture::Kunci,
-                                     {{&lblKunci, "lblKunci", "      Pembangkitan Kunci"}}, this));
+                                     {{&lblKunci, "lblKunci", "      Pembangkitan Kunci"}},
+                                     commandColumn_));
     commands->addWidget(CommandGroup("       Bantuan", TPicture::Bantuan,
-                                     {{&Label16, "Label16", "      Perihal"}}, this));
+                                     {{&Label16, "Label16", "      Perihal"}}, commandColumn_));
     commands->addStretch();
-    auto* column = new QWidget(this);
-    column->setFixedWidth(230);
-    column->setLayout(commands);
-    commands->setContentsMargins(0, 0, 0, 0);
-    middle->addWidget(column);
+    return commandColumn_;
+}
 
+QWidget* TfrmMain::CreateDocumentPanel() {
     PnlMain = new QWidget(this);
     PnlMain->setObjectName("PnlMain");
     auto* panelLayout = new QVBoxLayout(PnlMain);
@@ -168,6 +210,7 @@ TfrmMain::TfrmMain() {
     panelLayout->addWidget(TitleBand("File Input", 28, PnlMain));
     mmInput = new TDocumentEditor(PnlMain);
     mmInput->setObjectName("mmInput");
+    mmInput->setAccessibleName("File Input");
     panelLayout->addWidget(mmInput, 1);
     btnSaveas = new QPushButton("Save As", PnlMain);
     btnSaveas->setObjectName("btnSaveas");
@@ -175,9 +218,10 @@ TfrmMain::TfrmMain() {
     buttons->addStretch();
     buttons->addWidget(btnSaveas);
     panelLayout->addLayout(buttons);
-    middle->addWidget(PnlMain, 1);
-    layout->addLayout(middle, 1);
+    return PnlMain;
+}
 
+QWidget* TfrmMain::CreateCredits() {
     auto* bottom = new QWidget(this);
     Paint(bottom, clNavyBand);
     auto* bottomLayout = new QVBoxLayout(bottom);
@@ -190,8 +234,10 @@ TfrmMain::TfrmMain() {
         credit->setAlignment(Qt::AlignHCenter);
         bottomLayout->addWidget(credit);
     }
-    layout->addWidget(bottom);
+    return bottom;
+}
 
+void TfrmMain::CreateDialogs() {
     DlgBuka = new kt::TFileDialog(kt::TFileDialog::Kind::Open, this);
     DlgBuka->setObjectName("DlgBuka");
     DlgBuka->FileMustExist = false; // Buka itself tells that a file is missing
@@ -201,7 +247,9 @@ TfrmMain::TfrmMain() {
     sdSave->setObjectName("sdSave");
     sdSave->Filter =
         "File Digital Signatures (*.dsf)|*.dsf|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
+}
 
+void TfrmMain::ConnectCommands() {
     connect(lblEnc, &kt::TLinkLabel::clicked, this, kt::HandlerSlot(this, &TfrmMain::lblEncClick));
     connect(lblDec, &kt::TLinkLabel::clicked, this, kt::HandlerSlot(this, &TfrmMain::lblDecClick));
     connect(lblKeluar, &kt::TLinkLabel::clicked, this,
@@ -220,14 +268,26 @@ TfrmMain::TfrmMain() {
             kt::HandlerSlot(this, &TfrmMain::Label16Click));
     connect(btnSaveas, &QPushButton::clicked, this,
             kt::HandlerSlot(this, &TfrmMain::btnSaveasClick));
-
-    FormCreate();
 }
 
 void TfrmMain::FormCreate() {
-    PnlMain->hide();
-    for (kt::TLinkLabel* command : {lblSign, lblOten, lblEksDok, lblEksSign, lblDec})
-        command->setEnabled(false);
+    SetState(TState::Start);
+}
+
+// The state table: the document panel and which commands are enabled in each state.
+void TfrmMain::SetState(TState state) {
+    state_ = state;
+    const bool open = state == TState::PlainOpen || state == TState::SignedOpen;
+    const bool afterSigned = state == TState::SignedOpen || state == TState::ClosedAfterSigned;
+    const bool started = state != TState::Start;
+    PnlMain->setVisible(open);
+    lblEnc->setEnabled(!open);
+    lblDec->setEnabled(started);
+    lblSign->setEnabled(started);
+    for (kt::TLinkLabel* command : {lblOten, lblEksDok, lblEksSign})
+        command->setEnabled(afterSigned);
+    for (kt::TLinkLabel* command : {lblKunci, Label16, lblKeluar})
+        command->setEnabled(true);
 }
 
 std::string TfrmMain::EkstraksiDok(std::string_view text) const {
@@ -246,28 +306,26 @@ void TfrmMain::lblEncClick() {
     DlgBuka->InitialDir = QCoreApplication::applicationDirPath();
     if (!DlgBuka->Execute())
         return;
-    const QString fileName = DlgBuka->FileName;
+    OpenDocument(DlgBuka->FileName);
+}
+
+void TfrmMain::OpenDocument(const QString& fileName) {
     const std::string path = kt::LibraryPath(fileName);
     // Read before anything changes: a file that cannot be read leaves the window as it was.
     mmInput->SetDocumentBytes(NormalizeDocument(ReadFileBytes(path)));
 
-    PnlMain->show();
-    lblKunci->setEnabled(true);
     const QString name = QFileInfo(fileName).fileName();
     const qsizetype dot = name.lastIndexOf(u'.');
     const bool signedDocument = dot >= 0 && name.mid(dot) == QLatin1String(".dsf");
-    for (kt::TLinkLabel* command : {lblOten, lblEksDok, lblEksSign})
-        command->setEnabled(signedDocument);
-    lblSign->setEnabled(true);
-    lblKeluar->setEnabled(true);
-    lblDec->setEnabled(true);
-    lblEnc->setEnabled(false);
+    SetState(signedDocument ? TState::SignedOpen : TState::PlainOpen);
 }
 
 void TfrmMain::lblDecClick() {
     mmInput->SetDocumentBytes({});
-    PnlMain->hide();
-    lblEnc->setEnabled(true);
+    if (state_ == TState::PlainOpen)
+        SetState(TState::ClosedAfterPlain);
+    else if (state_ == TState::SignedOpen)
+        SetState(TState::ClosedAfterSigned);
 }
 
 void TfrmMain::lblKeluarClick() {
@@ -304,6 +362,17 @@ void TfrmMain::lblOtenClick() {
 }
 
 void TfrmMain::lblKunciClick() {
+    // Beside the command column rather than over it, so that every command stays in sight.
+    if (!DlgKunci->isVisible()) {
+        const QPoint columnRight = commandColumn_->mapToGlobal(QPoint(commandColumn_->width(), 0));
+        QPoint place(columnRight.x() + 12, columnRight.y());
+        if (const QScreen* screen = DlgKunci->screen()) {
+            const QRect room = screen->availableGeometry();
+            place.setX(std::min(place.x(), room.right() + 1 - DlgKunci->frameGeometry().width()));
+            place.setY(std::min(place.y(), room.bottom() + 1 - DlgKunci->frameGeometry().height()));
+        }
+        DlgKunci->move(place);
+    }
     DlgKunci->show();
     DlgKunci->raise();
     DlgKunci->activateWindow();

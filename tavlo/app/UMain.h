@@ -3,10 +3,11 @@
 // The main window, the hub of the program: it holds the one open document, offers every command in
 // a column of links at its left and opens the other windows.
 //
-// The window is always in one of five states: Start, a plain or a signed document open, closed
-// after a plain or after a signed document. Buka opens a document (signed when its file name ends
-// in ".dsf", exactly) and disables itself; Tutup empties the editor and enables Buka, leaving the
-// signature commands as the last Buka set them. No other command changes the state.
+// The window is always in one of five states (TState): Start, a plain or a signed document open,
+// closed after a plain or after a signed document. Buka opens a document (signed when its file name
+// ends in ".dsf", exactly); Tutup empties the editor and leads to the matching closed state, in
+// which the signature commands stay as the last Buka set them. No other command changes the
+// state, and SetState alone shows it in the panel and the commands.
 
 #include "uDocumentEditor.h"
 #include "uFileDialog.h"
@@ -48,6 +49,9 @@ public:
     std::string DocumentText() const;
 
     void lblEncClick();
+    // What Buka does once a file is chosen. A file that cannot be read raises the error and leaves
+    // the window as it was.
+    void OpenDocument(const QString& fileName);
     void lblDecClick();
     void lblKeluarClick();
     void lblSignClick();
@@ -59,8 +63,20 @@ public:
     void btnSaveasClick();
 
 private:
+    enum class TState { Start, PlainOpen, SignedOpen, ClosedAfterPlain, ClosedAfterSigned };
+
+    QWidget* CreateBanner();
+    QWidget* CreateCommandColumn();
+    QWidget* CreateDocumentPanel();
+    QWidget* CreateCredits();
+    void CreateDialogs();
+    void ConnectCommands();
     void FormCreate();
+    void SetState(TState state);
     void ShowPart(const std::string& part);
+
+    TState state_ = TState::Start;
+    QWidget* commandColumn_ = nullptr;
 };
 
 extern TfrmMain* frmMain;

@@ -1,14 +1,26 @@
-// TAVLO, the RSA signature tool: the application and its six windows.
+// TAVLO, the RSA signature tool: the application and its six windows, with the document named on
+// the command line open.
 
 #include "UMain.h"
 #include "uApplication.h"
+#include "uCommandLine.h"
+#include "uVersion.h"
 
 int main(int argc, char** argv) {
     kt::TApplication application(argc, argv);
     // The caption of the error box: the program's name, as the user knows it.
     application.Title = QStringLiteral("TAVLO");
     application.setApplicationName("TAVLO");
+    application.setApplicationVersion(QString::fromUtf8(kt::Version));
+    // Names the menu entry, whose icon a desktop then shows for the window.
+    application.setDesktopFileName(QStringLiteral("tavlo"));
+    const auto fileName = kt::FileToOpen(
+        application.arguments(),
+        QStringLiteral("TAVLO signs documents with RSA and MD5 and verifies signed documents "
+                       "(.dsf), for learning."));
     const tavlo::TTavloWindows windows;
     tavlo::frmMain->show();
+    if (fileName)
+        kt::RunHandler([&] { tavlo::frmMain->OpenDocument(*fileName); });
     return application.exec();
 }

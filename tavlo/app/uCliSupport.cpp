@@ -28,7 +28,7 @@ SignatureCheck CheckSignedFileBytes(const std::string& bytes, const KeyFile& key
         throw std::runtime_error(std::string(error.what()) + ": " + Quoted(signedPath) +
                                  " tidak memuat bagian tanda tangan (<ds>TANDA TANGAN</ds> di "
                                  "awal berkas); baris pertamanya: '" +
-                                 ShownText(text.substr(0, text.find_first_of("\r\n"))) + "'");
+                                 ShownLine(text.substr(0, text.find_first_of("\r\n"))) + "'");
     }
 }
 

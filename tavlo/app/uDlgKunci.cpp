@@ -11,9 +11,9 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -39,12 +39,6 @@ std::string Path(const QString& fileName) {
 
 std::string Text(const QLineEdit* box) {
     return box->text().toStdString();
-}
-
-// Refused here as well as in the search, so that the message comes before the worker starts.
-void CheckDigitCountForSearch(int digits) {
-    if (digits > MaxDigits)
-        throw RsaError(std::string(MsgDigitsTooMany));
 }
 
 } // namespace
@@ -89,11 +83,19 @@ TDlgKunci::TDlgKunci(QWidget* parent) : QDialog(parent) {
                       {"Kunci privat", edKPrivat, lblbgktprivat},
                       {"Nilai n", edNilain, nullptr}};
     int row = 0;
+    QWidget* previous = nullptr; // Tab goes along each row, then down to the next
     for (const auto& layoutRow : layoutRows) {
         rows->addWidget(Caption(layoutRow.caption, area), row, 0);
+        layoutRow.box->setAccessibleName(layoutRow.caption);
         rows->addWidget(layoutRow.box, row, 1, Qt::AlignLeft);
-        if (layoutRow.link != nullptr)
+        if (previous != nullptr)
+            setTabOrder(previous, layoutRow.box);
+        previous = layoutRow.box;
+        if (layoutRow.link != nullptr) {
             rows->addWidget(layoutRow.link, row, 2, Qt::AlignLeft);
+            setTabOrder(previous, layoutRow.link);
+            previous = layoutRow.link;
+        }
         ++row;
     }
     rows->setColumnStretch(2, 1);
@@ -149,22 +151,13 @@ TDlgKunci::~TDlgKunci() {
 }
 
 int TDlgKunci::ReadDigitCount() const {
-    const std::string text = Text(edDigit);
-    int digits = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    // One plus sign may stand before the digits, as before a minus sign none may.
-    if (last - first > 1 && first[0] == '+' && first[1] != '-')
-        ++first;
-    const auto [end, error] = std::from_chars(first, last, digits);
-    if (text.empty() || error != std::errc{} || end != last)
-        throw InvalidInteger(text);
-    return digits;
+    return tavlo::ReadDigitCount(Text(edDigit));
 }
 
 void TDlgKunci::GeneratePrimeInto(QLineEdit* target, QLineEdit* other) {
     const int digits = ReadDigitCount();
-    CheckDigitCountForSearch(digits);
+    // Checked here, not only in the search, so that the message comes before the worker starts.
+    CheckPrimeDigitCount(digits);
     Run([target, digits, otherPrime = Text(other)](std::stop_token stop) {
         std::optional<DigitString> prime = GeneratePrime(digits, otherPrime, stop);
         std::function<void()> show;
@@ -184,7 +177,7 @@ void TDlgKunci::lblbgktqClick() {
 
 void TDlgKunci::lblbgktpublikClick() {
     const int digits = ReadDigitCount();
-    CheckDigitCountForSearch(digits);
+    CheckExponentDigitCount(digits);
     if (edNilaip->text().isEmpty() || edNilaiq->text().isEmpty())
         throw std::runtime_error("Isi nilai p dan nilai q terlebih dahulu.");
     Run([this, digits, p = Text(edNilaip), q = Text(edNilaiq)](std::stop_token) {
@@ -270,6 +263,14 @@ void TDlgKunci::SetBusy(bool busy) {
         setCursor(Qt::BusyCursor);
     else
         unsetCursor();
+}
+
+void TDlgKunci::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TDlgKunci::done(int result) {

@@ -62,6 +62,11 @@ public:
     void done(int result) override;
     void FormClose();
 
+protected:
+    // Esc does nothing here: closing empties p, q and the keys, which a stray key must not throw
+    // away. The close box closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // The part of a command that runs on the worker; it returns what the window thread does with
     // the result.

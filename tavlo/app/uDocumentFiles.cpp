@@ -356,10 +356,10 @@ KeyFile ReadKeyFile(const std::string& path) {
     return key;
 }
 
-std::string ShownText(std::string_view text, std::size_t shownLength) {
+std::string ShownLine(std::string_view text) {
     static constexpr char HexDigits[] = "0123456789ABCDEF";
     std::string shown;
-    for (const char c : text.substr(0, shownLength)) {
+    for (const char c : ShownText(text)) {
         const auto code = static_cast<unsigned char>(c);
         if (code < 0x20 || code == 0x7F) {
             shown += "\\x";
@@ -368,9 +368,6 @@ std::string ShownText(std::string_view text, std::size_t shownLength) {
         } else {
             shown += c;
         }
-    }
-    if (text.size() > shownLength) {
-        shown += "...";
     }
     return shown;
 }
@@ -384,7 +381,7 @@ void CheckKeyFile(const KeyFile& key, const std::string& path) {
         try {
             CheckDigitString(line.text);
         } catch (const InvalidInteger&) {
-            throw std::runtime_error("'" + ShownText(line.text) +
+            throw std::runtime_error("'" + ShownLine(line.text) +
                                      "' is not a valid integer value (" + path + ", line " +
                                      line.what + "; a key file holds two decimal numbers)");
         }

@@ -62,11 +62,11 @@ struct KeyFile {
 // ReadFileBytes refuses, and a file beyond MaxKeyFileBytes with MsgKeyFileTooLarge.
 KeyFile ReadKeyFile(const std::string& path);
 // Raises std::runtime_error naming path and the line when a line is not a decimal integer: the
-// library's "'%s' is not a valid integer value" with the text shown by ShownText.
+// library's "'%s' is not a valid integer value" with the text shown by ShownLine.
 void CheckKeyFile(const KeyFile& key, const std::string& path);
-// The first shownLength bytes of text with every control character written as \xNN, and "..."
-// when more follow: a NUL or a line break in a file cannot cut or break a one-line message.
-std::string ShownText(std::string_view text, std::size_t shownLength = 40);
+// ShownText (the start of a long text) with every control character written as \xNN: a NUL or a
+// line break in a file cannot cut or break a one-line message.
+std::string ShownLine(std::string_view text);
 // ownerOnly: the file is readable and writable by its owner alone (a private key).
 void WriteKeyFile(const std::string& path, const KeyFile& key, bool ownerOnly);
 // Both key files, the private one readable by its owner alone, written completely before either

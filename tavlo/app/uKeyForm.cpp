@@ -40,6 +40,8 @@ TKeyForm::TKeyForm(const TMakeUp& makeUp, QWidget* parent)
     edkey->setObjectName("edkey");
     ednilainman = new QLineEdit(area);
     ednilainman->setObjectName("ednilainman");
+    edkey->setAccessibleName(makeUp.keyCaption);
+    ednilainman->setAccessibleName("Nilai n");
     rows->addWidget(Caption(makeUp.keyCaption, area), 0, 0);
     rows->addWidget(edkey, 0, 1);
     rows->addWidget(Caption("Nilai n", area), 1, 0);

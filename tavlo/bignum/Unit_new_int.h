@@ -40,6 +40,16 @@ public:
 // Throws InvalidInteger unless text is a DigitString.
 void CheckDigitString(std::string_view text);
 
+// The canonical form of a DigitString: leading zeros dropped, "-" kept for a value below zero.
+DigitString BigCanonical(const DigitString& a);
+// -1, 0 or 1 as the value of a is below, equal to or above the value of b, whatever their
+// leading zeros and however zero is written.
+int BigCompare(const DigitString& a, const DigitString& b);
+
+// The start of a text as a message quotes it: the first 40 characters, then "..." when there are
+// more, so that a long token cannot fill a message box.
+std::string ShownText(std::string_view text);
+
 // a + b. With both operands non-negative the sum is written as wide as the longer operand, or
 // wider if the value needs it ("007" + "5" = "012"). Mixed signs subtract the magnitudes
 // (canonical); two negative operands give the padded sum of the magnitudes with "-" in front,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <utility>
 
@@ -16,19 +17,18 @@ bool IsNegative(std::string_view number) {
     return number.front() == '-';
 }
 
-// The canonical form of a non-negative DigitString.
-DigitString WithoutLeadingZeros(std::string_view digits) {
-    const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string_view::npos ? DigitString("0") : DigitString(digits.substr(first));
-}
-
 bool IsZero(std::string_view canonical) {
     return canonical == "0";
 }
 
-// Compares two canonical non-negative DigitStrings by value.
-bool IsLess(std::string_view a, std::string_view b) {
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
+// The canonical form of text when it is a DigitString; a prime typed in some other form (or none
+// yet) equals no candidate.
+std::optional<DigitString> CanonicalIfDigits(const DigitString& text) {
+    try {
+        return BigCanonical(text);
+    } catch (const InvalidInteger&) {
+        return std::nullopt;
+    }
 }
 
 // A number a user typed: decimal digits, not negative; its canonical form.
@@ -37,7 +37,7 @@ DigitString ReadNonNegative(const DigitString& number, std::string_view negative
     if (IsNegative(number)) {
         throw RsaError(std::string(negativeMessage));
     }
-    return WithoutLeadingZeros(number);
+    return BigCanonical(number);
 }
 
 void CheckKeyAndModulus(const DigitString& key, const DigitString& modulus) {
@@ -166,14 +166,9 @@ void ForEachToken(std::string_view text, const Visit& visit) {
 }
 
 [[noreturn]] void ThrowNotHexadecimal(std::string_view token) {
-    // A message box shows the start of a long token only.
-    constexpr std::size_t shownLength = 40;
     const std::size_t placeholder = MsgTokenNotHexadecimal.find("%s");
     std::string message(MsgTokenNotHexadecimal.substr(0, placeholder));
-    message.append(token.substr(0, shownLength));
-    if (token.size() > shownLength) {
-        message.append("...");
-    }
+    message.append(ShownText(token));
     message.append(MsgTokenNotHexadecimal.substr(placeholder + 2));
     throw RsaError(message);
 }
@@ -188,18 +183,46 @@ void AppendPadded(std::string& out, const DigitString& m, std::size_t width) {
 
 } // namespace
 
-RsaPublicKeyParts RsaMakePublicKey(const DigitString& p, const DigitString& q, int digits) {
-    const DigitString first = ReadNonNegative(p, MsgPrimeTooSmall);
-    const DigitString second = ReadNonNegative(q, MsgPrimeTooSmall);
-    if (IsLess(first, "2") || IsLess(second, "2")) {
-        throw RsaError(std::string(MsgPrimeTooSmall));
+int ReadDigitCount(std::string_view text) {
+    int digits = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    // One plus sign may stand before the digits, as a minus sign may; never both.
+    if (last - first > 1 && first[0] == '+' && first[1] != '-') {
+        ++first;
     }
+    const auto [end, error] = std::from_chars(first, last, digits);
+    if (text.empty() || error != std::errc{} || end != last) {
+        throw InvalidInteger(text);
+    }
+    return digits;
+}
+
+void CheckPrimeDigitCount(int digits) {
+    if (digits < MinPrimeDigits) {
+        throw RsaError(std::string(MsgPrimeDigitsTooFew));
+    }
+    if (digits > MaxDigits) {
+        throw RsaError(std::string(MsgDigitsTooMany));
+    }
+}
+
+void CheckExponentDigitCount(int digits) {
     if (digits < 1) {
         throw RsaError(std::string(MsgExponentDigitsTooFew));
     }
     if (digits > MaxDigits) {
         throw RsaError(std::string(MsgDigitsTooMany));
     }
+}
+
+RsaPublicKeyParts RsaMakePublicKey(const DigitString& p, const DigitString& q, int digits) {
+    const DigitString first = ReadNonNegative(p, MsgPrimeTooSmall);
+    const DigitString second = ReadNonNegative(q, MsgPrimeTooSmall);
+    if (BigCompare(first, "2") < 0 || BigCompare(second, "2") < 0) {
+        throw RsaError(std::string(MsgPrimeTooSmall));
+    }
+    CheckExponentDigitCount(digits);
 
     // Canonical factors give a canonical product: a modulus with a leading zero would count that
     // zero in the block length and spoil the blocks.
@@ -295,8 +318,8 @@ std::optional<DigitString> RsaDecryptAtMost(const DigitString& key, const DigitS
 
     const std::size_t blockLength = modulus.size() - 1;
     const DigitString countText = HexToDec(countToken);
-    const DigitString count = WithoutLeadingZeros(countText);
-    if (IsLess(std::to_string(INT_MAX), count)) {
+    const DigitString count = BigCanonical(countText);
+    if (BigCompare(count, std::to_string(INT_MAX)) > 0) {
         throw InvalidInteger(countText);
     }
     // A changed count still decrypts, to digits that fail the comparison; only a count that
@@ -324,13 +347,8 @@ std::optional<DigitString> RsaDecryptAtMost(const DigitString& key, const DigitS
 
 std::optional<DigitString> GeneratePrime(int digits, const DigitString& otherPrime,
                                          std::stop_token stop, PrimeSearchStats* stats) {
-    if (digits < MinPrimeDigits) {
-        throw RsaError(std::string(MsgPrimeDigitsTooFew));
-    }
-    if (digits > MaxDigits) {
-        throw RsaError(std::string(MsgDigitsTooMany));
-    }
-    const DigitString other = WithoutLeadingZeros(otherPrime);
+    CheckPrimeDigitCount(digits);
+    const std::optional<DigitString> other = CanonicalIfDigits(otherPrime);
     PrimeSearchStats counted;
     DigitString previous;
     std::optional<DigitString> prime;

@@ -59,6 +59,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A digit count as a user types it, in the key window and on the command line alike: a decimal
+// integer with an optional sign ("+7", "-4", "007") that fits a signed 32-bit integer. Anything
+// else raises InvalidInteger with the text.
+int ReadDigitCount(std::string_view text);
+// The digit counts a prime search accepts, MinPrimeDigits to MaxDigits, and those a public
+// exponent accepts, 1 to MaxDigits; RsaError with MsgPrimeDigitsTooFew, MsgExponentDigitsTooFew
+// or MsgDigitsTooMany otherwise.
+void CheckPrimeDigitCount(int digits);
+void CheckExponentDigitCount(int digits);
+
 // "List index out of bounds (%d)": a signature text of fewer than two tokens, with the index of
 // the missing last block (-1 for one token, -2 for none).
 class ListIndexOutOfBounds : public std::out_of_range {

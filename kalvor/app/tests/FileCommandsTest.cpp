@@ -511,6 +511,28 @@ TEST(ProposedNames, FollowTheSourcePath) {
     }
 }
 
+TEST(DefaultDecryptOutput, DropsTheLastExtensionOfTheFileNameOnly) {
+    const struct {
+        const char* source;
+        const char* output; // null: no default
+    } cases[] = {
+        {"/home/ana/report.txt.enc", "/home/ana/report.txt"},
+        {"report.enc", "report"},
+        {"/data.d/file", nullptr}, // a dot in a folder's name is no extension
+        {"/data.d/.profile", nullptr},
+        {"/data.d/a.", "/data.d/a"},
+        {"noextension", nullptr},
+    };
+    for (const auto& row : cases) {
+        const auto output = DefaultDecryptOutput(row.source);
+        if (row.output == nullptr) {
+            EXPECT_FALSE(output) << row.source;
+        } else {
+            EXPECT_EQ(output, std::optional<std::string>(row.output)) << row.source;
+        }
+    }
+}
+
 struct KeyCase {
     std::u16string text;
     std::optional<std::string> bytes;

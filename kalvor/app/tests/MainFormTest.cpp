@@ -1,4 +1,5 @@
 #include "uApplication.h"
+#include "uCommandLine.h"
 #include "uDecryptForm.h"
 #include "uEncryptForm.h"
 #include "uFileDialog.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -173,6 +175,18 @@ TEST_F(MainForm, HasItsControlsCaptionsAndDialogSettings) {
     EXPECT_EQ(form.SaveDialog1->Filter, "All Files|*.*");
     EXPECT_TRUE(form.MPHexEditor1->font().fixedPitch());
     EXPECT_EQ(form.MPHexEditor1->font().pixelSize(), 12);
+}
+
+TEST_F(MainForm, ToolButtonCaptionsFitTheirButtons) {
+    // With whatever font the system gives for Tahoma, each caption leaves at least a pixel free at
+    // either side of its 45-pixel button, so neighbouring captions never run together.
+    for (const QToolButton* button : {form.OpenButton, form.CloseButton, form.EncryptButton,
+                                      form.DecryptButton, form.AboutButton}) {
+        EXPECT_EQ(button->size(), QSize(45, 36));
+        const int captionWidth = QFontMetrics(button->font()).horizontalAdvance(button->text());
+        EXPECT_LE(captionWidth + 2, button->width()) << button->text().toStdString();
+        EXPECT_GE(QFontInfo(button->font()).pixelSize(), 8) << button->text().toStdString();
+    }
 }
 
 TEST_F(MainForm, KeyDialogsHaveTheirLayout) {
@@ -346,6 +360,29 @@ TEST_F(MainForm, FailedOpenEmptiesBothViews) {
         EXPECT_EQ(State(), (Buttons{true, false, false, false, true})) << failing.toStdString();
         EXPECT_EQ(form.MPHexEditor1->DataSize(), 0u);
         EXPECT_EQ(form.MPHexEditor2->DataSize(), 0u);
+    }
+}
+
+// The start-up of the program with a file name on its command line: the file opens as a chosen
+// one does, and one that cannot be opened leaves nothing open and says nothing.
+TEST_F(MainForm, AFileNamedOnTheCommandLineOpensAsOpenDoes) {
+    const struct {
+        QString path;
+        Buttons state;
+    } cases[] = {
+        {Write("letter.enc", QByteArray("ENC\x00\x01\x00\x00\x00", 8)),
+         {true, true, true, true, true}},
+        {Write("letter.txt", "Dear reader"), {true, true, true, false, true}},
+        {folder.filePath("missing.txt"), {true, false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const auto fileName = kt::FileToOpen({"kalvor", c.path}, {});
+        ASSERT_EQ(fileName, c.path);
+        kt::RunHandler([&] { form.OpenFile(*fileName); });
+        EXPECT_EQ(State(), c.state);
+        EXPECT_EQ(form.MPHexEditor1->DataSize(),
+                  static_cast<std::uint64_t>(QFileInfo(c.path).size()));
     }
 }
 

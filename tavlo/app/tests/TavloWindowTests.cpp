@@ -6,6 +6,8 @@
 #include "UOtentikasi.h"
 #include "Unit_RSA.h"
 #include "uAbout.h"
+#include "uApplication.h"
+#include "uCommandLine.h"
 #include "uDlgKunci.h"
 #include "uDocumentEditor.h"
 #include "uKeyForm.h"
@@ -14,13 +16,16 @@
 #include "uSignature.h"
 #include "uTandaTangan.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -219,6 +224,40 @@ TEST_F(Tavlo, BukaOfAFileThatCannotBeReadChangesNothing) {
     EXPECT_TRUE(missing.text.contains("missing.txt")) << missing.text.toStdString();
     EXPECT_EQ(MainState(), stateClosedSigned);
     EXPECT_TRUE(frmMain->mmInput->toPlainText().isEmpty());
+}
+
+// The start-up of the program with a file name on its command line: the document opens as Buka
+// opens it, and one that cannot be read is told as Buka tells it, with the window at its start.
+TEST(TavloStart, ADocumentNamedOnTheCommandLineOpensAsBukaOpensIt) {
+    const QTemporaryDir folder;
+    WriteFile(folder.filePath("letter.dsf"), "<ds>AB 2</ds>\r\nHello");
+    WriteFile(folder.filePath("letter.txt"), "Dear reader");
+    const struct {
+        QString name;
+        TMainState state;
+        QString text;
+    } cases[] = {
+        {"letter.dsf", stateSignedOpen, "<ds>AB 2</ds>\nHello"},
+        {"letter.txt", statePlainOpen, "Dear reader"},
+        {"missing.txt", stateStart, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const TTavloWindows windows;
+        frmMain->show();
+        const auto fileName = kt::FileToOpen({"tavlo", folder.filePath(c.name)}, {});
+        ASSERT_EQ(fileName, folder.filePath(c.name));
+        TMessage message;
+        if (c.state == stateStart)
+            WhenMessage(message);
+        kt::RunHandler([&] { frmMain->OpenDocument(*fileName); });
+        EXPECT_EQ(MainState(), c.state);
+        EXPECT_EQ(frmMain->mmInput->toPlainText(), c.text);
+        if (c.state == stateStart) {
+            EXPECT_EQ(message.title, "Error");
+            EXPECT_TRUE(message.text.contains(c.name)) << message.text.toStdString();
+        }
+    }
 }
 
 // Buka opens on the first filter, then on the one chosen when it last closed with OK.
@@ -810,6 +849,180 @@ TEST(LinkLabel, DisabledLinkIsGreyAndIgnoresClicks) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(link.font().underline());
+}
+
+// Every command link of the main window, in the order of its column.
+std::vector<kt::TLinkLabel*> MainCommands() {
+    return {frmMain->lblEnc,     frmMain->lblDec,   frmMain->lblKeluar,
+            frmMain->lblSign,    frmMain->lblOten,  frmMain->lblEksDok,
+            frmMain->lblEksSign, frmMain->lblKunci, frmMain->Label16};
+}
+
+QRect ScreenRect(const QWidget* widget) {
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+TEST_F(Tavlo, CommandColumnStaysAtTheLeftAndTheKeyWindowLeavesItFree) {
+    QCoreApplication::processEvents();
+    const int startLeft = frmMain->lblEnc->mapTo(frmMain, QPoint(0, 0)).x();
+    EXPECT_LT(startLeft, 40);
+    Open("letter.txt", "Dear reader");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frmMain->lblEnc->mapTo(frmMain, QPoint(0, 0)).x(), startLeft);
+    Click(frmMain->lblDec);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frmMain->lblEnc->mapTo(frmMain, QPoint(0, 0)).x(), startLeft);
+
+    Click(frmMain->lblKunci);
+    ASSERT_TRUE(DlgKunci->isVisible());
+    for (const kt::TLinkLabel* command : MainCommands())
+        EXPECT_FALSE(DlgKunci->frameGeometry().intersects(ScreenRect(command)))
+            << command->objectName().toStdString();
+}
+
+TEST_F(Tavlo, EscapeKeepsTheKeyWindowAndItsKey) {
+    Click(frmMain->lblKunci);
+    DlgKunci->edDigit->setText("3");
+    DlgKunci->edNilaip->setText("61");
+    DlgKunci->edNilaiq->setText("53");
+    RunKeyCommand(DlgKunci->lblbgktpublik);
+    const TKeyBoxes before = KeyBoxes();
+    ASSERT_FALSE(before.n.isEmpty());
+
+    QTest::keyClick(DlgKunci->edNilaip, Qt::Key_Escape);
+    QTest::keyClick(DlgKunci, Qt::Key_Escape);
+    EXPECT_TRUE(DlgKunci->isVisible());
+    EXPECT_EQ(KeyBoxes(), before);
+
+    // The close box still closes it, and empties the boxes as before.
+    DlgKunci->close();
+    EXPECT_FALSE(DlgKunci->isVisible());
+    EXPECT_TRUE(DlgKunci->edNilain->text().isEmpty());
+}
+
+TEST_F(Tavlo, GroupHeadingsLeaveTheGapOfTheCommandRowsAfterTheirPictures) {
+    QCoreApplication::processEvents();
+    // The gap between a row's picture and the first letter of its caption.
+    const auto gap = [](const QWidget* captioned) {
+        const QWidget* parent = captioned->parentWidget();
+        int pictureRight = -1;
+        for (const QLabel* picture : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (picture->pixmap().isNull() || picture->y() > captioned->y() + captioned->height() ||
+                picture->y() + picture->height() < captioned->y())
+                continue;
+            pictureRight = picture->x() + picture->width();
+        }
+        EXPECT_GE(pictureRight, 0) << captioned->objectName().toStdString();
+        QString text;
+        int textLeft = captioned->x();
+        if (const auto* label = qobject_cast<const QLabel*>(captioned)) {
+            text = label->text();
+            textLeft += label->contentsRect().left() + std::max(label->indent(), 0);
+        } else {
+            text = static_cast<const kt::TLinkLabel*>(captioned)->text();
+            textLeft += 1;
+        }
+        const qsizetype blanks = text.indexOf(QRegularExpression("\\S"));
+        return textLeft + captioned->fontMetrics().horizontalAdvance(text.left(blanks)) -
+               pictureRight;
+    };
+    const int rowGap = gap(frmMain->lblEnc);
+    EXPECT_GT(rowGap, 0);
+    int headings = 0;
+    for (const QLabel* label : frmMain->findChildren<QLabel*>()) {
+        if (!label->text().startsWith("       ") || label->pixmap().isNull() == false)
+            continue;
+        ++headings;
+        EXPECT_GE(gap(label), rowGap) << label->text().toStdString();
+    }
+    EXPECT_EQ(headings, 4);
+}
+
+TEST_F(Tavlo, CommandsAreReachedAndRunFromTheKeyboard) {
+    frmMain->activateWindow();
+    QApplication::setActiveWindow(frmMain);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmMain));
+    // Tab from the first command visits every enabled command in the column's order.
+    const auto focusName = [] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    };
+    frmMain->lblEnc->setFocus(Qt::TabFocusReason);
+    std::vector<QString> visited{focusName()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(frmMain, Qt::Key_Tab);
+        visited.push_back(focusName());
+    }
+    EXPECT_EQ(visited, (std::vector<QString>{"lblEnc", "lblKeluar", "lblKunci", "Label16", "lblEnc",
+                                             "lblKeluar"}));
+
+    // Enter on Buka opens the document, Space on Tutup closes it again.
+    WriteFile(Path("letter.txt"), "Dear reader");
+    WhenFileDialog(Path("letter.txt"));
+    frmMain->lblEnc->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(frmMain->lblEnc, Qt::Key_Return);
+    ASSERT_EQ(MainState(), statePlainOpen);
+    frmMain->lblDec->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(frmMain->lblDec, Qt::Key_Space);
+    EXPECT_EQ(MainState(), stateClosedPlain);
+
+    // A link shows that it has the focus.
+    QApplication::setActiveWindow(frmMain);
+    frmMain->lblKunci->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(frmMain->lblKunci->hasFocus());
+    const QImage focused = frmMain->lblKunci->grab().toImage();
+    frmMain->lblKeluar->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(frmMain->lblKunci->hasFocus());
+    EXPECT_NE(frmMain->lblKunci->grab().toImage(), focused);
+}
+
+TEST_F(Tavlo, ScreenReadersNameEveryCommandAndItsRole) {
+    Open("letter.txt", "Dear reader");
+    const struct {
+        QWidget* control;
+        QAccessible::Role role;
+        const char* name;
+    } cases[] = {
+        {frmMain->lblEnc, QAccessible::Link, "Buka"},
+        {frmMain->lblDec, QAccessible::Link, "Tutup"},
+        {frmMain->lblKeluar, QAccessible::Link, "Keluar"},
+        {frmMain->lblSign, QAccessible::Link, "Pemberian Tanda Tangan"},
+        {frmMain->lblOten, QAccessible::Link, "Pengujian Otentikasi"},
+        {frmMain->lblEksDok, QAccessible::Link, "Ekstraksi Dokumen"},
+        {frmMain->lblEksSign, QAccessible::Link, "Ekstraksi Tanda Tangan"},
+        {frmMain->lblKunci, QAccessible::Link, "Pembangkitan Kunci"},
+        {frmMain->Label16, QAccessible::Link, "Perihal"},
+        {frmMain->btnSaveas, QAccessible::Button, "Save As"},
+        {frmMain->mmInput, QAccessible::EditableText, "File Input"},
+        {DlgKunci->lblbgktp, QAccessible::Link, "Bangkitkan p"},
+        {DlgKunci->lblbgktq, QAccessible::Link, "Bangkitkan q"},
+        {DlgKunci->lblbgktpublik, QAccessible::Link, "Bangkitkan kunci publik"},
+        {DlgKunci->lblbgktprivat, QAccessible::Link, "Bangkitkan kunci privat"},
+        {DlgKunci->Button1, QAccessible::Button, "Save to File"},
+        {DlgKunci->edDigit, QAccessible::EditableText, "Digit"},
+        {DlgKunci->edNilaip, QAccessible::EditableText, "Nilai p"},
+        {DlgKunci->edNilaiq, QAccessible::EditableText, "Nilai q"},
+        {DlgKunci->edKPublik, QAccessible::EditableText, "Kunci publik"},
+        {DlgKunci->edKPrivat, QAccessible::EditableText, "Kunci privat"},
+        {DlgKunci->edNilain, QAccessible::EditableText, "Nilai n"},
+        {DlgTT->Label1, QAccessible::Link, "Load Kunci"},
+        {DlgTT->lblSignOK, QAccessible::Link, "Tanda Tangani"},
+        {DlgTT->edkey, QAccessible::EditableText, "Kunci privat"},
+        {DlgTT->ednilainman, QAccessible::EditableText, "Nilai n"},
+        {DlgOtentikasi->lblSignOK, QAccessible::Link, "Otentikasi"},
+        {DlgOtentikasi->edkey, QAccessible::EditableText, "Kunci publik"},
+    };
+    for (const auto& row : cases) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(row.control);
+        ASSERT_NE(accessible, nullptr) << row.name;
+        EXPECT_EQ(accessible->role(), row.role) << row.name;
+        EXPECT_EQ(accessible->text(QAccessible::Name), row.name);
+    }
+    // A screen reader's press runs the command.
+    QAccessibleInterface* tutup = QAccessible::queryAccessibleInterface(frmMain->lblDec);
+    ASSERT_NE(tutup->actionInterface(), nullptr);
+    tutup->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(MainState(), stateClosedPlain);
 }
 
 } // namespace

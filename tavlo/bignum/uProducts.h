@@ -1,0 +1,17 @@
+#pragma once
+
+// Products of magnitudes in either radix of uLimbs.h: schoolbook products for short operands,
+// Karatsuba's method above a threshold. Results are trimmed like their operands.
+
+#include "uLimbs.h"
+
+namespace tavlo::detail {
+
+Nat Mul(const Nat& a, const Nat& b);
+Words MulWords(const Words& a, const Words& b);
+
+// out[0 .. na + nb) := a[0 .. na) · b[0 .. nb), schoolbook; out must not overlap a or b.
+void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out);
+void MulBasecase(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
+
+} // namespace tavlo::detail
