@@ -98,6 +98,18 @@ std::vector<std::string> CommandLineArguments(int, char**) {
     return arguments;
 }
 
+Utf8Console::Utf8Console() : savedCodePage_(::GetConsoleOutputCP()) {
+    if (savedCodePage_ != 0) {
+        ::SetConsoleOutputCP(CP_UTF8);
+    }
+}
+
+Utf8Console::~Utf8Console() {
+    if (savedCodePage_ != 0) {
+        ::SetConsoleOutputCP(savedCodePage_);
+    }
+}
+
 std::optional<std::string> EnvironmentValue(const char* name) {
     const wchar_t* value = ::_wgetenv(WideFromUtf8(name).c_str());
     if (value == nullptr) {
@@ -164,6 +176,9 @@ std::string PathText(const std::filesystem::path& path) {
 std::vector<std::string> CommandLineArguments(int argc, char** argv) {
     return {argv + std::min(argc, 1), argv + argc};
 }
+
+Utf8Console::Utf8Console() = default;
+Utf8Console::~Utf8Console() = default;
 
 std::optional<std::string> EnvironmentValue(const char* name) {
     const char* value = std::getenv(name);

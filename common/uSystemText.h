@@ -27,6 +27,20 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv);
 // The value of an environment variable, or nothing when it is not set.
 std::optional<std::string> EnvironmentValue(const char* name);
 
+// While it lives, a Windows console shows what the program writes as UTF-8, so that a message
+// naming a file beyond the console's own code page reads right; the console's code page comes
+// back after. Elsewhere, and without a console, it does nothing.
+class Utf8Console {
+public:
+    Utf8Console();
+    ~Utf8Console();
+    Utf8Console(const Utf8Console&) = delete;
+    Utf8Console& operator=(const Utf8Console&) = delete;
+
+private:
+    unsigned savedCodePage_ = 0;
+};
+
 // Writes prompt and reads one line from the terminal (the console on Windows) with echo off,
 // restoring the echo also when Ctrl-C ends the program; the line has no line break. Nothing when
 // the program has no terminal.

@@ -203,6 +203,7 @@ int Run(const Command& command) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const kt::Utf8Console console;
     const std::vector<std::string> arguments = kt::CommandLineArguments(argc, argv);
     kt::RemovePartFilesOnSignals();
     if (!arguments.empty() && kalvor::cli::IsRoadCommand(arguments[0])) {

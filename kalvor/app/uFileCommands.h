@@ -7,7 +7,7 @@
 // blocks of n bytes, n being the key's length; the last plain block is padded with zero bytes.
 //
 // Output is written whole or not at all: into a temporary file beside the target, renamed over
-// it only when complete.
+// it only when complete. Paths are UTF-8 text (uSystemText.h).
 
 #include "uFileMappingStream.h"
 
