@@ -5,9 +5,11 @@
 # from the installed files (their pictures go to build-package/pictures/), removes the package and
 # checks that nothing of it is left. Needs root, or sudo, to install.
 #
-# With --windows it also cross-builds kalvor-cli.exe and tavlo-cli.exe, statically linked, packs
-# them with the README into a zip, and runs them under wine from the zip unpacked into an empty
-# folder.
+# With --windows it also makes the folder a Windows student unpacks and starts, as a zip: kalvor.exe
+# and tavlo.exe with the Qt and MinGW runtime DLLs and plugins they load, kalvor-cli.exe and
+# tavlo-cli.exe statically linked, and the README. It unpacks the zip into an empty folder, runs
+# both tools there under wine and starts both programs on a virtual display (their pictures go to
+# build-package-windows/pictures/).
 #
 #     bash scripts/package.sh              the .deb, in build-package/
 #     bash scripts/package.sh --windows    and the zip, in build-package-windows/
@@ -112,7 +114,8 @@ picture() {
     timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null
     sleep 1
     scrot --overwrite "$picture"
-    kill "$program"
+    # Wine'"'"'s loader may have handed the program over and ended already.
+    kill "$program" 2>/dev/null || true
     wait "$program" || true
   ' picture "$title" "$picture" "$@"
   echo "picture: $picture"
@@ -140,27 +143,56 @@ echo "removed: nothing left"
 echo "package.sh: the package done in $((SECONDS - started)) s"
 
 [ "$windows" = yes ] || exit 0
-echo "== the Windows zip of the tools"
+echo "== the Windows zip"
 bash "$top/scripts/deps.sh" --windows
 windows_build="$top/build-package-windows"
 cmake -S "$top" -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" \
   -DKT_BUILD_GUI=OFF -DKT_BUILD_TESTS=OFF >/dev/null
 cmake --build "$windows_build" -j "$(nproc)" --target kalvor-cli tavlo-cli
+qt=$(bash "$top/scripts/build-windows-gui.sh" kalvor tavlo | tail -n 1)
+gui="$top/build-windows-gui"
 name=$package-$version-windows-x64
 stage="$windows_build/$name"
 rm -rf "$stage" "$windows_build/$name.zip"
 mkdir -p "$stage"
 cp "$windows_build/kalvor/app/kalvor-cli.exe" "$windows_build/tavlo/app/tavlo-cli.exe" "$stage/"
-x86_64-w64-mingw32-strip "$stage"/*.exe
+cp "$gui/kalvor/app/kalvor.exe" "$gui/tavlo/app/tavlo.exe" "$stage/"
+
+# The window programs' DLLs, found by following the imports from the programs and from the Qt
+# plugins they load (the platform and the native style, in the folders where Qt looks beside the
+# program) to the Qt and MinGW runtime DLLs; the DLLs of Windows itself stay out.
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\tDLL Name: //p'; }
+bundle() { # PE file: copies every DLL it needs from Qt or MinGW, and theirs
+  local dll source
+  for dll in $(imports "$1"); do
+    [ -e "$stage/$dll" ] && continue
+    for source in "$qt/bin/$dll" "$runtime/$dll" "/usr/x86_64-w64-mingw32/lib/$dll"; do
+      if [ -f "$source" ]; then
+        cp "$source" "$stage/"
+        bundle "$stage/$dll"
+        break
+      fi
+    done
+  done
+}
+for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+  mkdir -p "$stage/$(dirname "$plugin")"
+  cp "$qt/plugins/$plugin" "$stage/$plugin"
+  bundle "$stage/$plugin"
+done
+bundle "$stage/kalvor.exe"
+bundle "$stage/tavlo.exe"
+x86_64-w64-mingw32-strip "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 # Notepad and every other Windows editor read CR LF line ends.
 sed 's/$/\r/' "$top/README.md" >"$stage/README.txt"
 (cd "$windows_build" && zip -q -r -X "$name.zip" "$name")
 zip=$windows_build/$name.zip
-echo "zip: $(basename "$zip"), $(du -k "$zip" | cut -f1) KiB"
+echo "zip: $(basename "$zip"), $(du -k "$zip" | cut -f1) KiB: $(cd "$stage" && find . -type f | sort | tr '\n' ' ')"
 
 # Statically linked: the tools import nothing but the DLLs of Windows itself.
-for exe in "$stage"/*.exe; do
+for exe in "$stage"/*-cli.exe; do
   if x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' |
     grep -viE '^(kernel32|msvcrt|user32|advapi32|ws2_32|shell32|ucrtbase|api-ms-win-.*)\.dll$'; then
     echo "$(basename "$exe") needs a DLL that a bare Windows lacks" >&2
@@ -188,6 +220,15 @@ cp "$top/README.md" "$empty/$name/letter.txt"
   "$wine" tavlo-cli.exe sign --key class.pri -o letter.dsf letter.txt
   "$wine" tavlo-cli.exe verify --key class.pub letter.dsf
 )
+# The programs find their DLLs and plugins in the folder alone: WINEPATH is not set. The wine
+# session that ran the tools had no display; the programs start a new one on the virtual display.
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -w
+mkdir -p "$windows_build/pictures"
+(cd "$empty/$name" && picture "Kalvor" "$windows_build/pictures/kalvor-windows.png" \
+  "$wine" kalvor.exe letter.enc)
+(cd "$empty/$name" && picture "Cryptography - TAVLO -  digital signature" \
+  "$windows_build/pictures/tavlo-windows.png" "$wine" tavlo.exe letter.dsf)
 rm -rf "$empty"
 echo "zip checked under wine"
 echo "package.sh: done in $((SECONDS - started)) s"

@@ -51,19 +51,10 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
 
 bash "$top/scripts/windows-agreement.sh" "$build" "$linux"
 
-# The windows. Qt's DLLs link MinGW's runtime as DLLs, so the window programs do too (one runtime
-# in the process, not one per module): the toolchain's static linking is switched off here, and
-# wine finds Qt's and the runtime's DLLs on WINEPATH. Wine does not pass QT_* variables on: the
-# window tests' main chooses the offscreen platform itself.
-bash "$top/scripts/deps.sh"
-qt=$(bash "$top/scripts/qt-windows.sh" | tail -n 1)
-gui="$top/build-windows-gui"
-cmake -S "$top" -B "$gui" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" -DCMAKE_EXE_LINKER_FLAGS= \
-  -DKT_GTEST_SOURCE_DIR=/usr/src/googletest -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" >/dev/null
-cmake --build "$gui" -j "$jobs" --target kalvor tavlo \
-  common_widgets_tests kalvor_window_tests tavlo_window_tests
+# The windows, against a Qt for Windows. Wine finds Qt's and MinGW's runtime DLLs on WINEPATH. It
+# does not pass QT_* variables on: the window tests' main chooses the offscreen platform itself.
+qt=$(bash "$top/scripts/build-windows-gui.sh" kalvor tavlo \
+  common_widgets_tests kalvor_window_tests tavlo_window_tests | tail -n 1)
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 export WINEPATH="$qt/bin;$runtime;/usr/x86_64-w64-mingw32/lib"
-ctest --test-dir "$gui" -L window --output-on-failure -j "$jobs" --timeout 600
+ctest --test-dir "$top/build-windows-gui" -L window --output-on-failure -j "$jobs" --timeout 600
