@@ -6,6 +6,7 @@
 #include "uDocumentFiles.h"
 #include "uFileDialog.h"
 #include "uLook.h"
+#include "uOutputFile.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -208,10 +209,17 @@ void TDlgKunci::Button1Click() {
     sdpub->InitialDir = folder;
     if (!sdpriv->Execute())
         return;
-    WriteKeyFile(Path(sdpriv->FileName), {Text(edNilain), Text(edKPrivat)}, true);
+    const std::string privatePath = Path(sdpriv->FileName);
+    WriteKeyFile(privatePath, {Text(edNilain), Text(edKPrivat)}, true);
     if (!sdpub->Execute())
         return;
-    WriteKeyFile(Path(sdpub->FileName), {Text(edNilain), Text(edKPublik)}, false);
+    // The public key written over the private key file would lose the private key.
+    const std::string publicPath = Path(sdpub->FileName);
+    if (kt::IsSameFile(publicPath, privatePath))
+        throw std::runtime_error("Berkas kunci publik \"" + publicPath +
+                                 "\" adalah berkas kunci privat yang baru disimpan; pilih berkas "
+                                 "lain.");
+    WriteKeyFile(publicPath, {Text(edNilain), Text(edKPublik)}, false);
 }
 
 void TDlgKunci::btnBatalClick() {

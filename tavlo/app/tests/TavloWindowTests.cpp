@@ -638,6 +638,25 @@ TEST_F(Tavlo, SavingBeforeAnyKeyWritesEmptyLines) {
     EXPECT_EQ(ReadFile(Path("blank.pub")), "\r\n\r\n");
 }
 
+// A public key saved over the private key file just written would lose the private key.
+TEST_F(Tavlo, PublicKeyIsNotSavedOverThePrivateKeyFile) {
+    Click(frmMain->lblKunci);
+    DlgKunci->edNilain->setText("3233");
+    DlgKunci->edKPrivat->setText("2753");
+    DlgKunci->edKPublik->setText("17");
+    TMessage message;
+    WhenModal([this, &message](QWidget* widget) {
+        qobject_cast<QFileDialog*>(widget)->selectFile(Path("mine.pri"));
+        static_cast<QDialog*>(widget)->accept();
+        WhenMissingFileChosen(Path("mine.pri"), message);
+    });
+    DlgKunci->Button1->click();
+    EXPECT_EQ(message.title, "Error");
+    EXPECT_TRUE(message.text.contains("mine.pri")) << message.text.toStdString();
+    EXPECT_EQ(ReadFile(Path("mine.pri")), "3233\r\n2753\r\n");
+    DlgKunci->close();
+}
+
 // Loads the key file into the key form that is modal now (the signing or the verification window).
 void LoadKey(TKeyForm* form, const QString& keyFile) {
     WhenFileDialog(keyFile);
