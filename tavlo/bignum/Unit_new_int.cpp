@@ -369,9 +369,17 @@ void AwaitNextClockReading() {
         return;
     }
     using namespace std::chrono;
-    // A relative sleep, so that a clock set back meanwhile cannot stretch it.
-    const system_clock::time_point now = system_clock::now();
-    std::this_thread::sleep_for(floor<milliseconds>(now) + milliseconds(1) - now);
+    // Relative sleeps until the reading changes, so that a clock set back meanwhile cannot
+    // stretch the wait; more than one, since a sleep may end early (on Windows one shorter than
+    // the timer's period returns at once).
+    const milliseconds start = floor<milliseconds>(system_clock::now().time_since_epoch());
+    for (;;) {
+        const nanoseconds now = system_clock::now().time_since_epoch();
+        if (floor<milliseconds>(now) != start) {
+            return;
+        }
+        std::this_thread::sleep_for(start + milliseconds(1) - now);
+    }
 }
 
 DigitString RandomDigits(int n) {
