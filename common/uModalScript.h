@@ -76,15 +76,17 @@ private:
     int polls_ = 0;
 };
 
-// Runs action on the next modal widget that opens above the one modal now (if any). It polls, so
-// it also finds a box that a worker's result opens later.
+// Runs action on the next modal widget that opens above the one modal now (if any), passing over
+// progress dialogs. It polls, so it also finds a box that a worker's result opens later.
 inline void WhenModal(std::function<void(QWidget*)> action) {
     QWidget* current = QApplication::activeModalWidget();
     auto* timer = new QTimer(qApp);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, current, action = std::move(action)] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == current || !timer->isActive())
+        // A progress dialog comes and goes by itself while the work it tells of runs.
+        if (modal == nullptr || modal == current || modal->inherits("QProgressDialog") ||
+            !timer->isActive())
             return;
         timer->stop();
         timer->deleteLater();

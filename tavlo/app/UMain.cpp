@@ -3,6 +3,7 @@
 #include "UOtentikasi.h"
 #include "uAbout.h"
 #include "uApplication.h"
+#include "uBusy.h"
 #include "uDlgKunci.h"
 #include "uDocumentFiles.h"
 #include "uFileDialog.h"
@@ -211,7 +212,18 @@ QWidget* TfrmMain::CreateDocumentPanel() {
     mmInput = new TDocumentEditor(PnlMain);
     mmInput->setObjectName("mmInput");
     mmInput->setAccessibleName("File Input");
-    panelLayout->addWidget(mmInput, 1);
+    mmInputPages = new TDocumentPages(PnlMain);
+    mmInputPages->setObjectName("mmInputPages");
+    mmInputPages->SetNotice(
+        "Dokumen ini lebih besar dari 1 MiB, maka ditampilkan hanya untuk dibaca agar jendela "
+        "tetap "
+        "cepat. Tanda tangan, otentikasi, ekstraksi dan Save As tetap memakai seluruh isinya.");
+    QPalette notice = mmInputPages->Notice()->palette();
+    notice.setColor(QPalette::Window, clGroupHeading);
+    notice.setColor(QPalette::WindowText, clCommand);
+    mmInputPages->Notice()->setPalette(notice);
+    documentArea_ = new TDocumentArea(mmInput, mmInputPages, PnlMain);
+    panelLayout->addWidget(documentArea_, 1);
     btnSaveas = new QPushButton("Save As", PnlMain);
     btnSaveas->setObjectName("btnSaveas");
     auto* buttons = new QHBoxLayout;
@@ -290,16 +302,16 @@ void TfrmMain::SetState(TState state) {
         command->setEnabled(true);
 }
 
-std::string TfrmMain::EkstraksiDok(std::string_view text) const {
-    return tavlo::EkstraksiDok(text);
+std::string_view TfrmMain::EkstraksiDok(std::string_view text) const {
+    return DocumentPartOf(text);
 }
 
-std::string TfrmMain::EkstraksiSign(std::string_view text) const {
-    return tavlo::EkstraksiSign(text);
+std::string_view TfrmMain::EkstraksiSign(std::string_view text) const {
+    return SignaturePartOf(text);
 }
 
-std::string TfrmMain::DocumentText() const {
-    return mmInput->DocumentBytes();
+TDocumentBytes TfrmMain::DocumentText() const {
+    return documentArea_->IsPaged() ? pagedDocument_ : ShareDocument(mmInput->DocumentBytes());
 }
 
 void TfrmMain::lblEncClick() {
@@ -312,7 +324,12 @@ void TfrmMain::lblEncClick() {
 void TfrmMain::OpenDocument(const QString& fileName) {
     const std::string path = kt::LibraryPath(fileName);
     // Read before anything changes: a file that cannot be read leaves the window as it was.
-    mmInput->SetDocumentBytes(NormalizeDocument(ReadFileBytes(path)));
+    TDocumentBytes document;
+    const TShownText shown = Busy(this, "Membuka dokumen...", [&] {
+        document = ShareDocument(ReadDocument(path));
+        return PrepareText(TSharedText({}, document, *document));
+    });
+    ShowDocument(std::move(document), shown);
 
     const QString name = QFileInfo(fileName).fileName();
     const qsizetype dot = name.lastIndexOf(u'.');
@@ -320,8 +337,13 @@ void TfrmMain::OpenDocument(const QString& fileName) {
     SetState(signedDocument ? TState::SignedOpen : TState::PlainOpen);
 }
 
+void TfrmMain::ShowDocument(TDocumentBytes document, const TShownText& shown) {
+    documentArea_->SetText(shown);
+    pagedDocument_ = documentArea_->IsPaged() ? std::move(document) : nullptr;
+}
+
 void TfrmMain::lblDecClick() {
-    mmInput->SetDocumentBytes({});
+    ShowDocument(nullptr, {});
     if (state_ == TState::PlainOpen)
         SetState(TState::ClosedAfterPlain);
     else if (state_ == TState::SignedOpen)
@@ -336,21 +358,25 @@ void TfrmMain::btnSaveasClick() {
     sdSave->InitialDir = QCoreApplication::applicationDirPath();
     if (!sdSave->Execute())
         return;
-    WriteFileBytes(kt::LibraryPath(sdSave->FileName), DocumentText());
+    const std::string path = kt::LibraryPath(sdSave->FileName);
+    const TDocumentBytes document = DocumentText();
+    RunBusy(this, "Menyimpan dokumen...", [&] { WriteFileBytes(path, *document); });
 }
 
-void TfrmMain::ShowPart(const std::string& part) {
-    frmResult->mmOutput->SetDocumentBytes(part);
-    frmResult->sdSave->FilterIndex = 2;
-    frmResult->exec();
+void TfrmMain::ShowPart(std::string_view (TfrmMain::*extract)(std::string_view) const) {
+    const TDocumentBytes document = DocumentText();
+    const TShownText part = Busy(this, "Mengekstraksi...", [&] {
+        return PrepareText(TSharedText({}, document, (this->*extract)(*document)));
+    });
+    frmResult->ShowOutput(part, 2);
 }
 
 void TfrmMain::lblEksDokClick() {
-    ShowPart(EkstraksiDok(DocumentText()));
+    ShowPart(&TfrmMain::EkstraksiDok);
 }
 
 void TfrmMain::lblEksSignClick() {
-    ShowPart(EkstraksiSign(DocumentText()));
+    ShowPart(&TfrmMain::EkstraksiSign);
 }
 
 void TfrmMain::lblSignClick() {

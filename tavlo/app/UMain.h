@@ -9,9 +9,12 @@
 // which the signature commands stay as the last Buka set them. No other command changes the
 // state, and SetState alone shows it in the panel and the commands.
 
+#include "uDocumentArea.h"
 #include "uDocumentEditor.h"
+#include "uDocumentPages.h"
 #include "uFileDialog.h"
 #include "uLinkLabel.h"
+#include "uSharedText.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -27,6 +30,8 @@ public:
     TfrmMain();
 
     TDocumentEditor* mmInput;
+    // Takes mmInput's place, read-only, for a document of EditableDocumentBytes or more.
+    TDocumentPages* mmInputPages;
     QWidget* PnlMain;
     QPushButton* btnSaveas;
     kt::TLinkLabel* lblEnc;
@@ -41,12 +46,13 @@ public:
     kt::TFileDialog* DlgBuka;
     kt::TFileDialog* sdSave;
 
-    // The document part and the signature part of a signed document; they never fail.
-    std::string EkstraksiDok(std::string_view text) const;
-    std::string EkstraksiSign(std::string_view text) const;
-    // The editor's whole text as the document's bytes, line breaks as CR LF: the bytes that are
-    // signed, verified and saved.
-    std::string DocumentText() const;
+    // The document part and the signature part of a signed document, as views into text; they
+    // never fail.
+    std::string_view EkstraksiDok(std::string_view text) const;
+    std::string_view EkstraksiSign(std::string_view text) const;
+    // The document's bytes, line breaks as CR LF: the bytes that are signed, verified and saved.
+    // The editor's text as edited, or the large document that the pages show, shared, not copied.
+    TDocumentBytes DocumentText() const;
 
     void lblEncClick();
     // What Buka does once a file is chosen. A file that cannot be read raises the error and leaves
@@ -73,9 +79,14 @@ private:
     void ConnectCommands();
     void FormCreate();
     void SetState(TState state);
-    void ShowPart(const std::string& part);
+    void ShowDocument(TDocumentBytes document, const TShownText& shown);
+    // Shows the part that extract finds in the document in the output window.
+    void ShowPart(std::string_view (TfrmMain::*extract)(std::string_view) const);
 
     TState state_ = TState::Start;
+    TDocumentArea* documentArea_ = nullptr;
+    // The document the pages show; empty while the editor holds it.
+    TDocumentBytes pagedDocument_;
     QWidget* commandColumn_ = nullptr;
 };
 

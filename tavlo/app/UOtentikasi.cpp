@@ -1,6 +1,7 @@
 #include "UOtentikasi.h"
 
 #include "UMain.h"
+#include "uBusy.h"
 #include "uSignature.h"
 
 #include <QMessageBox>
@@ -16,7 +17,9 @@ TDlgOtentikasi::TDlgOtentikasi(QWidget* parent)
 
 void TDlgOtentikasi::lblSignOKClick() {
     const TKey key = Key();
-    const bool authentic = VerifyText(frmMain->DocumentText(), key.exponent, key.modulus);
+    const TDocumentBytes document = frmMain->DocumentText();
+    const bool authentic = Busy(this, "Menguji otentikasi...",
+                                [&] { return VerifyText(*document, key.exponent, key.modulus); });
     QMessageBox verdict(QMessageBox::Information, "Information",
                         authentic ? "Otentikasi berhasil!"
                                   : "Otentikasi gagal, ada perubahan pada file!",

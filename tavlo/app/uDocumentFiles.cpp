@@ -157,9 +157,11 @@ std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
 // before the new file replaces the old one.
 class WholeFile {
 public:
-    WholeFile(const std::string& path, std::string_view bytes, bool ownerOnly) try
+    WholeFile(const std::string& path, std::span<const std::string_view> pieces, bool ownerOnly) try
         : Path(path), File(path, {.SyncBeforeRename = true, .OwnerOnly = ownerOnly}) {
-        File.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        for (const std::string_view bytes : pieces) {
+            File.Write({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        }
     } catch (const kt::OutputFileError& error) {
         ThrowCannotCreate(path, error);
     }
@@ -167,8 +169,8 @@ public:
     kt::OutputFile File;
 };
 
-void WriteWhole(const std::string& path, std::string_view bytes, bool ownerOnly) {
-    WholeFile file(path, bytes, ownerOnly);
+void WriteWhole(const std::string& path, std::span<const std::string_view> pieces, bool ownerOnly) {
+    WholeFile file(path, pieces, ownerOnly);
     try {
         file.File.Commit();
     } catch (const kt::OutputFileError& error) {
@@ -344,7 +346,11 @@ std::string ReadDocument(const std::string& path) {
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
-    WriteWhole(path, bytes, false);
+    WriteWhole(path, {&bytes, 1}, false);
+}
+
+void WriteFilePieces(const std::string& path, std::span<const std::string_view> pieces) {
+    WriteWhole(path, pieces, false);
 }
 
 KeyFile ReadKeyFile(const std::string& path) {
@@ -389,13 +395,19 @@ void CheckKeyFile(const KeyFile& key, const std::string& path) {
 }
 
 void WriteKeyFile(const std::string& path, const KeyFile& key, bool ownerOnly) {
-    WriteWhole(path, KeyFileText(key), ownerOnly);
+    const std::string text = KeyFileText(key);
+    const std::string_view bytes = text;
+    WriteWhole(path, {&bytes, 1}, ownerOnly);
 }
 
 void WriteKeyPair(const std::string& privatePath, const KeyFile& privateKey,
                   const std::string& publicPath, const KeyFile& publicKey) {
-    WholeFile privateFile(privatePath, KeyFileText(privateKey), true);
-    WholeFile publicFile(publicPath, KeyFileText(publicKey), false);
+    const std::string privateText = KeyFileText(privateKey);
+    const std::string publicText = KeyFileText(publicKey);
+    const std::string_view privateBytes = privateText;
+    const std::string_view publicBytes = publicText;
+    WholeFile privateFile(privatePath, {&privateBytes, 1}, true);
+    WholeFile publicFile(publicPath, {&publicBytes, 1}, false);
     try {
         privateFile.File.Finish();
         publicFile.File.Finish();

@@ -10,6 +10,7 @@
 #include "uSignature.h"
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +54,8 @@ public:
 // writing anything when an existing target is not a regular file or is one the user may not
 // write.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
+// The pieces one after another, as one file, written as WriteFileBytes writes.
+void WriteFilePieces(const std::string& path, std::span<const std::string_view> pieces);
 
 struct KeyFile {
     std::string modulus;  // line 1

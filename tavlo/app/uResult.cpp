@@ -1,6 +1,7 @@
 #include "uResult.h"
 
 #include "uApplication.h"
+#include "uBusy.h"
 #include "uDocumentFiles.h"
 #include "uFileDialog.h"
 #include "uLook.h"
@@ -57,7 +58,11 @@ TfrmResult::TfrmResult(QWidget* parent) : QDialog(parent) {
     QPalette grey = mmOutput->palette();
     grey.setColor(QPalette::Text, QColor(0x80, 0x80, 0x80));
     mmOutput->setPalette(grey);
-    groundLayout->addWidget(mmOutput);
+    mmOutputPages = new TDocumentPages(ground);
+    mmOutputPages->setObjectName("mmOutputPages");
+    mmOutputPages->setPalette(grey);
+    outputArea_ = new TDocumentArea(mmOutput, mmOutputPages, ground);
+    groundLayout->addWidget(outputArea_);
 
     BBTNok = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "OK", ground);
     BBTNok->setObjectName("BBTNok");
@@ -81,11 +86,19 @@ TfrmResult::TfrmResult(QWidget* parent) : QDialog(parent) {
     connect(BBTNok, &QPushButton::clicked, this, kt::HandlerSlot(this, &TfrmResult::BBTNokClick));
 }
 
+void TfrmResult::ShowOutput(const TShownText& output, int filterIndex) {
+    outputArea_->SetText(output);
+    sdSave->FilterIndex = filterIndex;
+    exec();
+}
+
 void TfrmResult::lblSaveClick() {
     sdSave->InitialDir = QCoreApplication::applicationDirPath();
     if (!sdSave->Execute())
         return;
-    WriteFileBytes(kt::LibraryPath(sdSave->FileName), mmOutput->DocumentBytes());
+    const std::string path = kt::LibraryPath(sdSave->FileName);
+    const TSharedText output = outputArea_->Text();
+    RunBusy(this, "Menyimpan file...", [&] { WriteFilePieces(path, output.Pieces()); });
 }
 
 void TfrmResult::lblSaveMouseEnter() {
@@ -110,7 +123,7 @@ void TfrmResult::done(int result) {
 }
 
 void TfrmResult::FormClose() {
-    mmOutput->SetDocumentBytes({});
+    outputArea_->Clear();
 }
 
 } // namespace tavlo

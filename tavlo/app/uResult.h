@@ -3,9 +3,13 @@
 // The output window: shows, read-only, the text a command produced and saves it to a file.
 //
 // The memo holds bytes (a signed document, or a part of one); Save File writes exactly those bytes.
-// Every close, by OK or by the window's close box, empties it, so the window is empty while hidden.
+// A text of EditableDocumentBytes or more is shown in pages in the memo's place instead, straight
+// from the document that the main window holds. Every close, by OK or by the window's close box,
+// empties it, so the window is empty while hidden.
 
+#include "uDocumentArea.h"
 #include "uDocumentEditor.h"
+#include "uDocumentPages.h"
 #include "uFileDialog.h"
 #include "uLinkLabel.h"
 
@@ -22,10 +26,14 @@ public:
     explicit TfrmResult(QWidget* parent);
 
     TDocumentEditor* mmOutput;
+    TDocumentPages* mmOutputPages;
     kt::TLinkLabel* lblSave;
     QPushButton* BBTNok;
     kt::TFileDialog* sdSave;
 
+    // What the callers do: set the text, select the save dialog's filter (1 the signed documents,
+    // 2 the texts), and show the window modally.
+    void ShowOutput(const TShownText& output, int filterIndex);
     void lblSaveClick();
     void lblSaveMouseEnter();
     void lblSaveMouseLeave();
@@ -34,6 +42,9 @@ public:
     // Closing in any way runs FormClose.
     void done(int result) override;
     void FormClose();
+
+private:
+    TDocumentArea* outputArea_;
 };
 
 extern TfrmResult* frmResult;

@@ -1,6 +1,7 @@
 #include "uTandaTangan.h"
 
 #include "UMain.h"
+#include "uBusy.h"
 #include "uResult.h"
 #include "uSignature.h"
 
@@ -15,10 +16,12 @@ TDlgTT::TDlgTT(QWidget* parent)
 
 void TDlgTT::lblSignOKClick() {
     const TKey key = Key();
-    const std::string signedDocument = SignText(frmMain->DocumentText(), key.exponent, key.modulus);
-    frmResult->mmOutput->SetDocumentBytes(signedDocument);
-    frmResult->sdSave->FilterIndex = 1;
-    frmResult->exec();
+    const TDocumentBytes document = frmMain->DocumentText();
+    const TShownText signedDocument = Busy(this, "Menandatangani dokumen...", [&] {
+        std::string block = SignatureBlock(*document, key.exponent, key.modulus);
+        return PrepareText(TSharedText(std::move(block), document, *document));
+    });
+    frmResult->ShowOutput(signedDocument, 1);
     accept();
 }
 

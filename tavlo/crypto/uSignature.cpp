@@ -16,8 +16,10 @@ std::string DigestHex(std::string_view text) {
     return Md5ToHex(Md5OfText(text));
 }
 
-// The two parts as views into the text, so that verifying copies no part of a large document.
-std::string_view DocumentPart(std::string_view text) {
+} // namespace
+
+// Views into the text, so that verifying copies no part of a large document.
+std::string_view DocumentPartOf(std::string_view text) {
     const std::size_t tag = text.find(ClosingTag);
     if (tag == std::string_view::npos) {
         return text;
@@ -27,7 +29,7 @@ std::string_view DocumentPart(std::string_view text) {
     return documentStart < text.size() ? text.substr(documentStart) : std::string_view();
 }
 
-std::string_view SignaturePart(std::string_view text) {
+std::string_view SignaturePartOf(std::string_view text) {
     const std::size_t tag = text.find(ClosingTag);
     // The first four characters are taken to be the opening tag without looking at them.
     if (tag == std::string_view::npos || tag <= OpeningTag.size()) {
@@ -35,6 +37,8 @@ std::string_view SignaturePart(std::string_view text) {
     }
     return text.substr(OpeningTag.size(), tag - OpeningTag.size());
 }
+
+namespace {
 
 // 32 upper-case hexadecimal digits, as every digest is written before it is signed.
 bool IsDigestShaped(std::string_view text) {
@@ -46,23 +50,25 @@ bool IsDigestShaped(std::string_view text) {
 } // namespace
 
 std::string EkstraksiDok(std::string_view text) {
-    return std::string(DocumentPart(text));
+    return std::string(DocumentPartOf(text));
 }
 
 std::string EkstraksiSign(std::string_view text) {
-    return std::string(SignaturePart(text));
+    return std::string(SignaturePartOf(text));
+}
+
+std::string SignatureBlock(std::string_view text, const DigitString& d, const DigitString& n) {
+    const std::string signature = RsaEncrypt(d, n, TextToCodeDigits(DigestHex(text)));
+    std::string block;
+    block.reserve(OpeningTag.size() + signature.size() + ClosingTag.size() + LineBreak.size());
+    block.append(OpeningTag).append(signature).append(ClosingTag).append(LineBreak);
+    return block;
 }
 
 std::string SignText(std::string_view text, const DigitString& d, const DigitString& n) {
-    const std::string signature = RsaEncrypt(d, n, TextToCodeDigits(DigestHex(text)));
-    std::string signedText;
-    signedText.reserve(OpeningTag.size() + signature.size() + ClosingTag.size() + LineBreak.size() +
-                       text.size());
-    signedText.append(OpeningTag)
-        .append(signature)
-        .append(ClosingTag)
-        .append(LineBreak)
-        .append(text);
+    std::string signedText = SignatureBlock(text, d, n);
+    signedText.reserve(signedText.size() + text.size());
+    signedText.append(text);
     return signedText;
 }
 
@@ -91,8 +97,8 @@ SignatureCheck CheckSignaturePart(std::string_view signaturePart, const DigitStr
 
 SignatureCheck CheckSignature(std::string_view signedText, const DigitString& e,
                               const DigitString& n) {
-    return CheckSignaturePart(SignaturePart(signedText), e, n,
-                              [&] { return DigestHex(DocumentPart(signedText)); });
+    return CheckSignaturePart(SignaturePartOf(signedText), e, n,
+                              [&] { return DigestHex(DocumentPartOf(signedText)); });
 }
 
 bool VerifyText(std::string_view signedText, const DigitString& e, const DigitString& n) {

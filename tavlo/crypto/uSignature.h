@@ -21,9 +21,15 @@ std::string EkstraksiDok(std::string_view text);
 // The signature part: the characters from the fifth up to the first "</ds>"; empty when there is
 // none or it starts at the fifth character or earlier.
 std::string EkstraksiSign(std::string_view text);
+// The same two parts as views into text, for a document too large to copy.
+std::string_view DocumentPartOf(std::string_view text);
+std::string_view SignaturePartOf(std::string_view text);
 
 // "<ds>" + RsaEncrypt(d, n, TextToCodeDigits(Md5ToHex(Md5OfText(text)))) + "</ds>\r\n" + text.
 std::string SignText(std::string_view text, const DigitString& d, const DigitString& n);
+// What SignText puts in front of the text: "<ds>", the signature, "</ds>" and CR LF. A window
+// shows it before the document it keeps, so that a large document is not copied.
+std::string SignatureBlock(std::string_view text, const DigitString& d, const DigitString& n);
 
 struct SignatureCheck {
     // The signature part of the text decrypts under (e, n) to the digest of its document part.

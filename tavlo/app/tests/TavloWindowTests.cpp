@@ -310,7 +310,7 @@ TEST_F(Tavlo, SaveAsWritesTheDocumentWithCrLfAndNothingAdded) {
 
 TEST_F(Tavlo, DocumentEndsAtItsFirstNulByte) {
     Open("nulbyte.txt", std::string("before\0after", 12));
-    EXPECT_EQ(frmMain->DocumentText(), "before");
+    EXPECT_EQ(*frmMain->DocumentText(), "before");
 }
 
 // A device is no document: its bytes may never end. On Windows "nul" with any extension names the
@@ -349,14 +349,14 @@ TEST_F(Tavlo, TypedTextBecomesBytesInTheDocumentsEncoding) {
     Type(frmMain->mmInput, QString::fromUtf8("\xC3\xA9\xE2\x82\xAC"));
     QTest::keyClick(frmMain->mmInput, Qt::Key_Return);
     Type(frmMain->mmInput, QString::fromUtf8("x\xE4\xB8\xAD")); // 中 has no byte here
-    EXPECT_EQ(frmMain->DocumentText(), "caf\xE9\xE9\x80\r\nx");
+    EXPECT_EQ(*frmMain->DocumentText(), "caf\xE9\xE9\x80\r\nx");
 
     Click(frmMain->lblDec);
     Open("plain.txt", "abc");
     frmMain->mmInput->moveCursor(QTextCursor::End);
     Type(frmMain->mmInput, QString::fromUtf8("\xE4\xB8\xAD"));
     QTest::keyClick(frmMain->mmInput, Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(frmMain->DocumentText(), "abc\xE4\xB8\xAD\r\n");
+    EXPECT_EQ(*frmMain->DocumentText(), "abc\xE4\xB8\xAD\r\n");
 }
 
 TEST(DocumentEncoding, DecodesUtf8WhenItRoundTripsAndWindows1252Otherwise) {
@@ -729,7 +729,7 @@ TEST_F(Tavlo, SignedDocumentSavedAndOpenedAgainVerifiesUntilOneCharacterChanges)
     EXPECT_TRUE(DlgTT->edkey->text().isEmpty());
     EXPECT_EQ(filterIndex, 1);
     const std::string crLfDocument = "Surat\r\nuntuk caf\xE9\r\nakhir";
-    EXPECT_EQ(frmMain->DocumentText(), crLfDocument); // signing leaves the editor as it was
+    EXPECT_EQ(*frmMain->DocumentText(), crLfDocument); // signing leaves the editor as it was
     const std::string signedBytes = ReadFile(Path("surat.dsf"));
     EXPECT_EQ(signedBytes, shown);
     EXPECT_EQ(signedBytes.substr(0, 4), "<ds>");

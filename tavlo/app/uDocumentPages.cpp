@@ -1,0 +1,282 @@
+#include "uDocumentPages.h"
+
+#include "uDocumentFiles.h"
+#include "uWindows1252.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace tavlo {
+
+namespace {
+
+// A document is held whole, at most twice its file's size once every lone line break is CR LF; the
+// output window puts a signature of a few kilobytes in front of it. So the scroll bar's int holds
+// every offset of a text shown here.
+static_assert(2 * MaxDocumentBytes + (std::uintmax_t{1} << 20) <= std::uintmax_t{INT_MAX});
+
+// Room around the text inside the view, in pixels.
+constexpr int Margin = 4;
+
+QFont PagesFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+int ScrollValue(std::size_t offset) {
+    return static_cast<int>(std::min<std::size_t>(offset, INT_MAX));
+}
+
+} // namespace
+
+bool IsUtf8(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::size_t i = 0;
+    while (i < size) {
+        // Eight ASCII bytes at a time: most of a text is ASCII.
+        if (size - i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, data + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char lead = data[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The length of the sequence, and the range of its second byte that keeps out overlong
+        // forms (E0, F0), surrogates (ED) and values beyond U+10FFFF (F4).
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (size - i < length || data[i + 1] < low || data[i + 1] > high)
+            return false;
+        for (std::size_t k = 2; k < length; ++k) {
+            if ((data[i + k] & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+bool IsUtf8(const TSharedText& text) {
+    const auto pieces = text.Pieces();
+    return std::all_of(pieces.begin(), pieces.end(),
+                       [](std::string_view piece) { return IsUtf8(piece); });
+}
+
+bool TPageRows::StartsCharacter(std::size_t offset) const {
+    return !utf8_ || (static_cast<unsigned char>(text_.At(offset)) & 0xC0) != 0x80;
+}
+
+std::size_t TPageRows::RowEnd(std::size_t start) const {
+    const std::size_t size = text_.Size();
+    int characters = 0;
+    for (std::size_t i = start; i < size; ++i) {
+        const char c = text_.At(i);
+        if (c == '\n')
+            return i + 1;
+        // A CR is drawn as nothing and so takes no column.
+        if (c != '\r' && StartsCharacter(i) && ++characters > columns_)
+            return i;
+    }
+    return size;
+}
+
+std::size_t TPageRows::RowStart(std::size_t offset) const {
+    const std::size_t size = text_.Size();
+    if (size == 0)
+        return 0;
+    offset = std::min(offset, size - 1);
+    const std::size_t floor = offset > MaxLineSearch ? offset - MaxLineSearch : 0;
+    std::size_t start = offset;
+    while (start > floor && text_.At(start - 1) != '\n')
+        --start;
+    while (start < offset && !StartsCharacter(start))
+        ++start;
+    for (std::size_t end = RowEnd(start); end <= offset; end = RowEnd(start))
+        start = end;
+    return start;
+}
+
+std::size_t TPageRows::PreviousRow(std::size_t start) const {
+    return start == 0 ? 0 : RowStart(start - 1);
+}
+
+QString TPageRows::RowText(std::size_t start, std::size_t end) const {
+    std::string bytes = text_.Slice(start, end - start);
+    while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r'))
+        bytes.pop_back();
+    if (utf8_)
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QString row(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        row[static_cast<qsizetype>(i)] =
+            QChar(kt::Windows1252Character(static_cast<unsigned char>(bytes[i])));
+    return row;
+}
+
+TDocumentPages::TDocumentPages(QWidget* parent)
+    : QAbstractScrollArea(parent), notice_(new QLabel(this)) {
+    setFont(PagesFont());
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    notice_->setObjectName("lblHanyaBaca");
+    notice_->setWordWrap(true);
+    notice_->setMargin(6);
+    notice_->setAutoFillBackground(true);
+    notice_->hide();
+    // Every step of the scroll bar, by its arrows, its trough or the keys, moves by whole rows.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int action) {
+        const int page = std::max(1, PageRows() - 1);
+        int rows = 0;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+            rows = 1;
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            rows = -1;
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            rows = page;
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            rows = -page;
+            break;
+        default:
+            return;
+        }
+        const TPageRows pageRows = Rows();
+        std::size_t top = pageRows.RowStart(TopOffset());
+        for (; rows > 0; --rows) {
+            const std::size_t next = pageRows.RowEnd(top);
+            if (next >= text_.Size())
+                break;
+            top = next;
+        }
+        for (; rows < 0; ++rows)
+            top = pageRows.PreviousRow(top);
+        verticalScrollBar()->setSliderPosition(ScrollValue(top));
+    });
+}
+
+void TDocumentPages::SetText(TSharedText text, bool utf8) {
+    text_ = std::move(text);
+    utf8_ = utf8;
+    verticalScrollBar()->setValue(0);
+    UpdateScrollRange();
+    viewport()->update();
+}
+
+void TDocumentPages::SetNotice(const QString& notice) {
+    notice_->setText(notice);
+    notice_->setVisible(!notice.isEmpty());
+    resizeEvent(nullptr);
+}
+
+std::size_t TDocumentPages::TopOffset() const {
+    return static_cast<std::size_t>(verticalScrollBar()->value());
+}
+
+QStringList TDocumentPages::VisibleRows() const {
+    const TPageRows rows = Rows();
+    QStringList shown;
+    std::size_t start = rows.RowStart(TopOffset());
+    for (int row = 0; row < PageRows() && start < text_.Size(); ++row) {
+        const std::size_t end = rows.RowEnd(start);
+        shown.append(rows.RowText(start, end));
+        start = end;
+    }
+    return shown;
+}
+
+int TDocumentPages::Columns() const {
+    const int width = fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    return std::max(1, (viewport()->width() - 2 * Margin) / std::max(1, width));
+}
+
+int TDocumentPages::PageRows() const {
+    return std::max(1, (viewport()->height() - Margin) / fontMetrics().lineSpacing() + 1);
+}
+
+void TDocumentPages::UpdateScrollRange() {
+    QScrollBar* bar = verticalScrollBar();
+    bar->setRange(0, ScrollValue(text_.Size() > 0 ? text_.Size() - 1 : 0));
+    bar->setSingleStep(Columns());
+    bar->setPageStep(std::max(1, Columns() * PageRows()));
+}
+
+void TDocumentPages::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const int lineHeight = fontMetrics().lineSpacing();
+    const int width = viewport()->width() - 2 * Margin;
+    int y = Margin;
+    for (const QString& row : VisibleRows()) {
+        painter.drawText(QRect(Margin, y, width, lineHeight),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs,
+                         row);
+        y += lineHeight;
+    }
+}
+
+void TDocumentPages::resizeEvent(QResizeEvent* event) {
+    const QRect inside = contentsRect();
+    const int noticeHeight =
+        notice_->isVisibleTo(this) ? notice_->heightForWidth(inside.width()) : 0;
+    notice_->setGeometry(inside.left(), inside.top(), inside.width(), noticeHeight);
+    setViewportMargins(0, noticeHeight, 0, 0);
+    if (event != nullptr)
+        QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollRange();
+}
+
+void TDocumentPages::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers().testFlag(Qt::ControlModifier) &&
+        (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+        verticalScrollBar()->triggerAction(event->key() == Qt::Key_Home
+                                               ? QAbstractSlider::SliderToMinimum
+                                               : QAbstractSlider::SliderToMaximum);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void TDocumentPages::wheelEvent(QWheelEvent* event) {
+    const int notches = event->angleDelta().y() / 120;
+    const auto action =
+        notches < 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
+    for (int step = 0; step < 3 * std::abs(notches); ++step)
+        verticalScrollBar()->triggerAction(action);
+    event->accept();
+}
+
+} // namespace tavlo
