@@ -7,9 +7,11 @@
 #include "Unit_RSA.h"
 #include "uAbout.h"
 #include "uApplication.h"
+#include "uBusy.h"
 #include "uCommandLine.h"
 #include "uDlgKunci.h"
 #include "uDocumentEditor.h"
+#include "uDocumentPages.h"
 #include "uKeyForm.h"
 #include "uModalScript.h"
 #include "uResult.h"
@@ -24,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -33,7 +36,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using kt::WhenModal;
@@ -402,11 +407,17 @@ struct TShownPart {
     QString dialogFilter;
 };
 
+// The bytes the output window shows: in its memo, or in the pages that take its place.
+std::string OutputShown() {
+    return frmResult->mmOutputPages->isVisible() ? frmResult->mmOutputPages->Text().Joined()
+                                                 : frmResult->mmOutput->DocumentBytes();
+}
+
 TShownPart Extract(kt::TLinkLabel* command, const QString& file) {
     TShownPart shown;
     WhenModal([&](QWidget* widget) {
         EXPECT_EQ(widget, frmResult);
-        shown.bytes = frmResult->mmOutput->DocumentBytes();
+        shown.bytes = OutputShown();
         shown.filterIndex = frmResult->sdSave->FilterIndex;
         WhenFileDialog(file, &shown.dialogFilter);
         Click(frmResult->lblSave);
@@ -415,6 +426,7 @@ TShownPart Extract(kt::TLinkLabel* command, const QString& file) {
     Click(command);
     EXPECT_FALSE(frmResult->isVisible());
     EXPECT_EQ(frmResult->mmOutput->DocumentBytes(), ""); // every close empties it
+    EXPECT_EQ(frmResult->mmOutputPages->Text().Size(), 0u);
     return shown;
 }
 
@@ -1042,6 +1054,200 @@ TEST_F(Tavlo, ScreenReadersNameEveryCommandAndItsRole) {
     ASSERT_NE(tutup->actionInterface(), nullptr);
     tutup->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(MainState(), stateClosedPlain);
+}
+
+// A document of lines "Baris N ..." with lone LF breaks, whose text once every break is CR LF is
+// exactly heldBytes long; it starts with a byte that is not UTF-8.
+struct TLargeDocument {
+    std::string file;
+    std::string held;
+};
+
+TLargeDocument LargeDocument(std::size_t heldBytes) {
+    TLargeDocument document{"caf\xE9\n", "caf\xE9\r\n"};
+    for (int line = 1; document.held.size() < heldBytes; ++line) {
+        std::string text = "Baris " + std::to_string(line) + " dokumen besar untuk diuji.";
+        text.resize(std::min(text.size(), heldBytes - document.held.size()));
+        document.file += text;
+        document.held += text;
+        if (document.held.size() + 2 <= heldBytes) {
+            document.file += "\n";
+            document.held += "\r\n";
+        }
+    }
+    return document;
+}
+
+// Signing, showing, saving, verifying and extracting a document that opens in the pages: every
+// command reads the one document the main window holds, and every file written from it is byte
+// for byte what the same commands write for a small one. A lone LF counts twice towards the limit,
+// as it is held as CR LF.
+TEST_F(Tavlo, ADocumentAtTheLimitOpensReadOnlyAndEveryCommandUsesItsBytes) {
+    const TLargeDocument document = LargeDocument(EditableDocumentBytes);
+    ASSERT_LT(document.file.size(), EditableDocumentBytes);
+    Open("besar.txt", document.file);
+    EXPECT_EQ(MainState(), statePlainOpen);
+    EXPECT_TRUE(frmMain->mmInputPages->isVisible());
+    EXPECT_FALSE(frmMain->mmInput->isVisible());
+    // In the editor's place, at its size.
+    EXPECT_EQ(frmMain->mmInputPages->parentWidget(), frmMain->mmInput->parentWidget());
+    EXPECT_EQ(frmMain->mmInputPages->geometry(), frmMain->mmInputPages->parentWidget()->rect());
+    EXPECT_TRUE(frmMain->mmInputPages->Notice()->isVisible());
+    EXPECT_TRUE(frmMain->mmInputPages->Notice()->text().contains("hanya untuk dibaca"));
+    EXPECT_EQ(*frmMain->DocumentText(), document.held);
+    const QStringList rows = frmMain->mmInputPages->VisibleRows();
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows[0], QString::fromUtf8("caf\xC3\xA9")); // Windows-1252, as the editor reads it
+    EXPECT_EQ(rows[1], "Baris 1 dokumen besar untuk diuji.");
+    // Keys move by rows; typing changes nothing.
+    QTest::keyClick(frmMain->mmInputPages, Qt::Key_Down);
+    EXPECT_EQ(frmMain->mmInputPages->TopOffset(), 6u);
+    QTest::keyClicks(frmMain->mmInputPages, "xyz");
+    EXPECT_EQ(*frmMain->DocumentText(), document.held);
+
+    // Pemberian Tanda Tangan: the output window shows the signed document in pages.
+    std::string shown;
+    WhenModal([&](QWidget*) {
+        DlgTT->edkey->setText("2753");
+        DlgTT->ednilainman->setText("3233");
+        WhenModal([&](QWidget* output) {
+            EXPECT_EQ(output, frmResult);
+            EXPECT_TRUE(frmResult->mmOutputPages->isVisible());
+            EXPECT_EQ(frmResult->sdSave->FilterIndex, 1);
+            EXPECT_TRUE(frmResult->mmOutputPages->VisibleRows().value(0).startsWith("<ds>"));
+            shown = OutputShown();
+            WhenFileDialog(Path("besar.dsf"));
+            Click(frmResult->lblSave);
+            frmResult->BBTNok->click();
+        });
+        Click(DlgTT->lblSignOK);
+    });
+    Click(frmMain->lblSign);
+    const std::string signedText = SignText(document.held, "2753", "3233");
+    EXPECT_EQ(shown, signedText);
+    EXPECT_EQ(ReadFile(Path("besar.dsf")), signedText);
+
+    WhenFileDialog(Path("salinan.txt"));
+    frmMain->btnSaveas->click();
+    EXPECT_EQ(ReadFile(Path("salinan.txt")), document.held);
+
+    Click(frmMain->lblDec);
+    EXPECT_EQ(MainState(), stateClosedPlain);
+    EXPECT_FALSE(frmMain->mmInputPages->isVisibleTo(frmMain));
+    EXPECT_EQ(frmMain->mmInputPages->Text().Size(), 0u);
+    EXPECT_EQ(*frmMain->DocumentText(), "");
+
+    // The signed document opens in the pages too, verifies, and splits into its parts.
+    WriteFile(Path("kunci.pub"), "3233\r\n17\r\n");
+    WhenFileDialog(Path("besar.dsf"));
+    Click(frmMain->lblEnc);
+    EXPECT_EQ(MainState(), stateSignedOpen);
+    EXPECT_TRUE(frmMain->mmInputPages->isVisible());
+    EXPECT_EQ(Verify(Path("kunci.pub")).text, "Otentikasi berhasil!");
+    const TShownPart part = Extract(frmMain->lblEksDok, Path("dokumen.txt"));
+    EXPECT_EQ(part.bytes, document.held);
+    EXPECT_EQ(part.filterIndex, 2);
+    EXPECT_EQ(ReadFile(Path("dokumen.txt")), document.held);
+    const TShownPart signature = Extract(frmMain->lblEksSign, Path("tanda.txt"));
+    EXPECT_EQ(signature.bytes, EkstraksiSign(signedText));
+    EXPECT_EQ(ReadFile(Path("tanda.txt")), signature.bytes);
+    Click(frmMain->lblDec);
+    EXPECT_EQ(MainState(), stateClosedSigned);
+}
+
+TEST_F(Tavlo, ADocumentJustBelowTheLimitStaysEditable) {
+    const TLargeDocument document = LargeDocument(EditableDocumentBytes - 1);
+    Open("hampir.txt", document.file);
+    EXPECT_TRUE(frmMain->mmInput->isVisible());
+    EXPECT_FALSE(frmMain->mmInputPages->isVisible());
+    EXPECT_FALSE(frmMain->mmInput->isReadOnly());
+    EXPECT_EQ(*frmMain->DocumentText(), document.held);
+    frmMain->mmInput->moveCursor(QTextCursor::End);
+    QTest::keyClicks(frmMain->mmInput, "!");
+    EXPECT_EQ(*frmMain->DocumentText(), document.held + "!");
+}
+
+// Work that outlasts a tenth of a second shows a progress dialog meanwhile, with no cancel button;
+// the handler waits for the end, and an error of the work reaches it.
+TEST_F(Tavlo, SlowWorkShowsProgressAndReportsItsError) {
+    QString label;
+    bool cancellable = true;
+    WhenModal([](QWidget*) {}); // a progress dialog is no window a test waits for
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (progress == nullptr || !progress->isVisible())
+            return;
+        label = progress->labelText();
+        cancellable = progress->findChild<QPushButton*>() != nullptr;
+    });
+    poll.start(10);
+    bool done = false;
+    RunBusy(frmMain, "Membuka dokumen...", [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * MinimumShownMilliseconds));
+        done = true;
+    });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(label, "Membuka dokumen...");
+    EXPECT_FALSE(cancellable);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_THROW(RunBusy(frmMain, "Menyimpan file...", [] { throw std::runtime_error("gagal"); }),
+                 std::runtime_error);
+}
+
+TEST(DocumentPages, RowsBreakAtLineEndsAndAfterTheColumnsInCharacters) {
+    // Four columns; "\xC3\xA9" is one character in UTF-8 and two in Windows-1252.
+    const TSharedText text("ab\r\ncdefgh\r\n\xC3\xA9xyzw\r\n");
+    const struct {
+        bool utf8;
+        std::vector<std::size_t> starts;
+        std::vector<const char16_t*> rows;
+    } cases[] = {
+        {true, {0, 4, 8, 12, 17, 20}, {u"ab", u"cdef", u"gh", u"\u00E9xyz", u"w"}},
+        {false, {0, 4, 8, 12, 16, 20}, {u"ab", u"cdef", u"gh", u"\u00C3\u00A9xy", u"zw"}},
+    };
+    for (const auto& c : cases) {
+        const TPageRows rows(text, c.utf8, 4);
+        for (std::size_t row = 0; row + 1 < c.starts.size(); ++row) {
+            const std::size_t start = c.starts[row];
+            const std::size_t end = c.starts[row + 1];
+            EXPECT_EQ(rows.RowEnd(start), end) << row;
+            EXPECT_EQ(rows.RowText(start, end), QStringView(c.rows[row]).toString()) << row;
+            for (std::size_t offset = start; offset < end; ++offset)
+                EXPECT_EQ(rows.RowStart(offset), start) << offset;
+            EXPECT_EQ(rows.PreviousRow(start), c.starts[row > 0 ? row - 1 : 0]) << row;
+        }
+    }
+}
+
+TEST(DocumentPages, TakeUtf8WhereTheEditorDoes) {
+    std::vector<std::string> samples = {"",
+                                        "plain",
+                                        "\xEF\xBB\xBFmark",
+                                        "caf\xC3\xA9",
+                                        "caf\xE9",
+                                        "\xC0\xAF",
+                                        "\xED\xA0\x80",
+                                        "\xF4\x90\x80\x80",
+                                        "\xF0\x9F\x98\x80",
+                                        "\xE2\x82",
+                                        "\x80\x9F",
+                                        "12345678\xC3\xA9"
+                                        "12345678\xC3",
+                                        "\xF0\x8F\xBF\xBF"};
+    std::uint64_t state = 7;
+    for (int i = 0; i < 2000; ++i) {
+        std::string bytes;
+        for (int length = i % 12; length > 0; --length) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            const auto byte = static_cast<unsigned char>(state >> 56);
+            bytes.push_back(static_cast<char>(state >> 60 < 10 ? 'a' : byte));
+        }
+        samples.push_back(bytes);
+    }
+    for (const std::string& bytes : samples)
+        EXPECT_EQ(IsUtf8(bytes), DecodeDocument(bytes).encoding == TDocumentEncoding::Utf8)
+            << QByteArray::fromStdString(bytes).toHex().toStdString();
 }
 
 } // namespace
