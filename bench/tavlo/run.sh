@@ -4,7 +4,8 @@
 #   the prime search for 155 and 309 digits against the floor of one millisecond per candidate
 #   that reseeding the generator from the millisecond clock sets;
 #   signing and verifying with a key made of two primes of 309 digits;
-#   verifying the worst signed documents under the 256 MiB cap end to end (below).
+#   verifying the worst signed documents under the 256 MiB cap end to end (below);
+#   the windows with documents of 1 to 256 MiB (windows.sh).
 # BUILD_DIR chooses the build folder; BENCH_TMP the folder for the 1 GiB test file.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -99,3 +100,6 @@ for kind in many-tokens one-token line-breaks; do
         "$((kilobytes / 1024)) MiB peak;" \
         "md5sum ${reference} s, ratio $(ratio "$seconds" "$reference") (goal <= 2 s, < 512 MiB)"
 done
+
+# The windows with large documents, after and (BEFORE=COMMIT) before a change.
+bash "$top/bench/tavlo/windows.sh"
