@@ -1,6 +1,6 @@
 // Takes the pictures of TAVLO's windows for the documentation: the main window with a signed
-// document, the key generation window with a key, and a verdict. It drives the real windows and
-// saves what they paint as PNG files in the folder it is given.
+// document, the key generation window with a key, a verdict, and a large document in pages. It
+// drives the real windows and saves what they paint as PNG files in the folder it is given.
 //
 //     tavlo-screenshots OUTPUT_FOLDER
 
@@ -8,6 +8,7 @@
 #include "UOtentikasi.h"
 #include "uApplication.h"
 #include "uDlgKunci.h"
+#include "uDocumentPages.h"
 #include "uModalScript.h"
 #include "uSignature.h"
 
@@ -123,5 +124,23 @@ int main(int argc, char** argv) {
         DlgOtentikasi->close();
     });
     frmMain->lblOtenClick();
+
+    // A document too large for the editor, shown read-only in pages in its place.
+    frmMain->lblDecClick();
+    const QString large = folder.filePath("laporan.txt");
+    QFile largeFile(large);
+    if (!largeFile.open(QIODevice::WriteOnly))
+        return 1;
+    for (qint64 written = 0; written < qint64(EditableDocumentBytes);) {
+        const qint64 count = largeFile.write(SampleText);
+        if (count <= 0)
+            return 1;
+        written += count;
+    }
+    largeFile.close();
+    ChooseFile(large);
+    frmMain->lblEncClick();
+    QTest::qWait(100);
+    saved = Save(frmMain->grab(), output.filePath("tavlo-large.png")) && saved;
     return saved ? 0 : 1;
 }
