@@ -223,8 +223,13 @@ int TDocumentPages::Columns() const {
     return std::max(1, (viewport()->width() - 2 * Margin) / std::max(1, width));
 }
 
+// A platform without fonts measures every text as empty: rows then still take a pixel.
+int TDocumentPages::LineHeight() const {
+    return std::max(1, fontMetrics().lineSpacing());
+}
+
 int TDocumentPages::PageRows() const {
-    return std::max(1, (viewport()->height() - Margin) / fontMetrics().lineSpacing() + 1);
+    return std::max(1, (viewport()->height() - Margin) / LineHeight() + 1);
 }
 
 void TDocumentPages::UpdateScrollRange() {
@@ -237,7 +242,7 @@ void TDocumentPages::UpdateScrollRange() {
 void TDocumentPages::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::Text));
-    const int lineHeight = fontMetrics().lineSpacing();
+    const int lineHeight = LineHeight();
     const int width = viewport()->width() - 2 * Margin;
     int y = Margin;
     for (const QString& row : VisibleRows()) {
