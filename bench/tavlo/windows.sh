@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # TAVLO's windows with large documents, driven offscreen by tavlo-window-bench (a Release build):
-# for generated documents of 1, 16, 64 and 256 MiB (text lines with lone LF breaks), the time of
+# for generated documents of 1, 16, 64 and 256 MiB (text lines with lone LF breaks; the size is
+# the document's once its breaks are CR LF, less 4 KiB so that its signed document of 256 MiB
+# opens again under the cap; the file is about 1.3 % smaller), the time of
 # Buka, Tanda Tangani with a key from two primes of 309 digits, the output window painting the
 # signed document, Save File, Buka of the signed document and Otentikasi, each printed next to
 # md5sum's time for the same file (one reading of its bytes) and the ratio; and the peak memory
@@ -65,8 +67,9 @@ report() {
     local peak baseline
     peak=$(field peak_mib "$line")
     baseline=$(field baseline_mib "$line")
-    printf '  %-24s %6s MiB (empty window %s MiB), %s times the document\n' "peak memory" \
-        "$peak" "$baseline" "$(ratio "$peak" "$size")"
+    printf '  %-24s %6s MiB, %s times the document; above the empty window (%s MiB): %s times\n' \
+        "peak memory" "$peak" "$(ratio "$peak" "$size")" "$baseline" \
+        "$(ratio "$((peak - baseline))" "$size")"
 }
 
 for size in $sizes; do

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 
@@ -209,38 +210,83 @@ std::string NextLine(std::string_view bytes, std::size_t& position) {
     return std::string(line);
 }
 
+// True when one of the eight bytes of word is byte: the classic test for a zero byte, applied to
+// word with byte cleared to zero. It never reports a byte that is not there.
+bool HasByte(std::uint64_t word, char byte) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+    const std::uint64_t cleared = word ^ (Ones * static_cast<unsigned char>(byte));
+    return ((cleared - Ones) & ~cleared & (Ones << 7)) != 0;
+}
+
+// The position of the last CR or LF before end; there must be one.
+std::size_t LastBreakBefore(const char* text, std::size_t end) {
+    // Eight bytes at a time over the runs between breaks, which make up most of a text.
+    while (end >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + end - 8, sizeof word);
+        if (HasByte(word, '\n') || HasByte(word, '\r')) {
+            break;
+        }
+        end -= 8;
+    }
+    while (text[end - 1] != '\n' && text[end - 1] != '\r') {
+        --end;
+    }
+    return end - 1;
+}
+
+// Every CR and LF, less both of each CR LF pair, as sums without branches. They are summed in
+// blocks whose counts fit a byte, so that the compiler adds many bytes at once rather than widening
+// each to a 64-bit sum.
+std::size_t CountLoneBreaks(const char* text, std::size_t length) {
+    constexpr std::size_t Block = 255;
+    std::size_t breaks = 0;
+    std::size_t pairs = 0;
+    for (std::size_t start = 0; start < length; start += Block) {
+        const std::size_t end = std::min(length, start + Block);
+        std::uint8_t blockBreaks = 0;
+        std::uint8_t blockPairs = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            blockBreaks += static_cast<std::uint8_t>((text[i] == '\n') | (text[i] == '\r'));
+        }
+        for (std::size_t i = std::max<std::size_t>(start, 1); i < end; ++i) {
+            blockPairs += static_cast<std::uint8_t>((text[i - 1] == '\r') & (text[i] == '\n'));
+        }
+        breaks += blockBreaks;
+        pairs += blockPairs;
+    }
+    return breaks - 2 * pairs;
+}
+
 // In place, so that a large document is never held twice: a lone CR or LF is the only character
-// that grows (by one), so the text is widened once and filled from its end towards its front, where
-// every character is written only after the one it overwrites has been read. The count of lone
-// breaks is a sum without branches, and a text without any (CR LF throughout) is left as it is.
+// that grows (by one), so the text is widened once and filled from its end towards its front, a
+// run between two breaks at a time. Every byte is written only after the one it overwrites has
+// been read: the gap between writing and reading is the number of lone breaks still ahead, at
+// least one while a lone break is written. Once it is zero the rest is in place. A text without
+// lone breaks (CR LF throughout) is left as it is.
 void NormalizeInPlace(std::string& bytes) {
     bytes.resize(std::min(bytes.size(), bytes.find('\0')));
     const std::size_t length = bytes.size();
     const char* text = bytes.data();
-    std::size_t loneBreaks = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        loneBreaks += std::size_t(text[i] == '\n') + std::size_t(text[i] == '\r');
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        loneBreaks -= 2 * std::size_t((text[i - 1] == '\r') & (text[i] == '\n'));
-    }
+    const std::size_t loneBreaks = CountLoneBreaks(text, length);
     if (loneBreaks == 0) {
         return;
     }
     bytes.resize(length + loneBreaks);
+    char* data = bytes.data();
+    std::size_t read = length;
     std::size_t write = bytes.size();
-    for (std::size_t read = length; read-- > 0;) {
-        const char c = bytes[read];
-        const bool lfOfCrLf = c == '\n' && read > 0 && bytes[read - 1] == '\r';
-        if (lfOfCrLf) {
-            --read;
-        }
-        if (c == '\r' || c == '\n') {
-            bytes[--write] = '\n';
-            bytes[--write] = '\r';
-        } else {
-            bytes[--write] = c;
-        }
+    while (write != read) {
+        const std::size_t lineBreak = LastBreakBefore(data, read);
+        const std::size_t run = read - (lineBreak + 1);
+        write -= run;
+        std::memmove(data + write, data + lineBreak + 1, run);
+        // A CR before an LF is its pair; a CR found first is lone, as its LF would have been found.
+        read = data[lineBreak] == '\n' && lineBreak > 0 && data[lineBreak - 1] == '\r'
+                   ? lineBreak - 1
+                   : lineBreak;
+        data[--write] = '\n';
+        data[--write] = '\r';
     }
 }
 

@@ -3,7 +3,8 @@
 //
 //   tavlo-window-bench make-key FOLDER           a key from two primes of 309 digits, written as
 //                                                FOLDER/kunci.pri and FOLDER/kunci.pub
-//   tavlo-window-bench make-document PATH MIB    MIB mebibytes of text lines with lone LF breaks
+//   tavlo-window-bench make-document PATH MIB    text lines with lone LF breaks, MIB mebibytes
+//                                                less 4 KiB once its breaks are CR LF
 //   tavlo-window-bench run DOCUMENT FOLDER       Buka, Tanda Tangani with FOLDER's key, the output
 //                                                window painted, Save File, Tutup, Buka of the
 //                                                signed document, Otentikasi
@@ -25,6 +26,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -69,25 +71,33 @@ int MakeKey(const std::string& folder) {
     return 0;
 }
 
-// Lines of words of 20 to 90 characters, each ended by a lone LF, from a fixed generator.
+// Lines of words of 20 to 90 characters, each ended by a lone LF, from a fixed generator: as many
+// as make the document, as it is held with CR LF breaks, 4 KiB short of MIB mebibytes, so that
+// the signed document of one of 256 MiB still opens under the cap of 256 MiB.
 int MakeDocument(const char* path, long mebibytes) {
     static const char* const Words[] = {"tanda",  "tangan", "digital", "dokumen", "kunci", "publik",
                                         "privat", "RSA",    "MD5",     "surat",   "ini",   "dan"};
-    const std::size_t size = static_cast<std::size_t>(mebibytes) << 20;
+    const std::size_t held = (static_cast<std::size_t>(mebibytes) << 20) - 4096;
     std::string text;
-    text.reserve(size);
+    text.reserve(held);
+    std::size_t lineBreaks = 0;
     std::uint64_t state = 0x243F6A8885A308D3ULL;
     const auto next = [&state](std::uint64_t bound) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         return (state >> 33) % bound;
     };
-    while (text.size() < size) {
+    while (text.size() + lineBreaks < held) {
         const std::size_t lineEnd = text.size() + 20 + next(70);
         while (text.size() < lineEnd)
             text.append(Words[next(std::size(Words))]).push_back(' ');
         text.back() = '\n';
+        ++lineBreaks;
     }
-    text.resize(size);
+    // Cut back to the held size: the last line may have gone past it.
+    while (text.size() + lineBreaks > held) {
+        lineBreaks -= text.back() == '\n';
+        text.pop_back();
+    }
     std::ofstream out(path, std::ios::binary);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     return out ? 0 : 1;
@@ -153,6 +163,16 @@ int Run(const QString& document, const QString& folder) {
     const QString signedPath = folder + "/bertanda.dsf";
 
     const TTavloWindows windows;
+    // An error box ends the run: nobody would close it.
+    QTimer errors;
+    QObject::connect(&errors, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->icon() == QMessageBox::Critical) {
+            std::fprintf(stderr, "tavlo-window-bench: %s\n", qPrintable(box->text()));
+            std::exit(1);
+        }
+    });
+    errors.start(100);
     TShowTimes shows;
     qApp->installEventFilter(&shows);
     frmMain->show();

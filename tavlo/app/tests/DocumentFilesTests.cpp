@@ -73,6 +73,35 @@ TEST(NormalizeDocument, TurnsEveryLineBreakIntoCrLfAndStopsAtTheFirstNul) {
     }
 }
 
+// Long texts whose breaks fall at every place within and between the eight-byte words that the
+// search for the next break skips, against a plain transcription of the rule.
+TEST(NormalizeDocument, AgreesWithAPlainTranscriptionOnLongTexts) {
+    const auto transcription = [](const std::string& bytes) {
+        std::string text;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\r' || bytes[i] == '\n') {
+                text += "\r\n";
+                i += bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+            } else {
+                text += bytes[i];
+            }
+        }
+        return text;
+    };
+    std::uint64_t state = 11;
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes;
+        const int length = round % 100;
+        for (int i = 0; i < length; ++i) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            // Breaks are rare in some rounds and dense in others.
+            const unsigned pick = static_cast<unsigned>(state >> 58) % (round % 3 == 0 ? 40 : 6);
+            bytes += pick == 0 ? '\r' : pick == 1 ? '\n' : static_cast<char>('a' + pick % 26);
+        }
+        EXPECT_EQ(NormalizeDocument(bytes), transcription(bytes)) << round;
+    }
+}
+
 // Verifying a file's bytes without their normalised text gives the verdict, or the error, that
 // verifying the normalised text gives: line breaks around the tags and in the signature, within
 // the first four characters, before and after the document, and a NUL that ends the text.
