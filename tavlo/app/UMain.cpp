@@ -214,10 +214,9 @@ QWidget* TfrmMain::CreateDocumentPanel() {
     mmInput->setAccessibleName("File Input");
     mmInputPages = new TDocumentPages(PnlMain);
     mmInputPages->setObjectName("mmInputPages");
-    mmInputPages->SetNotice(
-        "Dokumen ini lebih besar dari 1 MiB, maka ditampilkan hanya untuk dibaca agar jendela "
-        "tetap "
-        "cepat. Tanda tangan, otentikasi, ekstraksi dan Save As tetap memakai seluruh isinya.");
+    mmInputPages->SetNotice("Dokumen ini berukuran 1 MiB atau lebih, jadi ditampilkan hanya untuk "
+                            "dibaca agar jendela tetap cepat. Tanda tangan, otentikasi, ekstraksi "
+                            "dan Save As tetap memakai seluruh isinya.");
     QPalette notice = mmInputPages->Notice()->palette();
     notice.setColor(QPalette::Window, clGroupHeading);
     notice.setColor(QPalette::WindowText, clCommand);

@@ -276,7 +276,10 @@ void TDocumentPages::keyPressEvent(QKeyEvent* event) {
 }
 
 void TDocumentPages::wheelEvent(QWheelEvent* event) {
-    const int notches = event->angleDelta().y() / 120;
+    // A touch pad turns in fractions of a notch; they add up.
+    wheelDelta_ += event->angleDelta().y();
+    const int notches = wheelDelta_ / 120;
+    wheelDelta_ -= notches * 120;
     const auto action =
         notches < 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
     for (int step = 0; step < 3 * std::abs(notches); ++step)

@@ -90,6 +90,7 @@ private:
     TSharedText text_;
     bool utf8_ = true;
     QLabel* notice_;
+    int wheelDelta_ = 0;
 };
 
 } // namespace tavlo
