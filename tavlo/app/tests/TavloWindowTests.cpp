@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -1102,6 +1103,14 @@ TEST_F(Tavlo, ADocumentAtTheLimitOpensReadOnlyAndEveryCommandUsesItsBytes) {
     // Keys move by rows; typing changes nothing.
     QTest::keyClick(frmMain->mmInputPages, Qt::Key_Down);
     EXPECT_EQ(frmMain->mmInputPages->TopOffset(), 6u);
+    // One notch of the wheel: three rows of "Baris N dokumen besar untuk diuji." and CR LF.
+    QWheelEvent notch(QPointF(10, 10), frmMain->mmInputPages->mapToGlobal(QPointF(10, 10)),
+                      QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(frmMain->mmInputPages->viewport(), &notch);
+    EXPECT_EQ(frmMain->mmInputPages->TopOffset(), 6u + 3 * 36);
+    QTest::keyClick(frmMain->mmInputPages, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(frmMain->mmInputPages->TopOffset(), 0u);
     QTest::keyClicks(frmMain->mmInputPages, "xyz");
     EXPECT_EQ(*frmMain->DocumentText(), document.held);
 
