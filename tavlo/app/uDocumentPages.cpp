@@ -3,6 +3,7 @@
 #include "uDocumentFiles.h"
 #include "uWindows1252.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
@@ -150,6 +151,11 @@ TDocumentPages::TDocumentPages(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     notice_->setObjectName("lblHanyaBaca");
+    // In the window's own letters: a font set with its family named keeps the pages' fixed pitch
+    // from passing on to it.
+    QFont windowFont = QApplication::font();
+    windowFont.setFamily(windowFont.family());
+    notice_->setFont(windowFont);
     notice_->setWordWrap(true);
     notice_->setMargin(6);
     notice_->setAutoFillBackground(true);
