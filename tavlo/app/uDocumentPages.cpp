@@ -205,7 +205,7 @@ void TDocumentPages::SetText(TSharedText text, bool utf8) {
 void TDocumentPages::SetNotice(const QString& notice) {
     notice_->setText(notice);
     notice_->setVisible(!notice.isEmpty());
-    resizeEvent(nullptr);
+    LayOutNotice();
 }
 
 std::size_t TDocumentPages::TopOffset() const {
@@ -259,15 +259,19 @@ void TDocumentPages::paintEvent(QPaintEvent*) {
     }
 }
 
-void TDocumentPages::resizeEvent(QResizeEvent* event) {
+// The notice above the pages, as wide as the view and as high as its text needs there.
+void TDocumentPages::LayOutNotice() {
     const QRect inside = contentsRect();
     const int noticeHeight =
         notice_->isVisibleTo(this) ? notice_->heightForWidth(inside.width()) : 0;
     notice_->setGeometry(inside.left(), inside.top(), inside.width(), noticeHeight);
     setViewportMargins(0, noticeHeight, 0, 0);
-    if (event != nullptr)
-        QAbstractScrollArea::resizeEvent(event);
     UpdateScrollRange();
+}
+
+void TDocumentPages::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    LayOutNotice();
 }
 
 void TDocumentPages::keyPressEvent(QKeyEvent* event) {

@@ -82,6 +82,7 @@ protected:
 
 private:
     int Columns() const;
+    void LayOutNotice();
     int LineHeight() const;
     int PageRows() const;
     TPageRows Rows() const { return TPageRows(text_, utf8_, Columns()); }
