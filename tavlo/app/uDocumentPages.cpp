@@ -161,37 +161,40 @@ TDocumentPages::TDocumentPages(QWidget* parent)
     notice_->setAutoFillBackground(true);
     notice_->hide();
     // Every step of the scroll bar, by its arrows, its trough or the keys, moves by whole rows.
-    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int action) {
-        const int page = std::max(1, PageRows() - 1);
-        int rows = 0;
-        switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd:
-            rows = 1;
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &TDocumentPages::StepByRows);
+}
+
+void TDocumentPages::StepByRows(int action) {
+    const int page = std::max(1, PageRows() - 1);
+    int rows = 0;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        rows = 1;
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        rows = -1;
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        rows = page;
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        rows = -page;
+        break;
+    default:
+        return;
+    }
+    const TPageRows pageRows = Rows();
+    std::size_t top = pageRows.RowStart(TopOffset());
+    for (; rows > 0; --rows) {
+        const std::size_t next = pageRows.RowEnd(top);
+        if (next >= text_.Size())
             break;
-        case QAbstractSlider::SliderSingleStepSub:
-            rows = -1;
-            break;
-        case QAbstractSlider::SliderPageStepAdd:
-            rows = page;
-            break;
-        case QAbstractSlider::SliderPageStepSub:
-            rows = -page;
-            break;
-        default:
-            return;
-        }
-        const TPageRows pageRows = Rows();
-        std::size_t top = pageRows.RowStart(TopOffset());
-        for (; rows > 0; --rows) {
-            const std::size_t next = pageRows.RowEnd(top);
-            if (next >= text_.Size())
-                break;
-            top = next;
-        }
-        for (; rows < 0; ++rows)
-            top = pageRows.PreviousRow(top);
-        verticalScrollBar()->setSliderPosition(ScrollValue(top));
-    });
+        top = next;
+    }
+    for (; rows < 0; ++rows)
+        top = pageRows.PreviousRow(top);
+    // Still inside the step: the scroll bar takes this position as its new value.
+    verticalScrollBar()->setSliderPosition(ScrollValue(top));
 }
 
 void TDocumentPages::SetText(TSharedText text, bool utf8) {

@@ -83,6 +83,7 @@ protected:
 private:
     int Columns() const;
     void LayOutNotice();
+    void StepByRows(int action);
     int LineHeight() const;
     int PageRows() const;
     TPageRows Rows() const { return TPageRows(text_, utf8_, Columns()); }
