@@ -1,0 +1,134 @@
+#pragma once
+
+// The inner loops of Montgomery's product for an odd modulus m of n words: out := a·b·R^-1 mod m
+// with R = 2^(64n), for a and b below m. They run in the "finely integrated product scanning" order
+// (Koç, Acar and Kaliski, "Analyzing and comparing Montgomery multiplication algorithms", 1996):
+// column by column of the double-length product, each column's products of a and b and of the
+// reduction's quotient words q and m summed in a three-word accumulator that stays in registers,
+// so that no intermediate row is stored. In the low n columns each column ends with the quotient
+// word that clears it; the high n columns are the result. A square sums each product of two
+// different words once and doubles it.
+//
+// The loops are templates over the number of words (0 for a count known only when running, a
+// fixed count that the compiler unrolls for the common key lengths) and over Step, which adds one
+// word product to the accumulator: a portable one on Wide and one on the x86-64 instructions for
+// carries and products (uMontgomeryAdx.cpp), compiled in a unit of its own for the processors that
+// have them. Everything here is internal to each unit that includes it, so that no copy built for
+// those instructions can stand in for the portable one.
+//
+// a, b and out may overlap: the words of a and b below column k - n + 1 are no longer read when
+// the result word of column k is written.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tavlo::detail {
+
+// The two loops for one modulus length: out := a·b·R^-1 mod m and out := a·a·R^-1 mod m, with
+// q[0 .. n) as scratch for the quotient words and negInverse = -m^-1 mod 2^64.
+struct MontgomeryKernels {
+    void (*multiply)(const std::uint64_t* a, const std::uint64_t* b, const std::uint64_t* m,
+                     std::uint64_t negInverse, std::uint64_t* q, std::uint64_t* out, std::size_t n);
+    void (*square)(const std::uint64_t* a, const std::uint64_t* m, std::uint64_t negInverse,
+                   std::uint64_t* q, std::uint64_t* out, std::size_t n);
+};
+
+// The loops on the instructions for carries and products (mulx, adcx, adox) for modulus length n,
+// or nullptr where the library was built without them; the caller checks that the processor has
+// them (ProcessorHasAdx).
+const MontgomeryKernels* AdxMontgomeryKernels(std::size_t n);
+
+namespace {
+
+// Carries the accumulator c2:c1:c0 one word down after a column, returning the word that leaves.
+inline std::uint64_t ShiftAccumulator(std::uint64_t& c0, std::uint64_t& c1, std::uint64_t& c2) {
+    const std::uint64_t low = c0;
+    c0 = c1;
+    c1 = c2;
+    c2 = 0;
+    return low;
+}
+
+// out := out - m if the result (with its carry word top) is at least m: the one subtraction that
+// brings a result below 2m under m.
+inline void SubtractModulusIfAbove(std::uint64_t* out, std::uint64_t top, const std::uint64_t* m,
+                                   std::size_t n) {
+    if (top == 0) {
+        std::size_t i = n;
+        while (i > 0 && out[i - 1] == m[i - 1])
+            --i;
+        if (i > 0 && out[i - 1] < m[i - 1])
+            return;
+    }
+    std::uint64_t borrow = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t x = out[i], y = m[i];
+        out[i] = x - y - borrow;
+        borrow = (x < y) | ((x == y) & borrow);
+    }
+}
+
+template <class Step, std::size_t N>
+inline void MontgomeryMultiply(const std::uint64_t* a, const std::uint64_t* b,
+                               const std::uint64_t* m, std::uint64_t negInverse, std::uint64_t* q,
+                               std::uint64_t* out, std::size_t size) {
+    const std::size_t n = N != 0 ? N : size;
+    std::uint64_t c0 = 0, c1 = 0, c2 = 0;
+#pragma GCC unroll 64
+    for (std::size_t k = 0; k < n; ++k) {
+        for (std::size_t i = 0; i < k; ++i) {
+            Step::Add(a[i], b[k - i], c0, c1, c2);
+            Step::Add(q[i], m[k - i], c0, c1, c2);
+        }
+        Step::Add(a[k], b[0], c0, c1, c2);
+        q[k] = c0 * negInverse;
+        Step::Add(q[k], m[0], c0, c1, c2);
+        ShiftAccumulator(c0, c1, c2);
+    }
+#pragma GCC unroll 64
+    for (std::size_t k = n; k < 2 * n - 1; ++k) {
+        for (std::size_t i = k - n + 1; i < n; ++i) {
+            Step::Add(a[i], b[k - i], c0, c1, c2);
+            Step::Add(q[i], m[k - i], c0, c1, c2);
+        }
+        out[k - n] = ShiftAccumulator(c0, c1, c2);
+    }
+    out[n - 1] = c0;
+    SubtractModulusIfAbove(out, c1, m, n);
+}
+
+// The square: the products a[i]·a[j] with i < j of a column are summed apart, doubled, and joined
+// with the column's square a[k/2]² and its reduction products.
+template <class Step, std::size_t N>
+inline void MontgomerySquare(const std::uint64_t* a, const std::uint64_t* m,
+                             std::uint64_t negInverse, std::uint64_t* q, std::uint64_t* out,
+                             std::size_t size) {
+    const std::size_t n = N != 0 ? N : size;
+    std::uint64_t c0 = 0, c1 = 0, c2 = 0;
+#pragma GCC unroll 64
+    for (std::size_t k = 0; k < 2 * n - 1; ++k) {
+        const std::size_t first = k < n ? 0 : k - n + 1;
+        std::uint64_t d0 = 0, d1 = 0, d2 = 0;
+        for (std::size_t i = first; 2 * i < k; ++i)
+            Step::Add(a[i], a[k - i], d0, d1, d2);
+        Step::Double(d0, d1, d2);
+        if (k % 2 == 0)
+            Step::Add(a[k / 2], a[k / 2], d0, d1, d2);
+        Step::AddAccumulator(d0, d1, d2, c0, c1, c2);
+        const std::size_t last = k < n ? k : n;
+        for (std::size_t i = first; i < last; ++i)
+            Step::Add(q[i], m[k - i], c0, c1, c2);
+        if (k < n) {
+            q[k] = c0 * negInverse;
+            Step::Add(q[k], m[0], c0, c1, c2);
+            ShiftAccumulator(c0, c1, c2);
+        } else {
+            out[k - n] = ShiftAccumulator(c0, c1, c2);
+        }
+    }
+    out[n - 1] = c0;
+    SubtractModulusIfAbove(out, c1, m, n);
+}
+
+} // namespace
+} // namespace tavlo::detail
