@@ -56,9 +56,9 @@ MontgomeryKernels PortableKernels(std::size_t n, MontgomeryLoops loops) {
 }
 
 MontgomeryKernels ChooseKernels(std::size_t n, MontgomeryLoops loops) {
-    if (loops == MontgomeryLoops::Fastest && ProcessorHasAdx())
-        if (const MontgomeryKernels* adx = AdxMontgomeryKernels(n))
-            return *adx;
+    if (loops == MontgomeryLoops::Fastest && ProcessorHasMulx())
+        if (const MontgomeryKernels* mulx = MulxMontgomeryKernels(n))
+            return *mulx;
     return PortableKernels(n, loops);
 }
 
@@ -102,14 +102,14 @@ Word NegatedInverse(Word m0) {
     return Word(0) - inverse;
 }
 
-bool ProcessorHasAdx() {
+bool ProcessorHasMulx() {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
     static const bool has = [] {
         unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
         if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0)
             return false;
-        constexpr unsigned kBmi2 = 1u << 8, kAdx = 1u << 19;
-        return (ebx & kBmi2) != 0 && (ebx & kAdx) != 0;
+        constexpr unsigned kBmi2 = 1u << 8;
+        return (ebx & kBmi2) != 0;
     }();
     return has;
 #else

@@ -4,8 +4,8 @@
 // division", 1985) for an odd modulus m of n words, with R = 2^(64n): a value x is held as x·R mod
 // m, padded to n words, and a product gives a·b·R^-1 mod m by adding the multiple of m that clears
 // each low word, so no division is needed. The loops (uMontgomeryKernel.h) are chosen once per
-// modulus: unrolled ones for the common key lengths, and on x86-64 processors that have them, ones
-// on the instructions for carries and products.
+// modulus: unrolled ones for the common key lengths (8, 9, 16 and 17 words: moduli of 155 and 309
+// digits), and on x86-64 processors that have it, ones on the product instruction mulx.
 
 #include "uLimbs.h"
 #include "uMontgomeryKernel.h"
@@ -52,7 +52,7 @@ private:
 // -m^-1 mod 2^64 for an odd lowest word m0 of a modulus: the factor of Montgomery's reduction.
 Word NegatedInverse(Word m0);
 
-// Whether this processor runs the instructions for carries and products of the fastest loops.
-bool ProcessorHasAdx();
+// Whether this processor has the product instruction mulx (BMI2) of the fastest loops.
+bool ProcessorHasMulx();
 
 } // namespace tavlo::detail

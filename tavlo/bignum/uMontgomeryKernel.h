@@ -11,9 +11,9 @@
 //
 // The loops are templates over the number of words (0 for a count known only when running, a
 // fixed count that the compiler unrolls for the common key lengths) and over Step, which adds one
-// word product to the accumulator: a portable one on Wide and one on the x86-64 instructions for
-// carries and products (uMontgomeryAdx.cpp), compiled in a unit of its own for the processors that
-// have them. Everything here is internal to each unit that includes it, so that no copy built for
+// word product to the accumulator: a portable one on Wide and one on the x86-64 product
+// instruction mulx (uMontgomeryMulx.cpp), compiled in a unit of its own for the processors that
+// have it. Everything here is internal to each unit that includes it, so that no copy built for
 // those instructions can stand in for the portable one.
 //
 // a, b and out may overlap: the words of a and b below column k - n + 1 are no longer read when
@@ -33,10 +33,9 @@ struct MontgomeryKernels {
                    std::uint64_t* q, std::uint64_t* out, std::size_t n);
 };
 
-// The loops on the instructions for carries and products (mulx, adcx, adox) for modulus length n,
-// or nullptr where the library was built without them; the caller checks that the processor has
-// them (ProcessorHasAdx).
-const MontgomeryKernels* AdxMontgomeryKernels(std::size_t n);
+// The loops on the product instruction mulx for modulus length n, or nullptr where the library was
+// built without it; the caller checks that the processor has it (ProcessorHasMulx).
+const MontgomeryKernels* MulxMontgomeryKernels(std::size_t n);
 
 namespace {
 
@@ -68,6 +67,30 @@ inline void SubtractModulusIfAbove(std::uint64_t* out, std::uint64_t top, const 
     }
 }
 
+// c2:c1:c0 += x[0]·y[0] + x[1]·y[-1] + .. + x[count - 1]·y[1 - count]: the products of one
+// column. A count known only when running is taken four products at a time (fixed counts are
+// unrolled whole by the compiler).
+template <class Step, std::size_t N>
+inline void AddColumn(const std::uint64_t* x, const std::uint64_t* y, std::size_t count,
+                      std::uint64_t& c0, std::uint64_t& c1, std::uint64_t& c2) {
+    // Copies, which the compiler keeps in registers across the loop.
+    std::uint64_t s0 = c0, s1 = c1, s2 = c2;
+    std::size_t i = 0;
+    if constexpr (N == 0) {
+        for (; i + 4 <= count; i += 4) {
+            Step::Add(x[i], *(y - i), s0, s1, s2);
+            Step::Add(x[i + 1], *(y - i - 1), s0, s1, s2);
+            Step::Add(x[i + 2], *(y - i - 2), s0, s1, s2);
+            Step::Add(x[i + 3], *(y - i - 3), s0, s1, s2);
+        }
+    }
+    for (; i < count; ++i)
+        Step::Add(x[i], *(y - i), s0, s1, s2);
+    c0 = s0;
+    c1 = s1;
+    c2 = s2;
+}
+
 template <class Step, std::size_t N>
 inline void MontgomeryMultiply(const std::uint64_t* a, const std::uint64_t* b,
                                const std::uint64_t* m, std::uint64_t negInverse, std::uint64_t* q,
@@ -76,10 +99,8 @@ inline void MontgomeryMultiply(const std::uint64_t* a, const std::uint64_t* b,
     std::uint64_t c0 = 0, c1 = 0, c2 = 0;
 #pragma GCC unroll 64
     for (std::size_t k = 0; k < n; ++k) {
-        for (std::size_t i = 0; i < k; ++i) {
-            Step::Add(a[i], b[k - i], c0, c1, c2);
-            Step::Add(q[i], m[k - i], c0, c1, c2);
-        }
+        AddColumn<Step, N>(a, b + k, k, c0, c1, c2);
+        AddColumn<Step, N>(q, m + k, k, c0, c1, c2);
         Step::Add(a[k], b[0], c0, c1, c2);
         q[k] = c0 * negInverse;
         Step::Add(q[k], m[0], c0, c1, c2);
@@ -87,10 +108,8 @@ inline void MontgomeryMultiply(const std::uint64_t* a, const std::uint64_t* b,
     }
 #pragma GCC unroll 64
     for (std::size_t k = n; k < 2 * n - 1; ++k) {
-        for (std::size_t i = k - n + 1; i < n; ++i) {
-            Step::Add(a[i], b[k - i], c0, c1, c2);
-            Step::Add(q[i], m[k - i], c0, c1, c2);
-        }
+        AddColumn<Step, N>(a + k - n + 1, b + n - 1, 2 * n - 1 - k, c0, c1, c2);
+        AddColumn<Step, N>(q + k - n + 1, m + n - 1, 2 * n - 1 - k, c0, c1, c2);
         out[k - n] = ShiftAccumulator(c0, c1, c2);
     }
     out[n - 1] = c0;
@@ -109,15 +128,13 @@ inline void MontgomerySquare(const std::uint64_t* a, const std::uint64_t* m,
     for (std::size_t k = 0; k < 2 * n - 1; ++k) {
         const std::size_t first = k < n ? 0 : k - n + 1;
         std::uint64_t d0 = 0, d1 = 0, d2 = 0;
-        for (std::size_t i = first; 2 * i < k; ++i)
-            Step::Add(a[i], a[k - i], d0, d1, d2);
+        AddColumn<Step, N>(a + first, a + k - first, (k + 1) / 2 - first, d0, d1, d2);
         Step::Double(d0, d1, d2);
         if (k % 2 == 0)
             Step::Add(a[k / 2], a[k / 2], d0, d1, d2);
         Step::AddAccumulator(d0, d1, d2, c0, c1, c2);
         const std::size_t last = k < n ? k : n;
-        for (std::size_t i = first; i < last; ++i)
-            Step::Add(q[i], m[k - i], c0, c1, c2);
+        AddColumn<Step, N>(q + first, m + k - first, last - first, c0, c1, c2);
         if (k < n) {
             q[k] = c0 * negInverse;
             Step::Add(q[k], m[0], c0, c1, c2);
