@@ -14,7 +14,7 @@ namespace {
 // The window that costs the fewest products for an exponent of this many bits: a window of w bits
 // costs 2^(w-1) products to prepare its odd powers and saves products on long exponents.
 std::size_t WindowBits(std::size_t bits) {
-    return bits > 671 ? 6 : bits > 239 ? 5 : bits > 79 ? 4 : bits > 23 ? 3 : 1;
+    return bits > 1791 ? 7 : bits > 671 ? 6 : bits > 239 ? 5 : bits > 79 ? 4 : bits > 23 ? 3 : 1;
 }
 
 // base^exponent by left-to-right sliding windows: the odd powers base^1, base^3, ..,

@@ -90,7 +90,11 @@ TEST(Montgomery, EveryLoopGivesTheReducedProduct) {
 
 TEST(ModPowWords, MatchesTheBinaryMethodOnOddAndEvenModuli) {
     std::mt19937_64 random(29);
-    std::vector<Words> moduli = OddModuli(random);
+    // The loops for each length are tested above; the powers need a few lengths of each kind.
+    std::vector<Words> moduli;
+    for (const Words& m : OddModuli(random))
+        if (m.size() <= 3 || m.size() == 9 || m.size() == 17)
+            moduli.push_back(m);
     // Even moduli: odd parts of one to nine words times 2^k around the word boundaries, and pure
     // powers of two.
     for (std::size_t k : {1, 2, 63, 64, 65, 127, 128, 200}) {
@@ -115,6 +119,11 @@ TEST(ModPowWords, MatchesTheBinaryMethodOnOddAndEvenModuli) {
             for (const Words& exponent : exponents)
                 ASSERT_EQ(ModPowWords(base, exponent, m), PlainModPow(Mod(base, m), exponent, m))
                     << "base words " << base.size() << ", exponent words " << exponent.size();
+        // An exponent long enough for the widest window, on the shorter moduli.
+        if (n <= 9) {
+            const Words exponent = RandomWords(random, 40);
+            ASSERT_EQ(ModPowWords(bases[3], exponent, m), PlainModPow(bases[3], exponent, m));
+        }
     }
 }
 
