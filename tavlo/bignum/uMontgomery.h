@@ -5,7 +5,8 @@
 // m, padded to n words, and a product gives a·b·R^-1 mod m by adding the multiple of m that clears
 // each low word, so no division is needed. The loops (uMontgomeryKernel.h) are chosen once per
 // modulus: unrolled ones for the common key lengths (8, 9, 16 and 17 words: moduli of 155 and 309
-// digits), and on x86-64 processors that have it, ones on the product instruction mulx.
+// digits), on x86-64 processors that have it on the product instruction mulx, and one loop over
+// any other length.
 
 #include "uLimbs.h"
 #include "uMontgomeryKernel.h"

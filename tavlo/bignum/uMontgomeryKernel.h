@@ -34,7 +34,8 @@ struct MontgomeryKernels {
 };
 
 // The loops on the product instruction mulx for modulus length n, or nullptr where the library was
-// built without it; the caller checks that the processor has it (ProcessorHasMulx).
+// built without it or has none of its own for that length; the caller checks that the processor
+// has it (ProcessorHasMulx).
 const MontgomeryKernels* MulxMontgomeryKernels(std::size_t n);
 
 namespace {

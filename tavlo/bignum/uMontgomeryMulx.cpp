@@ -5,8 +5,8 @@
 //
 // The sums go through the compiler's overflow builtin, which becomes add and adc with the carry
 // kept in the flags. The carry intrinsics (_addcarry_u64, _addcarryx_u64) write their sums through
-// pointers, which kept the accumulator in memory in the loops over lengths known only when running,
-// and the compilers at hand do not interleave two carry chains (adcx, adox) from them either.
+// pointers, which kept the accumulator in memory, and the compilers at hand do not interleave two
+// carry chains (adcx, adox) from them either.
 
 #include "uMontgomeryKernel.h"
 
@@ -67,7 +67,8 @@ const MontgomeryKernels* MulxMontgomeryKernels(std::size_t n) {
     case 17:
         return &kMulx<17>;
     default:
-        return &kMulx<0>;
+        // Over lengths known only when running, the portable loop measured faster.
+        return nullptr;
     }
 }
 
