@@ -19,11 +19,6 @@ struct PortableStep {
         c0 = Word(sum);
         c1 = Word(sum >> 64);
     }
-    static void Double(Word& d0, Word& d1, Word& d2) {
-        d2 = (d2 << 1) | (d1 >> 63);
-        d1 = (d1 << 1) | (d0 >> 63);
-        d0 <<= 1;
-    }
     static void AddAccumulator(Word d0, Word d1, Word d2, Word& c0, Word& c1, Word& c2) {
         const Wide low = (Wide(d1) << 64) | d0;
         const Wide sum = ((Wide(c1) << 64) | c0) + low;

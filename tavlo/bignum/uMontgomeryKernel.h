@@ -49,6 +49,13 @@ inline std::uint64_t ShiftAccumulator(std::uint64_t& c0, std::uint64_t& c1, std:
     return low;
 }
 
+// Doubles the accumulator c2:c1:c0.
+inline void DoubleAccumulator(std::uint64_t& c0, std::uint64_t& c1, std::uint64_t& c2) {
+    c2 = (c2 << 1) | (c1 >> 63);
+    c1 = (c1 << 1) | (c0 >> 63);
+    c0 <<= 1;
+}
+
 // out := out - m if the result (with its carry word top) is at least m: the one subtraction that
 // brings a result below 2m under m.
 inline void SubtractModulusIfAbove(std::uint64_t* out, std::uint64_t top, const std::uint64_t* m,
@@ -130,7 +137,7 @@ inline void MontgomerySquare(const std::uint64_t* a, const std::uint64_t* m,
         const std::size_t first = k < n ? 0 : k - n + 1;
         std::uint64_t d0 = 0, d1 = 0, d2 = 0;
         AddColumn<Step, N>(a + first, a + k - first, (k + 1) / 2 - first, d0, d1, d2);
-        Step::Double(d0, d1, d2);
+        DoubleAccumulator(d0, d1, d2);
         if (k % 2 == 0)
             Step::Add(a[k / 2], a[k / 2], d0, d1, d2);
         Step::AddAccumulator(d0, d1, d2, c0, c1, c2);

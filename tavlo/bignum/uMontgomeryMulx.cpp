@@ -37,11 +37,6 @@ struct MulxStep {
         c0 = Word(sum);
         c1 = Word(sum >> 64);
     }
-    static void Double(Word& d0, Word& d1, Word& d2) {
-        d2 = (d2 << 1) | (d1 >> 63);
-        d1 = (d1 << 1) | (d0 >> 63);
-        d0 <<= 1;
-    }
     static void AddAccumulator(Word d0, Word d1, Word d2, Word& c0, Word& c1, Word& c2) {
         Pair sum = Join(c1, c0);
         c2 += d2 + Word(__builtin_add_overflow(sum, Join(d1, d0), &sum));
