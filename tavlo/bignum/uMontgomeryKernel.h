@@ -13,8 +13,8 @@
 // fixed count that the compiler unrolls for the common key lengths) and over Step, which adds one
 // word product to the accumulator: a portable one on Wide and one on the x86-64 product
 // instruction mulx (uMontgomeryMulx.cpp), compiled in a unit of its own for the processors that
-// have it. Everything here is internal to each unit that includes it, so that no copy built for
-// those instructions can stand in for the portable one.
+// have it. The loops and their helpers are internal to each unit that includes them, so that no
+// copy built for that instruction can stand in for the portable one.
 //
 // a, b and out may overlap: the words of a and b below column k - n + 1 are no longer read when
 // the result word of column k is written.
