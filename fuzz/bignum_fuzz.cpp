@@ -3,7 +3,7 @@
 // 10), and a byte 0xFE at an operand's front makes it negative, so leading zeros and signs occur.
 // Operands of up to 30 digits are checked against 128-bit arithmetic, written forms included;
 // longer ones through identities (q·b + r = a, (a + b) - b = a, hexadecimal round trips, powers
-// against repeated products).
+// against repeated products and against the power modulo a divisor of the modulus).
 
 #include "FuzzInput.h"
 #include "Unit_new_int.h"
@@ -154,6 +154,19 @@ void CheckLong(int routine, const DigitString& a, const DigitString& b) {
             // a^3 mod b by products and one remainder.
             const DigitString cube = tavlo::BigMul(tavlo::BigMul(ma, ma), ma);
             fuzz::Require(tavlo::BigModPow(ma, "3", mb) == tavlo::BigMod(cube, mb));
+        }
+        if (mb != "0" && mb.size() <= 2000) {
+            // The modulus times a power of two, whose powers are joined from two residues: a
+            // power agrees with the power modulo b, and one more factor of a is one more product.
+            DigitString twoPower = "1";
+            for (std::size_t k = mb.size() * 37 % 140; k > 0; --k)
+                twoPower = tavlo::BigAdd(twoPower, twoPower);
+            const DigitString even = tavlo::BigMul(mb, twoPower);
+            const DigitString exponent = Canonical(std::string_view(mb).substr(0, 40));
+            const DigitString power = tavlo::BigModPow(ma, exponent, even);
+            fuzz::Require(tavlo::BigMod(power, mb) == tavlo::BigModPow(ma, exponent, mb));
+            fuzz::Require(tavlo::BigModPow(ma, tavlo::BigAdd(exponent, "1"), even) ==
+                          tavlo::BigMod(tavlo::BigMul(power, ma), even));
         }
         break;
     default: {

@@ -122,25 +122,29 @@ int main() {
     std::mt19937_64 random(20261216);
     std::vector<Row> rows;
 
-    for (std::size_t digits : {155, 309, 1000}) {
-        std::string base = RandomNumber(random, digits);
-        std::string exp = RandomNumber(random, digits);
-        std::string mod = RandomNumber(random, digits);
-        mod.back() = "1379"[random() % 4];
-        rows.push_back({"BigModPow " + std::to_string(digits),
-                        {base, exp, mod},
-                        [=] { return tavlo::BigModPow(base, exp, mod); },
+    // An odd modulus (every RSA modulus) and an even one, which splits into an odd part and a
+    // power of two.
+    for (std::size_t digits : {155, 309, 1000})
+        for (const char* lastDigits : {"1379", "2468"}) {
+            std::string base = RandomNumber(random, digits);
+            std::string exp = RandomNumber(random, digits);
+            std::string mod = RandomNumber(random, digits);
+            mod.back() = lastDigits[random() % 4];
+            rows.push_back(
+                {"BigModPow " + std::to_string(digits) + (lastDigits[0] == '1' ? " odd" : " even"),
+                 {base, exp, mod},
+                 [=] { return tavlo::BigModPow(base, exp, mod); },
 #ifdef HAVE_GMP
-                        [=] {
-                            Mpz b(base), e(exp), m(mod), r;
-                            mpz_powm(r.get(), b.get(), e.get(), m.get());
-                            return r.Text();
-                        },
+                 [=] {
+                     Mpz b(base), e(exp), m(mod), r;
+                     mpz_powm(r.get(), b.get(), e.get(), m.get());
+                     return r.Text();
+                 },
 #else
-                        nullptr,
+                 nullptr,
 #endif
-                        "str(pow(int(a), int(b), int(c)))"});
-    }
+                 "str(pow(int(a), int(b), int(c)))"});
+        }
     for (std::size_t digits : {10000, 100000}) {
         std::string a = RandomNumber(random, digits);
         std::string b = RandomNumber(random, digits);

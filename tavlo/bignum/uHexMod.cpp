@@ -3,6 +3,7 @@
 #include "Unit_new_int.h"
 #include "uDivision.h"
 #include "uModPow.h"
+#include "uMontgomery.h"
 #include "uProducts.h"
 #include "uRadixConversion.h"
 

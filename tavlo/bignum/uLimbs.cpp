@@ -58,6 +58,21 @@ Words ShiftLeftBits(const Words& x, std::size_t bits) {
     return shifted;
 }
 
+Words ShiftRightBits(const Words& x, std::size_t bits) {
+    const std::size_t skipped = bits / 64;
+    const unsigned shift = unsigned(bits % 64);
+    if (skipped >= x.size())
+        return {};
+    Words shifted(x.begin() + std::ptrdiff_t(skipped), x.end());
+    if (shift != 0) {
+        for (std::size_t i = 0; i + 1 < shifted.size(); ++i)
+            shifted[i] = (shifted[i] >> shift) | (shifted[i + 1] << (64 - shift));
+        shifted.back() >>= shift;
+    }
+    Trim(shifted);
+    return shifted;
+}
+
 std::size_t BitLength(const Words& x) {
     return x.empty() ? 0 : 64 * x.size() - std::size_t(std::countl_zero(x.back()));
 }

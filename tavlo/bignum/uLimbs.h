@@ -227,8 +227,9 @@ std::size_t DigitCount(const Nat& x);
 // The value written with at least minWidth characters, zeros filling the front.
 std::string ToDigits(const Nat& x, std::size_t minWidth = 1);
 
-// x · 2^bits.
+// x · 2^bits and x / 2^bits, trimmed.
 Words ShiftLeftBits(const Words& x, std::size_t bits);
+Words ShiftRightBits(const Words& x, std::size_t bits);
 std::size_t BitLength(const Words& x);
 bool Bit(const Words& x, std::size_t index);
 

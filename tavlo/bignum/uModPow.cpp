@@ -1,6 +1,7 @@
 #include "uModPow.h"
 
 #include "uDivision.h"
+#include "uMontgomery.h"
 #include "uProducts.h"
 #include "uRadixConversion.h"
 
@@ -10,119 +11,35 @@ namespace tavlo::detail {
 
 namespace {
 
-// Modular multiplication in Montgomery's form (Montgomery, "Modular multiplication without trial
-// division", 1985) for an odd modulus m of n words, with R = 2^(64n): a value x is held as x·R mod
-// m, and Multiply gives a·b·R^-1 mod m by adding the multiple of m that clears the low word at
-// each of n steps, so no division is needed. The steps are interleaved with the product (the
-// "CIOS" order of Koç, Acar and Kaliski, 1996). Every value in the form is below m, padded to n
-// words.
-class Montgomery {
-public:
-    explicit Montgomery(const Words& modulus) : modulus_(modulus), n_(modulus.size()) {
-        assert(!modulus_.empty());
-        negInverse_ = NegatedInverse(modulus_[0]);
-        Words rSquared(2 * n_ + 1, 0);
-        rSquared.back() = 1;
-        rSquared_ = DivModWords(rSquared, modulus_).remainder;
-        rSquared_.resize(n_, 0);
-        scratch_.resize(2 * n_ + 1);
-    }
-
-    std::size_t Size() const { return n_; }
-
-    // x (below m) into Montgomery form.
-    Words Enter(Words x) const {
-        assert(Compare(x, modulus_) < 0);
-        x.resize(n_, 0);
-        Words entered(n_);
-        Multiply(x.data(), rSquared_.data(), entered.data());
-        return entered;
-    }
-
-    Words Leave(const Words& x) const {
-        Words one(n_, 0);
-        one[0] = 1;
-        Words left(n_);
-        Multiply(x.data(), one.data(), left.data());
-        Trim(left);
-        return left;
-    }
-
-    // out := a·b·R^-1 mod m for a below m and b of n words (so a·b < m·R, which keeps the
-    // reduced value below 2m before its one subtraction); out may alias a or b. The product comes
-    // first (a square costs about half a product), then n reduction steps.
-    void Multiply(const Word* a, const Word* b, Word* out) const {
-        const Word* m = modulus_.data();
-        assert(CompareLimbs(a, m, n_) < 0);
-        Word* t = scratch_.data();
-        if (a == b)
-            Square(a, t);
-        else
-            MulBasecase(a, n_, b, n_, t);
-        t[2 * n_] = 0;
-        for (std::size_t i = 0; i < n_; ++i) {
-            const Word q = t[i] * negInverse_;
-            Word carry = 0;
-            for (std::size_t j = 0; j < n_; ++j)
-                t[i + j] = MulAddWords(q, m[j], t[i + j], carry, carry);
-            for (std::size_t k = i + n_; carry != 0; ++k)
-                t[k] = BinaryRadix::AddWithCarry(t[k], 0, carry);
-        }
-        Word* result = t + n_;
-        if (result[n_] != 0 || CompareLimbs(result, m, n_) >= 0)
-            SubInPlace<BinaryRadix>(result, n_ + 1, m, n_);
-        std::copy(result, result + n_, out);
-    }
-
-private:
-    // t[0 .. 2n) := a²: each product of two different words once, doubled, then the squares.
-    void Square(const Word* a, Word* t) const {
-        std::fill(t, t + 2 * n_, 0);
-        for (std::size_t i = 0; i + 1 < n_; ++i) {
-            Word carry = 0;
-            for (std::size_t j = i + 1; j < n_; ++j)
-                t[i + j] = MulAddWords(a[i], a[j], t[i + j], carry, carry);
-            t[i + n_] = carry;
-        }
-        Word shiftedOut = 0;
-        for (std::size_t k = 0; k < 2 * n_; ++k) {
-            Word next = t[k] >> 63;
-            t[k] = (t[k] << 1) | shiftedOut;
-            shiftedOut = next;
-        }
-        Word carry = 0;
-        for (std::size_t i = 0; i < n_; ++i) {
-            Word squareHigh = 0;
-            const Word squareLow = MulAddWords(a[i], a[i], 0, 0, squareHigh);
-            t[2 * i] = BinaryRadix::AddWithCarry(t[2 * i], squareLow, carry);
-            t[2 * i + 1] = BinaryRadix::AddWithCarry(t[2 * i + 1], squareHigh, carry);
-        }
-    }
-
-    Words modulus_;
-    std::size_t n_;
-    Word negInverse_ = 0;
-    Words rSquared_;
-    mutable Words scratch_;
-};
+// The window that costs the fewest products for an exponent of this many bits: a window of w bits
+// costs 2^(w-1) products to prepare its odd powers and saves products on long exponents.
+std::size_t WindowBits(std::size_t bits) {
+    return bits > 1791 ? 7 : bits > 671 ? 6 : bits > 239 ? 5 : bits > 79 ? 4 : bits > 23 ? 3 : 1;
+}
 
 // base^exponent by left-to-right sliding windows: the odd powers base^1, base^3, ..,
 // base^(2^w - 1) are made first, then each run of up to w exponent bits that ends in a one costs
-// one multiplication after its squarings, instead of one per one bit. multiply(x, y) gives the
-// reduced product; one is the unit in the same form.
-template <class Multiply>
-Words SlidingWindowPower(const Words& base, const Words& exponent, const Words& one,
-                         Multiply multiply) {
+// one multiplication after its squarings, instead of one per one bit. Ring gives Size() words per
+// value, Multiply and Square (whose output may be an input) and One(); base is in its form.
+template <class Ring>
+Words SlidingWindowPower(const Ring& ring, const Words& base, const Words& exponent) {
+    const std::size_t n = ring.Size();
     const std::size_t bits = BitLength(exponent);
-    const std::size_t window = bits > 671 ? 6 : bits > 239 ? 5 : bits > 79 ? 4 : bits > 23 ? 3 : 1;
-    std::vector<Words> oddPowers{base};
-    const Words square = multiply(base, base);
-    for (std::size_t i = 1; i < (std::size_t(1) << (window - 1)); ++i)
-        oddPowers.push_back(multiply(oddPowers.back(), square));
-    Words x = one;
+    if (bits == 0)
+        return ring.One();
+    const std::size_t window = WindowBits(bits);
+    Words powers(n << (window - 1));
+    std::copy(base.begin(), base.end(), powers.begin());
+    if (window > 1) {
+        Words square(n);
+        ring.Square(base.data(), square.data());
+        for (std::size_t i = 1; i < (std::size_t(1) << (window - 1)); ++i)
+            ring.Multiply(&powers[(i - 1) * n], square.data(), &powers[i * n]);
+    }
+    Words x;
     for (std::size_t i = bits; i > 0;) {
         if (!Bit(exponent, i - 1)) {
-            x = multiply(x, x);
+            ring.Square(x.data(), x.data());
             --i;
             continue;
         }
@@ -130,47 +47,137 @@ Words SlidingWindowPower(const Words& base, const Words& exponent, const Words& 
         while (!Bit(exponent, low))
             ++low;
         std::size_t value = 0;
-        for (std::size_t k = i; k-- > low;) {
+        for (std::size_t k = i; k-- > low;)
             value = (value << 1) | std::size_t(Bit(exponent, k));
-            x = multiply(x, x);
+        const Word* power = &powers[value / 2 * n];
+        // The top window starts the power: squaring the one before it would change nothing.
+        if (x.empty()) {
+            x.assign(power, power + n);
+        } else {
+            for (std::size_t k = i; k > low; --k)
+                ring.Square(x.data(), x.data());
+            ring.Multiply(x.data(), power, x.data());
         }
-        x = multiply(x, oddPowers[value / 2]);
         i = low;
     }
     return x;
 }
 
+// out[0 .. n) := the low n words of a[0 .. n) · b[0 .. n); out must not overlap a or b.
+void MulLow(const Word* a, const Word* b, Word* out, std::size_t n) {
+    std::fill(out, out + n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        Word carry = 0;
+        for (std::size_t j = 0; i + j < n; ++j)
+            out[i + j] = MulAddWords(a[i], b[j], out[i + j], carry, carry);
+    }
+}
+
+// The integers modulo 2^(64n), n words each: products keep their low words.
+class LowWords {
+public:
+    explicit LowWords(std::size_t n) : n_(n), one_(n, 0), scratch_(n) { one_[0] = 1; }
+    std::size_t Size() const { return n_; }
+    const Words& One() const { return one_; }
+    void Multiply(const Word* a, const Word* b, Word* out) const {
+        MulLow(a, b, scratch_.data(), n_);
+        std::copy(scratch_.begin(), scratch_.end(), out);
+    }
+    void Square(const Word* a, Word* out) const { Multiply(a, a, out); }
+
+private:
+    std::size_t n_;
+    Words one_;
+    mutable Words scratch_;
+};
+
+// The first n words of x, padded with zeros, and with only the low bits of the top word kept.
+Words LowBits(const Words& x, std::size_t bits) {
+    const std::size_t n = (bits + 63) / 64;
+    Words low(x.begin(), x.begin() + std::min(n, x.size()));
+    low.resize(n, 0);
+    if (bits % 64 != 0)
+        low.back() &= (Word(1) << (bits % 64)) - 1;
+    return low;
+}
+
+// base^exponent mod an odd modulus, base below it.
+Words OddModulusPower(const Words& base, const Words& exponent, const Words& modulus) {
+    const Montgomery montgomery(modulus);
+    const Words x = SlidingWindowPower(montgomery, montgomery.Enter(base), exponent);
+    return montgomery.Leave(x.data());
+}
+
+// base^exponent mod 2^bits, padded to whole words, for an exponent that is not zero.
+Words PowerOfTwoModulusPower(const Words& base, const Words& exponent, std::size_t bits) {
+    const LowWords ring((bits + 63) / 64);
+    if (base.empty() || base[0] % 2 == 0) {
+        // An even base: its powers from the bits-th on are multiples of 2^bits.
+        if (exponent.size() > 1 || exponent[0] >= bits)
+            return Words(ring.Size(), 0);
+        return LowBits(SlidingWindowPower(ring, LowBits(base, bits), exponent), bits);
+    }
+    // The odd residues form a group of order 2^(bits - 1), so only the exponent's low bits count.
+    Words reduced = LowBits(exponent, bits);
+    Trim(reduced);
+    return LowBits(SlidingWindowPower(ring, LowBits(base, bits), reduced), bits);
+}
+
+// m^-1 mod 2^(64n) for an odd m, by Newton's iteration on whole words: each step doubles the
+// words that are correct.
+Words InverseModWords(const Words& m, std::size_t n) {
+    Words inverse{Word(0) - NegatedInverse(m[0])};
+    for (std::size_t precision = 1; precision < n;) {
+        precision = std::min(2 * precision, n);
+        inverse.resize(precision, 0);
+        const Words low = LowBits(m, 64 * precision);
+        Words product(precision);
+        MulLow(low.data(), inverse.data(), product.data(), precision);
+        // 2 - m·inverse, modulo 2^(64·precision).
+        Words correction(precision, 0);
+        correction[0] = 2;
+        SubInPlace<BinaryRadix>(correction.data(), precision, product.data(), precision);
+        MulLow(inverse.data(), correction.data(), product.data(), precision);
+        inverse = product;
+    }
+    return inverse;
+}
+
+// The x below odd · 2^bits with x = atOdd mod odd and x = atPower mod 2^bits (Garner's form of
+// the Chinese remainder theorem): x = atOdd + odd · ((atPower - atOdd) · odd^-1 mod 2^bits).
+Words JoinResidues(const Words& atOdd, const Words& odd, const Words& atPower, std::size_t bits) {
+    const std::size_t n = (bits + 63) / 64;
+    Words difference = atPower;
+    SubInPlace<BinaryRadix>(difference.data(), n, atOdd.data(), std::min(n, atOdd.size()));
+    const Words inverse = InverseModWords(odd, n);
+    Words factor(n);
+    MulLow(difference.data(), inverse.data(), factor.data(), n);
+    factor = LowBits(factor, bits);
+    Trim(factor);
+    return Add<BinaryRadix>(MulWords(odd, factor), atOdd);
+}
+
 } // namespace
 
-Word NegatedInverse(Word m0) {
-    assert(m0 % 2 == 1);
-    // Newton's iteration: each step doubles the correct low bits, from 3 (m0 · m0 = 1 mod 8).
-    Word inverse = m0;
-    for (int i = 0; i < 6; ++i)
-        inverse *= 2 - m0 * inverse;
-    return Word(0) - inverse;
+Words ModPowWords(const Words& base, const Words& exponent, const Words& modulus) {
+    const Words reduced = DivModWords(base, modulus).remainder;
+    if (exponent.empty())
+        return DivModWords(Words{1}, modulus).remainder;
+    std::size_t twos = 0;
+    while (!Bit(modulus, twos))
+        ++twos;
+    if (twos == 0)
+        return OddModulusPower(reduced, exponent, modulus);
+    Words odd = ShiftRightBits(modulus, twos);
+    const Words atOdd = odd.size() == 1 && odd[0] == 1
+                            ? Words{}
+                            : OddModulusPower(DivModWords(reduced, odd).remainder, exponent, odd);
+    const Words atPower = PowerOfTwoModulusPower(reduced, exponent, twos);
+    return JoinResidues(atOdd, odd, atPower, twos);
 }
 
 Nat ModPow(const Nat& base, const Nat& exponent, const Nat& modulus) {
-    const Words m = ToWords(modulus);
-    const Words e = ToWords(exponent);
-    const Words b = ToWords(DivMod(base, modulus).remainder);
-    const Words one = DivModWords(Words{1}, m).remainder;
-    if (m[0] % 2 == 1) {
-        const Montgomery montgomery(m);
-        Words x = SlidingWindowPower(montgomery.Enter(b), e, montgomery.Enter(one),
-                                     [&](const Words& x, const Words& y) {
-                                         Words product(montgomery.Size());
-                                         montgomery.Multiply(x.data(), y.data(), product.data());
-                                         return product;
-                                     });
-        return ToDecimal(montgomery.Leave(x));
-    }
-    // An even modulus (never an RSA modulus): plain products reduced by division.
-    Words x = SlidingWindowPower(b, e, one, [&](const Words& x, const Words& y) {
-        return DivModWords(MulWords(x, y), m).remainder;
-    });
-    return ToDecimal(x);
+    return ToDecimal(ModPowWords(ToWords(base), ToWords(exponent), ToWords(modulus)));
 }
 
 } // namespace tavlo::detail

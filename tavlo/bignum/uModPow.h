@@ -1,7 +1,9 @@
 #pragma once
 
-// Modular powers of magnitudes (uLimbs.h): Montgomery products for an odd modulus, plain products
-// reduced by division for an even one, both by sliding windows over the exponent's bits.
+// Modular powers of magnitudes (uLimbs.h) by sliding windows over the exponent's bits. An odd
+// modulus runs on Montgomery products (uMontgomery.h); an even one, m = odd · 2^k, is split into
+// a power modulo its odd part and one modulo 2^k, which needs only the low words of each product,
+// and the two are joined by the Chinese remainder theorem.
 
 #include "uLimbs.h"
 
@@ -10,8 +12,6 @@ namespace tavlo::detail {
 // base^exponent mod modulus, trimmed, for a modulus that is not zero; the base need not be below
 // the modulus. An exponent of zero gives 1 mod modulus.
 Nat ModPow(const Nat& base, const Nat& exponent, const Nat& modulus);
-
-// -m^-1 mod 2^64 for an odd lowest word m0 of a modulus: the factor of Montgomery's reduction.
-Word NegatedInverse(Word m0);
+Words ModPowWords(const Words& base, const Words& exponent, const Words& modulus);
 
 } // namespace tavlo::detail
