@@ -1,31 +1,48 @@
 #include "uProducts.h"
 
+#include "uWordRows.h"
+
 #include <algorithm>
+#include <array>
 #include <type_traits>
 
 namespace tavlo::detail {
 
-// The limb products are summed in 64-bit columns without carrying, so
-// the inner loop is a plain multiply-add that the compiler can vectorise. A column takes 18
-// products of limbs below 10^9 on top of a value below 2·10^10 and stays below 2^64; after every 18
-// rows each column keeps its remainder modulo 10^9 and hands the quotient to the next column, a
-// pass with no chain of carries, and one exact carry pass at the end gives the limbs.
-constexpr std::size_t kRowsPerCarry = 18;
+// The limb products are summed in 64-bit columns without carrying, so the inner loop is a plain
+// multiply-add that the compiler can vectorise. Four rows are added at once, so that each column is
+// loaded and stored once per four rows; a is read through a copy with three zero limbs on either
+// side, so the rows need no bounds of their own. A column takes 16 products of limbs below 10^9 on
+// top of a value below 2·10^10 and stays below 2^64; after every 16 rows each column keeps its
+// remainder modulo 10^9 and hands the quotient to the next column, a pass with no chain of carries,
+// and one exact carry pass at the end gives the limbs.
+constexpr std::size_t kRowsAtOnce = 4;
+constexpr std::size_t kRowsPerCarry = 16;
+static_assert(kRowsPerCarry % kRowsAtOnce == 0);
 static_assert(kRowsPerCarry * std::uint64_t(kBase - 1) * (kBase - 1) +
                   2 * std::uint64_t(10) * kBase <
               UINT64_MAX);
 
 KT_VECTOR_CLONES void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
                                   Limb* out) {
-    std::vector<std::uint64_t> columns(na + nb, 0);
+    constexpr std::size_t pad = kRowsAtOnce - 1;
+    std::vector<Limb> padded(na + 2 * pad, 0);
+    std::copy(a, a + na, padded.begin() + pad);
+    std::vector<std::uint64_t> columns(na + nb + pad, 0);
     std::uint64_t* column = columns.data();
+    const Limb* p = padded.data();
     for (std::size_t row = 0; row < nb; row += kRowsPerCarry) {
         const std::size_t rowEnd = std::min(nb, row + kRowsPerCarry);
-        for (std::size_t j = row; j < rowEnd; ++j) {
-            const Limb factor = b[j];
+        for (std::size_t j = row; j < rowEnd; j += kRowsAtOnce) {
+            // Rows past nb multiply by zero.
+            std::array<Limb, kRowsAtOnce> f{};
+            std::copy(b + j, b + std::min(nb, j + kRowsAtOnce), f.begin());
             std::uint64_t* target = column + j;
-            for (std::size_t i = 0; i < na; ++i)
-                target[i] += std::uint64_t(factor) * a[i];
+            for (std::size_t k = 0; k < na + pad; ++k) {
+                std::uint64_t sum = target[k];
+                for (std::size_t r = 0; r < kRowsAtOnce; ++r)
+                    sum += std::uint64_t(f[r]) * p[k + pad - r];
+                target[k] = sum;
+            }
         }
         if (rowEnd == nb)
             break;
@@ -48,7 +65,7 @@ KT_VECTOR_CLONES void MulBasecase(const Limb* a, std::size_t na, const Limb* b, 
 namespace {
 
 template <class Radix>
-constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix> ? 96 : 32;
+constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix> ? 96 : 48;
 
 // out[0 .. na + nb) := a * b by Karatsuba's method: with a = a1·B^h + a0 and b = b1·B^h + b0, the
 // product is z2·B^2h + z1·B^h + z0 where z0 = a0·b0, z2 = a1·b1 and z1 = (a0 + a1)(b0 + b1) - z0 -
@@ -107,10 +124,16 @@ std::vector<typename Radix::Limb> Product(const std::vector<typename Radix::Limb
 
 } // namespace
 
-// Two rows of b at a time: the pair (b[j], b[j + 1]) forms one two-word multiplier, so each word
-// of out is loaded and stored once per pair of rows.
+// Row by row where the rows run in assembly (uWordRows.h). Otherwise two rows of b at a time: the
+// pair (b[j], b[j + 1]) forms one two-word multiplier, so each word of out is loaded and stored
+// once per pair of rows.
 void MulBasecase(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
     std::fill(out, out + na + nb, 0);
+    if (HasAssemblyRows()) {
+        for (std::size_t j = 0; j < nb; ++j)
+            out[j + na] = AddMulRow(out + j, a, na, b[j]);
+        return;
+    }
     std::size_t j = 0;
     for (; j + 1 < nb; j += 2) {
         const Word low = b[j];

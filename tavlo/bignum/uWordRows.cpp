@@ -1,0 +1,89 @@
+#include "uWordRows.h"
+
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !defined(KT_PORTABLE_WIDE)
+#include <cpuid.h>
+#define KT_ASSEMBLY_ROWS 1
+#endif
+
+namespace tavlo::detail {
+
+namespace {
+
+Word AddMulRowPlain(Word* rp, const Word* up, std::size_t n, Word v, Word carry) {
+    for (std::size_t i = 0; i < n; ++i)
+        rp[i] = MulAddWords(up[i], v, rp[i], carry, carry);
+    return carry;
+}
+
+#ifdef KT_ASSEMBLY_ROWS
+
+bool CpuHasBmi2AndAdx() {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0)
+        return false;
+    return (ebx >> 8 & 1) != 0 && (ebx >> 19 & 1) != 0;
+}
+
+// Four words a turn. Word i: its product's low word takes rp[i] through the CF chain (adcx) and
+// the previous product's high word through the OF chain (adox). rp[i] + lo + hi' + two carries
+// never exceeds the two words that hold it, so the chains never lose a bit, and at the end the
+// last high word takes what is left in both flags. The loop counts with lea and leaves with
+// jrcxz, which touch no flag. count is a positive multiple of 4.
+Word AddMulRowAssembly(Word* rp, const Word* up, std::size_t count, Word v, Word carry) {
+    __asm__ volatile("xor %%r9d, %%r9d\n\t" // clears CF and OF
+                     "1:\n\t"
+                     "mulx (%[up]), %%r9, %%r10\n\t"
+                     "adcx (%[rp]), %%r9\n\t"
+                     "adox %[carry], %%r9\n\t"
+                     "mov %%r9, (%[rp])\n\t"
+                     "mulx 8(%[up]), %%r9, %[carry]\n\t"
+                     "adcx 8(%[rp]), %%r9\n\t"
+                     "adox %%r10, %%r9\n\t"
+                     "mov %%r9, 8(%[rp])\n\t"
+                     "mulx 16(%[up]), %%r9, %%r10\n\t"
+                     "adcx 16(%[rp]), %%r9\n\t"
+                     "adox %[carry], %%r9\n\t"
+                     "mov %%r9, 16(%[rp])\n\t"
+                     "mulx 24(%[up]), %%r9, %[carry]\n\t"
+                     "adcx 24(%[rp]), %%r9\n\t"
+                     "adox %%r10, %%r9\n\t"
+                     "mov %%r9, 24(%[rp])\n\t"
+                     "lea 32(%[up]), %[up]\n\t"
+                     "lea 32(%[rp]), %[rp]\n\t"
+                     "lea -4(%[count]), %[count]\n\t"
+                     "jrcxz 2f\n\t"
+                     "jmp 1b\n\t"
+                     "2:\n\t"
+                     "mov $0, %%r9d\n\t"
+                     "adcx %%r9, %[carry]\n\t"
+                     "adox %%r9, %[carry]\n\t"
+                     : [carry] "+&r"(carry), [up] "+&r"(up), [rp] "+&r"(rp), [count] "+&c"(count)
+                     : "d"(v)
+                     : "r9", "r10", "cc", "memory");
+    return carry;
+}
+
+#endif
+
+} // namespace
+
+bool HasAssemblyRows() {
+#ifdef KT_ASSEMBLY_ROWS
+    static const bool has = CpuHasBmi2AndAdx();
+    return has;
+#else
+    return false;
+#endif
+}
+
+Word AddMulRow(Word* rp, const Word* up, std::size_t n, Word v) {
+    const std::size_t head = n % 4;
+    Word carry = AddMulRowPlain(rp, up, head, v, 0);
+#ifdef KT_ASSEMBLY_ROWS
+    if (n > head && HasAssemblyRows())
+        return AddMulRowAssembly(rp + head, up + head, n - head, v, carry);
+#endif
+    return AddMulRowPlain(rp + head, up + head, n - head, v, carry);
+}
+
+} // namespace tavlo::detail
