@@ -147,18 +147,10 @@ Words MontgomeryHexMod(std::string_view h, const Words& m) {
 
 // A text of millions of digits is cut in two halves reduced at once on two threads, where the
 // machine has them: value = high · 16^k + low, k being the length of the low half, so the
-// remainder is (r_high · (2^(4k) mod m) + r_low) mod m. Not on Windows: a second thread that
-// converts between the radixes keeps its conversion powers in thread_local storage, and with
-// MinGW-w64's static runtime such a thread crashed as it ended; the halves are reduced there one
-// after the other.
+// remainder is (r_high · (2^(4k) mod m) + r_low) mod m.
 Words ParallelHexMod(std::string_view h, const Words& m) {
     constexpr std::size_t MinParallelLength = std::size_t{1} << 22;
-#ifdef _WIN32
-    constexpr bool MayUseThreads = false;
-#else
-    constexpr bool MayUseThreads = true;
-#endif
-    if (!MayUseThreads || h.size() < MinParallelLength || std::thread::hardware_concurrency() < 2)
+    if (h.size() < MinParallelLength || std::thread::hardware_concurrency() < 2)
         return MontgomeryHexMod(h, m);
     const std::string_view high = h.substr(0, h.size() / 2);
     const std::string_view low = h.substr(high.size());

@@ -64,8 +64,27 @@ KT_VECTOR_CLONES void MulBasecase(const Limb* a, std::size_t na, const Limb* b, 
 
 namespace {
 
+// x[0 .. n) += y[0 .. ny) and -=, through the word loops of uWordRows.h in the binary radix.
 template <class Radix>
-constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix> ? 96 : 48;
+typename Radix::Limb Plus(typename Radix::Limb* x, std::size_t n, const typename Radix::Limb* y,
+                          std::size_t ny) {
+    if constexpr (std::is_same_v<Radix, BinaryRadix>)
+        return AddWordsInPlace(x, n, y, ny);
+    else
+        return AddInPlace<Radix>(x, n, y, ny);
+}
+
+template <class Radix>
+typename Radix::Limb Minus(typename Radix::Limb* x, std::size_t n, const typename Radix::Limb* y,
+                           std::size_t ny) {
+    if constexpr (std::is_same_v<Radix, BinaryRadix>)
+        return SubWordsInPlace(x, n, y, ny);
+    else
+        return SubInPlace<Radix>(x, n, y, ny);
+}
+
+template <class Radix>
+constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix> ? 192 : 48;
 
 // out[0 .. na + nb) := a * b by Karatsuba's method: with a = a1·B^h + a0 and b = b1·B^h + b0, the
 // product is z2·B^2h + z1·B^h + z0 where z0 = a0·b0, z2 = a1·b1 and z1 = (a0 + a1)(b0 + b1) - z0 -
@@ -91,24 +110,24 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
         for (std::size_t offset = 0; offset < na; offset += nb) {
             std::size_t length = std::min(nb, na - offset);
             MulKaratsuba<Radix>(a + offset, length, b, nb, block.data());
-            AddInPlace<Radix>(out + offset, na + nb - offset, block.data(), length + nb);
+            Plus<Radix>(out + offset, na + nb - offset, block.data(), length + nb);
         }
         return;
     }
     MulKaratsuba<Radix>(a, h, b, h, out);
     MulKaratsuba<Radix>(a + h, na - h, b + h, nb - h, out + 2 * h);
     std::vector<L> sumA(a, a + h);
-    sumA.push_back(AddInPlace<Radix>(sumA.data(), h, a + h, na - h));
+    sumA.push_back(Plus<Radix>(sumA.data(), h, a + h, na - h));
     std::vector<L> sumB(b, b + h);
-    sumB.push_back(AddInPlace<Radix>(sumB.data(), h, b + h, nb - h));
+    sumB.push_back(Plus<Radix>(sumB.data(), h, b + h, nb - h));
     std::vector<L> middle(2 * h + 2);
     MulKaratsuba<Radix>(sumA.data(), h + 1, sumB.data(), h + 1, middle.data());
-    SubInPlace<Radix>(middle.data(), middle.size(), out, 2 * h);
-    SubInPlace<Radix>(middle.data(), middle.size(), out + 2 * h, na + nb - 2 * h);
+    Minus<Radix>(middle.data(), middle.size(), out, 2 * h);
+    Minus<Radix>(middle.data(), middle.size(), out + 2 * h, na + nb - 2 * h);
     std::size_t used = middle.size();
     while (used > 0 && middle[used - 1] == 0)
         --used;
-    AddInPlace<Radix>(out + h, na + nb - h, middle.data(), std::min(used, na + nb - h));
+    Plus<Radix>(out + h, na + nb - h, middle.data(), std::min(used, na + nb - h));
 }
 
 template <class Radix>

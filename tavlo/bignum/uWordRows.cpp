@@ -63,6 +63,33 @@ Word AddMulRowAssembly(Word* rp, const Word* up, std::size_t count, Word v, Word
     return carry;
 }
 
+// x[0 .. n) += y[0 .. n) (or -=, with sbb for adc), n > 0; returns the carry (or borrow). dec
+// leaves the carry flag as it is.
+#define KT_CARRY_LOOP(instruction)                                                                 \
+    Word carry = 0;                                                                                \
+    __asm__ volatile("clc\n\t"                                                                     \
+                     "1:\n\t"                                                                      \
+                     "mov (%[y]), %%r9\n\t" instruction " %%r9, (%[x])\n\t"                        \
+                     "lea 8(%[x]), %[x]\n\t"                                                       \
+                     "lea 8(%[y]), %[y]\n\t"                                                       \
+                     "dec %[n]\n\t"                                                                \
+                     "jnz 1b\n\t"                                                                  \
+                     "adc $0, %[carry]\n\t"                                                        \
+                     : [carry] "+&r"(carry), [x] "+&r"(x), [y] "+&r"(y), [n] "+&r"(n)              \
+                     :                                                                             \
+                     : "r9", "cc", "memory");                                                      \
+    return carry
+
+Word AddWordsAssembly(Word* x, const Word* y, std::size_t n) {
+    KT_CARRY_LOOP("adc");
+}
+
+Word SubWordsAssembly(Word* x, const Word* y, std::size_t n) {
+    KT_CARRY_LOOP("sbb");
+}
+
+#undef KT_CARRY_LOOP
+
 #endif
 
 } // namespace
@@ -84,6 +111,33 @@ Word AddMulRow(Word* rp, const Word* up, std::size_t n, Word v) {
         return AddMulRowAssembly(rp + head, up + head, n - head, v, carry);
 #endif
     return AddMulRowPlain(rp + head, up + head, n - head, v, carry);
+}
+
+// The words of y with the processor's carry, then the words above them while the carry lasts.
+template <Word (*Step)(Word, Word, Word&)>
+Word CarryWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny,
+                       Word (*words)(Word*, const Word*, std::size_t)) {
+    assert(ny <= n);
+    Word carry = ny > 0 ? words(x, y, ny) : 0;
+    for (std::size_t i = ny; i < n && carry != 0; ++i)
+        x[i] = Step(x[i], 0, carry);
+    return carry;
+}
+
+Word AddWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny) {
+#ifdef KT_ASSEMBLY_ROWS
+    return CarryWordsInPlace<BinaryRadix::AddWithCarry>(x, n, y, ny, AddWordsAssembly);
+#else
+    return AddInPlace<BinaryRadix>(x, n, y, ny);
+#endif
+}
+
+Word SubWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny) {
+#ifdef KT_ASSEMBLY_ROWS
+    return CarryWordsInPlace<BinaryRadix::SubWithBorrow>(x, n, y, ny, SubWordsAssembly);
+#else
+    return SubInPlace<BinaryRadix>(x, n, y, ny);
+#endif
 }
 
 } // namespace tavlo::detail

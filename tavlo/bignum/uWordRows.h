@@ -1,7 +1,8 @@
 #pragma once
 
-// One row of a product of words (uLimbs.h): rp[0 .. n) += up[0 .. n) · v, with the carry out of
-// the top returned. The schoolbook products add their rows with it.
+// The loops under the products of words (uLimbs.h). One row of a product: rp[0 .. n) +=
+// up[0 .. n) · v, with the carry out of the top returned; the schoolbook products add their rows
+// with it.
 //
 // On x86-64 processors that have BMI2 and ADX (checked once, at the first call), a row runs in
 // assembly: mulx gives each product without touching the flags, and adcx and adox keep two
@@ -14,6 +15,12 @@
 namespace tavlo::detail {
 
 Word AddMulRow(Word* rp, const Word* up, std::size_t n, Word v);
+
+// x[0 .. n) += y[0 .. ny) and x[0 .. n) -= y[0 .. ny), as AddInPlace and SubInPlace (uLimbs.h) in
+// the binary radix; the returned carry or borrow is that of the top. On x86-64 with GCC or Clang,
+// the words of y pass through the processor's add and subtract with carry.
+Word AddWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny);
+Word SubWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny);
 
 // True when AddMulRow runs the assembly row.
 bool HasAssemblyRows();
