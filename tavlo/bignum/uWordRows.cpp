@@ -24,11 +24,11 @@ bool CpuHasBmi2AndAdx() {
     return (ebx >> 8 & 1) != 0 && (ebx >> 19 & 1) != 0;
 }
 
-// Four words a turn. Word i: its product's low word takes rp[i] through the CF chain (adcx) and
+// Eight words a turn. Word i: its product's low word takes rp[i] through the CF chain (adcx) and
 // the previous product's high word through the OF chain (adox). rp[i] + lo + hi' + two carries
 // never exceeds the two words that hold it, so the chains never lose a bit, and at the end the
 // last high word takes what is left in both flags. The loop counts with lea and leaves with
-// jrcxz, which touch no flag. count is a positive multiple of 4.
+// jrcxz, which touch no flag. count is a positive multiple of 8.
 Word AddMulRowAssembly(Word* rp, const Word* up, std::size_t count, Word v, Word carry) {
     __asm__ volatile("xor %%r9d, %%r9d\n\t" // clears CF and OF
                      "1:\n\t"
@@ -48,9 +48,25 @@ Word AddMulRowAssembly(Word* rp, const Word* up, std::size_t count, Word v, Word
                      "adcx 24(%[rp]), %%r9\n\t"
                      "adox %%r10, %%r9\n\t"
                      "mov %%r9, 24(%[rp])\n\t"
-                     "lea 32(%[up]), %[up]\n\t"
-                     "lea 32(%[rp]), %[rp]\n\t"
-                     "lea -4(%[count]), %[count]\n\t"
+                     "mulx 32(%[up]), %%r9, %%r10\n\t"
+                     "adcx 32(%[rp]), %%r9\n\t"
+                     "adox %[carry], %%r9\n\t"
+                     "mov %%r9, 32(%[rp])\n\t"
+                     "mulx 40(%[up]), %%r9, %[carry]\n\t"
+                     "adcx 40(%[rp]), %%r9\n\t"
+                     "adox %%r10, %%r9\n\t"
+                     "mov %%r9, 40(%[rp])\n\t"
+                     "mulx 48(%[up]), %%r9, %%r10\n\t"
+                     "adcx 48(%[rp]), %%r9\n\t"
+                     "adox %[carry], %%r9\n\t"
+                     "mov %%r9, 48(%[rp])\n\t"
+                     "mulx 56(%[up]), %%r9, %[carry]\n\t"
+                     "adcx 56(%[rp]), %%r9\n\t"
+                     "adox %%r10, %%r9\n\t"
+                     "mov %%r9, 56(%[rp])\n\t"
+                     "lea 64(%[up]), %[up]\n\t"
+                     "lea 64(%[rp]), %[rp]\n\t"
+                     "lea -8(%[count]), %[count]\n\t"
                      "jrcxz 2f\n\t"
                      "jmp 1b\n\t"
                      "2:\n\t"
@@ -104,7 +120,7 @@ bool HasAssemblyRows() {
 }
 
 Word AddMulRow(Word* rp, const Word* up, std::size_t n, Word v) {
-    const std::size_t head = n % 4;
+    const std::size_t head = n % 8;
     Word carry = AddMulRowPlain(rp, up, head, v, 0);
 #ifdef KT_ASSEMBLY_ROWS
     if (n > head && HasAssemblyRows())
