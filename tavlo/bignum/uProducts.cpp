@@ -64,23 +64,17 @@ KT_VECTOR_CLONES void MulBasecase(const Limb* a, std::size_t na, const Limb* b, 
 
 namespace {
 
-// x[0 .. n) += y[0 .. ny) and -=, through the word loops of uWordRows.h in the binary radix.
-template <class Radix>
-typename Radix::Limb Plus(typename Radix::Limb* x, std::size_t n, const typename Radix::Limb* y,
-                          std::size_t ny) {
-    if constexpr (std::is_same_v<Radix, BinaryRadix>)
-        return AddWordsInPlace(x, n, y, ny);
-    else
-        return AddInPlace<Radix>(x, n, y, ny);
-}
+enum class Step { Add, Subtract };
 
-template <class Radix>
-typename Radix::Limb Minus(typename Radix::Limb* x, std::size_t n, const typename Radix::Limb* y,
-                           std::size_t ny) {
+// x[0 .. n) += y[0 .. ny) or -=, through the word loops of uWordRows.h in the binary radix.
+template <class Radix, Step step>
+typename Radix::Limb InPlace(typename Radix::Limb* x, std::size_t n, const typename Radix::Limb* y,
+                             std::size_t ny) {
+    constexpr bool add = step == Step::Add;
     if constexpr (std::is_same_v<Radix, BinaryRadix>)
-        return SubWordsInPlace(x, n, y, ny);
+        return add ? AddWordsInPlace(x, n, y, ny) : SubWordsInPlace(x, n, y, ny);
     else
-        return SubInPlace<Radix>(x, n, y, ny);
+        return add ? AddInPlace<Radix>(x, n, y, ny) : SubInPlace<Radix>(x, n, y, ny);
 }
 
 template <class Radix>
@@ -110,24 +104,24 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
         for (std::size_t offset = 0; offset < na; offset += nb) {
             std::size_t length = std::min(nb, na - offset);
             MulKaratsuba<Radix>(a + offset, length, b, nb, block.data());
-            Plus<Radix>(out + offset, na + nb - offset, block.data(), length + nb);
+            InPlace<Radix, Step::Add>(out + offset, na + nb - offset, block.data(), length + nb);
         }
         return;
     }
     MulKaratsuba<Radix>(a, h, b, h, out);
     MulKaratsuba<Radix>(a + h, na - h, b + h, nb - h, out + 2 * h);
     std::vector<L> sumA(a, a + h);
-    sumA.push_back(Plus<Radix>(sumA.data(), h, a + h, na - h));
+    sumA.push_back(InPlace<Radix, Step::Add>(sumA.data(), h, a + h, na - h));
     std::vector<L> sumB(b, b + h);
-    sumB.push_back(Plus<Radix>(sumB.data(), h, b + h, nb - h));
+    sumB.push_back(InPlace<Radix, Step::Add>(sumB.data(), h, b + h, nb - h));
     std::vector<L> middle(2 * h + 2);
     MulKaratsuba<Radix>(sumA.data(), h + 1, sumB.data(), h + 1, middle.data());
-    Minus<Radix>(middle.data(), middle.size(), out, 2 * h);
-    Minus<Radix>(middle.data(), middle.size(), out + 2 * h, na + nb - 2 * h);
+    InPlace<Radix, Step::Subtract>(middle.data(), middle.size(), out, 2 * h);
+    InPlace<Radix, Step::Subtract>(middle.data(), middle.size(), out + 2 * h, na + nb - 2 * h);
     std::size_t used = middle.size();
     while (used > 0 && middle[used - 1] == 0)
         --used;
-    Plus<Radix>(out + h, na + nb - h, middle.data(), std::min(used, na + nb - h));
+    InPlace<Radix, Step::Add>(out + h, na + nb - h, middle.data(), std::min(used, na + nb - h));
 }
 
 template <class Radix>

@@ -96,17 +96,37 @@ Word AddMulRowAssembly(Word* rp, const Word* up, std::size_t count, Word v, Word
                      : "r9", "cc", "memory");                                                      \
     return carry
 
-Word AddWordsAssembly(Word* x, const Word* y, std::size_t n) {
+Word AddWords(Word* x, const Word* y, std::size_t n) {
     KT_CARRY_LOOP("adc");
 }
 
-Word SubWordsAssembly(Word* x, const Word* y, std::size_t n) {
+Word SubWords(Word* x, const Word* y, std::size_t n) {
     KT_CARRY_LOOP("sbb");
 }
 
 #undef KT_CARRY_LOOP
 
+#else
+
+Word AddWords(Word* x, const Word* y, std::size_t n) {
+    return AddInPlace<BinaryRadix>(x, n, y, n);
+}
+
+Word SubWords(Word* x, const Word* y, std::size_t n) {
+    return SubInPlace<BinaryRadix>(x, n, y, n);
+}
+
 #endif
+
+// The words of y, then the words above them while the carry lasts.
+template <Word (*Step)(Word, Word, Word&), Word (*Words)(Word*, const Word*, std::size_t)>
+Word CarryWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny) {
+    assert(ny <= n);
+    Word carry = ny > 0 ? Words(x, y, ny) : 0;
+    for (std::size_t i = ny; i < n && carry != 0; ++i)
+        x[i] = Step(x[i], 0, carry);
+    return carry;
+}
 
 } // namespace
 
@@ -129,31 +149,12 @@ Word AddMulRow(Word* rp, const Word* up, std::size_t n, Word v) {
     return AddMulRowPlain(rp + head, up + head, n - head, v, carry);
 }
 
-// The words of y with the processor's carry, then the words above them while the carry lasts.
-template <Word (*Step)(Word, Word, Word&)>
-Word CarryWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny,
-                       Word (*words)(Word*, const Word*, std::size_t)) {
-    assert(ny <= n);
-    Word carry = ny > 0 ? words(x, y, ny) : 0;
-    for (std::size_t i = ny; i < n && carry != 0; ++i)
-        x[i] = Step(x[i], 0, carry);
-    return carry;
-}
-
 Word AddWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny) {
-#ifdef KT_ASSEMBLY_ROWS
-    return CarryWordsInPlace<BinaryRadix::AddWithCarry>(x, n, y, ny, AddWordsAssembly);
-#else
-    return AddInPlace<BinaryRadix>(x, n, y, ny);
-#endif
+    return CarryWordsInPlace<BinaryRadix::AddWithCarry, AddWords>(x, n, y, ny);
 }
 
 Word SubWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny) {
-#ifdef KT_ASSEMBLY_ROWS
-    return CarryWordsInPlace<BinaryRadix::SubWithBorrow>(x, n, y, ny, SubWordsAssembly);
-#else
-    return SubInPlace<BinaryRadix>(x, n, y, ny);
-#endif
+    return CarryWordsInPlace<BinaryRadix::SubWithBorrow, SubWords>(x, n, y, ny);
 }
 
 } // namespace tavlo::detail
