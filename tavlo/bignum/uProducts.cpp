@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <type_traits>
 
 namespace tavlo::detail {
@@ -64,6 +65,87 @@ KT_VECTOR_CLONES void MulBasecase(const Limb* a, std::size_t na, const Limb* b, 
 
 namespace {
 
+// Eighteen decimal digits in a word (base 10^18): two decimal limbs side by side. Long decimal
+// products run in this radix, whose limb products are full 64 by 64-bit products, about a quarter
+// as many as those of nine-digit limbs for the same number.
+struct WideDecimalRadix {
+    using Limb = Word;
+    using Double = Wide;
+    static constexpr Word kWordBase = 1'000'000'000'000'000'000;
+    static constexpr Double kBase = kWordBase;
+
+    static Limb Low(Double x) { return Limb(x % kBase); }
+    static Double High(Double x) { return x / kBase; }
+    static Limb AddWithCarry(Limb a, Limb b, Limb& carry) {
+        const Limb sum = a + b + carry;
+        carry = sum >= kWordBase;
+        return sum - (carry ? kWordBase : 0);
+    }
+    static Limb SubWithBorrow(Limb a, Limb b, Limb& borrow) {
+        const Limb subtrahend = b + borrow;
+        borrow = a < subtrahend;
+        return a - subtrahend + (borrow ? kWordBase : 0);
+    }
+};
+
+// Column by column: a column's products of limbs below 10^18 < 2^60 sum to less than
+// kMaxColumnTerms · 2^120 <= 2^127, plus a carry below 2^68, inside 128 bits; the column is then
+// split into its limb and the carry to the next.
+constexpr std::size_t kMaxColumnTerms = 128;
+static_assert(WideDecimalRadix::kWordBase < Word(1) << 60 && kMaxColumnTerms <= 128);
+
+// x / 10^18 into quotient and the remainder returned. The high word is divided by the compiler's
+// division by a constant; the rest, below 10^18 · 2^64, by a multiplication with the divisor's
+// precomputed reciprocal (Möller and Granlund, "Improved division by invariant integers", 2011),
+// on the divisor shifted to fill its word.
+Word DivideByWordBase(Wide x, Wide& quotient) {
+    constexpr Word kDivisor = WideDecimalRadix::kWordBase;
+    constexpr int kShift = std::countl_zero(kDivisor);
+    constexpr Word kNormalised = kDivisor << kShift;
+    constexpr Word kReciprocal = 2820903858849102350; // (2^128 - 1) / kNormalised - 2^64
+    const Word high = Word(x >> 64);
+    const Word low = Word(x);
+    const Word highQuotient = high / kDivisor;
+    const Word rest = high % kDivisor;
+    const Word top = (rest << kShift) | (low >> (64 - kShift));
+    const Word bottom = low << kShift;
+    Word q = 0;
+    Word fraction = MulAddWords(kReciprocal, top, bottom, 0, q);
+    q += top + 1;
+    Word r = bottom - q * kNormalised;
+    if (r > fraction) {
+        --q;
+        r += kNormalised;
+    }
+    if (r >= kNormalised) {
+        ++q;
+        r -= kNormalised;
+    }
+    quotient = (Wide(highQuotient) << 64) | q;
+    return r >> kShift;
+}
+
+void WideDecimalBasecase(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    assert(std::min(na, nb) <= kMaxColumnTerms);
+    Wide carry = 0;
+    for (std::size_t k = 0; k + 1 < na + nb; ++k) {
+        // Two sums, so that the additions of neighbouring products do not wait on each other.
+        Wide sum = carry;
+        Wide other = 0;
+        std::size_t i = k + 1 > nb ? k + 1 - nb : 0;
+        const std::size_t end = std::min(k, na - 1) + 1;
+        for (; i + 1 < end; i += 2) {
+            sum += Wide(a[i]) * b[k - i];
+            other += Wide(a[i + 1]) * b[k - i - 1];
+        }
+        if (i < end)
+            sum += Wide(a[i]) * b[k - i];
+        sum += other;
+        out[k] = DivideByWordBase(sum, carry);
+    }
+    out[na + nb - 1] = Word(carry);
+}
+
 enum class Step { Add, Subtract };
 
 // x[0 .. n) += y[0 .. ny) or -=, through the word loops of uWordRows.h in the binary radix.
@@ -80,6 +162,15 @@ typename Radix::Limb InPlace(typename Radix::Limb* x, std::size_t n, const typen
 template <class Radix>
 constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix> ? 192 : 48;
 
+template <class Radix>
+void Basecase(const typename Radix::Limb* a, std::size_t na, const typename Radix::Limb* b,
+              std::size_t nb, typename Radix::Limb* out) {
+    if constexpr (std::is_same_v<Radix, WideDecimalRadix>)
+        WideDecimalBasecase(a, na, b, nb, out);
+    else
+        MulBasecase(a, na, b, nb, out);
+}
+
 // out[0 .. na + nb) := a * b by Karatsuba's method: with a = a1·B^h + a0 and b = b1·B^h + b0, the
 // product is z2·B^2h + z1·B^h + z0 where z0 = a0·b0, z2 = a1·b1 and z1 = (a0 + a1)(b0 + b1) - z0 -
 // z2: three half-size products instead of four. Each level halves the operands, so the recursion
@@ -94,7 +185,7 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
         std::swap(na, nb);
     }
     if (nb < kKaratsubaThreshold<Radix>) {
-        MulBasecase(a, na, b, nb, out);
+        Basecase<Radix>(a, na, b, nb, out);
         return;
     }
     const std::size_t h = (na + 1) / 2;
@@ -170,8 +261,35 @@ void MulBasecase(const Word* a, std::size_t na, const Word* b, std::size_t nb, W
     }
 }
 
+namespace {
+
+// Below this many limbs, the vectorised columns of nine-digit limbs are faster.
+constexpr std::size_t kWideDecimalThreshold = 64;
+
+// Pairs of decimal limbs as words of 18 digits, and back.
+Words PairLimbs(const Nat& x) {
+    Words words((x.size() + 1) / 2);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        words[i / 2] += i % 2 == 1 ? Word(x[i]) * kBase : x[i];
+    return words;
+}
+
+Nat SplitWords(const Words& words) {
+    Nat x(2 * words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        x[2 * i] = Limb(words[i] % kBase);
+        x[2 * i + 1] = Limb(words[i] / kBase);
+    }
+    Trim(x);
+    return x;
+}
+
+} // namespace
+
 Nat Mul(const Nat& a, const Nat& b) {
-    return Product<DecimalRadix>(a, b);
+    if (std::min(a.size(), b.size()) < kWideDecimalThreshold)
+        return Product<DecimalRadix>(a, b);
+    return SplitWords(Product<WideDecimalRadix>(PairLimbs(a), PairLimbs(b)));
 }
 
 Words MulWords(const Words& a, const Words& b) {

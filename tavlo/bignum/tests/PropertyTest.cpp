@@ -4,9 +4,11 @@
 
 #include "Unit_new_int.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavlo {
@@ -326,6 +328,41 @@ TEST_F(RandomOperands, ModularPowerEqualsRepeatedMultiplication) {
             expected = BigMod(BigMul(expected, base), m);
             ASSERT_EQ(BigModPow(base, std::to_string(exp), m), expected)
                 << base << " ^ " << exp << " mod " << m;
+        }
+    }
+}
+
+// The product digit by digit, columns summed in 64 bits: quadratic, but fast enough for a few
+// thousand digits.
+std::string ColumnProduct(const std::string& a, const std::string& b) {
+    std::vector<std::uint64_t> columns(a.size() + b.size(), 0);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t j = 0; j < b.size(); ++j)
+            columns[i + j + 1] += std::uint64_t(a[i] - '0') * std::uint64_t(b[j] - '0');
+    std::string digits(columns.size(), '0');
+    std::uint64_t carry = 0;
+    for (std::size_t k = columns.size(); k-- > 0;) {
+        const std::uint64_t t = columns[k] + carry;
+        digits[k] = char('0' + t % 10);
+        carry = t / 10;
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits.substr(first);
+}
+
+// Long products change method at several lengths (eighteen-digit words from 576 digits, their
+// halving from 864, column sums of at most 48 words): lengths on both sides of each, balanced and
+// not, random and all nines (every column at its largest).
+TEST_F(RandomOperands, LongProductsAgreeWithColumnSums) {
+    const std::pair<std::size_t, std::size_t> lengths[] = {
+        {567, 567}, {576, 576},   {585, 600},  {855, 855},   {864, 873},
+        {873, 881}, {1800, 1800}, {3000, 700}, {4000, 1727}, {577, 2600}};
+    for (const auto& [m, n] : lengths) {
+        for (const bool nines : {false, true}) {
+            std::string a = nines ? std::string(m, '9') : "1" + Digits(m - 1);
+            std::string b = nines ? std::string(n, '9') : "9" + Digits(n - 1);
+            SCOPED_TRACE(std::to_string(m) + " by " + std::to_string(n) + " digits");
+            EXPECT_TRUE(BigMul(a, b) == ColumnProduct(a, b));
         }
     }
 }
