@@ -52,6 +52,23 @@ Nat ParseDigits(std::string_view digits) {
     return x;
 }
 
+Words ToWideDecimal(const Nat& x) {
+    Words words((x.size() + 1) / 2);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        words[i / 2] += i % 2 == 1 ? Word(x[i]) * kBase : x[i];
+    return words;
+}
+
+Nat FromWideDecimal(const Words& words) {
+    Nat x(2 * words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        x[2 * i] = Limb(words[i] % kBase);
+        x[2 * i + 1] = Limb(words[i] / kBase);
+    }
+    Trim(x);
+    return x;
+}
+
 std::size_t DigitCount(const Nat& x) {
     if (x.empty())
         return 1;

@@ -10,11 +10,15 @@
 //   multiplies 64 bits at a time, and Montgomery's reduction needs a power-of-two radix), and
 //   hexadecimal digits are its nibbles.
 //
-// A radix (DecimalRadix, BinaryRadix) names its limb type, a type twice as wide for one limb
-// times another, and the add, subtract and split steps of one limb; the carry loops over whole
-// vectors are written once, over the radix, below. Products and carries of 64-bit words go
-// through MulAddWords and MulAddAdd, and the binary long division through BinaryRadix::Double: all
-// three rest on Wide (uWide.h), which stands in with a pair of words where a compiler has no
+// - Words may also hold eighteen decimal digits each (base 10^18, WideDecimalRadix): two decimal
+//   limbs side by side. Long decimal products run in this radix, whose limb products are full
+//   word products, about a quarter as many as those of nine-digit limbs for the same number.
+//
+// A radix (DecimalRadix, BinaryRadix, WideDecimalRadix) names its limb type, a type twice as wide
+// for one limb times another, and the add, subtract and split steps of one limb; the carry loops
+// over whole vectors are written once, over the radix, below. Products and carries of 64-bit words
+// go through MulAddWords and MulAddAdd, and the binary long division through BinaryRadix::Double:
+// all three rest on Wide (uWide.h), which stands in with a pair of words where a compiler has no
 // 128-bit integer.
 //
 // Internal to the integer library: its units include this header, nothing else does.
@@ -119,6 +123,26 @@ struct BinaryRadix {
     static Limb NormalisingFactor(Limb top) { return Limb(1) << std::countl_zero(top); }
 };
 
+struct WideDecimalRadix {
+    using Limb = Word;
+    using Double = Wide;
+    static constexpr Word kWordBase = 1'000'000'000'000'000'000;
+    static constexpr Double kBase = kWordBase;
+
+    static Limb Low(Double x) { return Limb(x % kBase); }
+    static Double High(Double x) { return x / kBase; }
+    static Limb AddWithCarry(Limb a, Limb b, Limb& carry) {
+        const Limb sum = a + b + carry;
+        carry = sum >= kWordBase;
+        return sum - (carry ? kWordBase : 0);
+    }
+    static Limb SubWithBorrow(Limb a, Limb b, Limb& borrow) {
+        const Limb subtrahend = b + borrow;
+        borrow = a < subtrahend;
+        return a - subtrahend + (borrow ? kWordBase : 0);
+    }
+};
+
 template <class Vector>
 void Trim(Vector& x) {
     while (!x.empty() && x.back() == 0)
@@ -220,6 +244,10 @@ std::vector<typename Radix::Limb> Sub(const std::vector<typename Radix::Limb>& a
     Trim(difference);
     return difference;
 }
+
+// Decimal limbs paired into words of eighteen digits, and split again.
+Words ToWideDecimal(const Nat& x);
+Nat FromWideDecimal(const Words& x);
 
 // Digit strings and decimal limbs.
 Nat ParseDigits(std::string_view digits);

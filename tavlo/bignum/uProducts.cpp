@@ -65,29 +65,6 @@ KT_VECTOR_CLONES void MulBasecase(const Limb* a, std::size_t na, const Limb* b, 
 
 namespace {
 
-// Eighteen decimal digits in a word (base 10^18): two decimal limbs side by side. Long decimal
-// products run in this radix, whose limb products are full 64 by 64-bit products, about a quarter
-// as many as those of nine-digit limbs for the same number.
-struct WideDecimalRadix {
-    using Limb = Word;
-    using Double = Wide;
-    static constexpr Word kWordBase = 1'000'000'000'000'000'000;
-    static constexpr Double kBase = kWordBase;
-
-    static Limb Low(Double x) { return Limb(x % kBase); }
-    static Double High(Double x) { return x / kBase; }
-    static Limb AddWithCarry(Limb a, Limb b, Limb& carry) {
-        const Limb sum = a + b + carry;
-        carry = sum >= kWordBase;
-        return sum - (carry ? kWordBase : 0);
-    }
-    static Limb SubWithBorrow(Limb a, Limb b, Limb& borrow) {
-        const Limb subtrahend = b + borrow;
-        borrow = a < subtrahend;
-        return a - subtrahend + (borrow ? kWordBase : 0);
-    }
-};
-
 // Column by column: a column's products of limbs below 10^18 < 2^60 sum to less than
 // kMaxColumnTerms · 2^120 <= 2^127, plus a carry below 2^68, inside 128 bits; the column is then
 // split into its limb and the carry to the next.
@@ -129,17 +106,22 @@ void WideDecimalBasecase(const Word* a, std::size_t na, const Word* b, std::size
     assert(std::min(na, nb) <= kMaxColumnTerms);
     Wide carry = 0;
     for (std::size_t k = 0; k + 1 < na + nb; ++k) {
-        // Two sums, so that the additions of neighbouring products do not wait on each other.
+        // Two sums, so that the additions of neighbouring products do not wait on each other; x
+        // runs up a while y runs down b.
         Wide sum = carry;
         Wide other = 0;
-        std::size_t i = k + 1 > nb ? k + 1 - nb : 0;
-        const std::size_t end = std::min(k, na - 1) + 1;
-        for (; i + 1 < end; i += 2) {
-            sum += Wide(a[i]) * b[k - i];
-            other += Wide(a[i + 1]) * b[k - i - 1];
+        const std::size_t first = k + 1 > nb ? k + 1 - nb : 0;
+        const Word* x = a + first;
+        const Word* const xEnd = a + std::min(k, na - 1) + 1;
+        const Word* y = b + (k - first);
+        for (; xEnd - x >= 4; x += 4, y -= 4) {
+            sum += Wide(x[0]) * y[0];
+            other += Wide(x[1]) * y[-1];
+            sum += Wide(x[2]) * y[-2];
+            other += Wide(x[3]) * y[-3];
         }
-        if (i < end)
-            sum += Wide(a[i]) * b[k - i];
+        for (; x < xEnd; ++x, --y)
+            sum += Wide(x[0]) * y[0];
         sum += other;
         out[k] = DivideByWordBase(sum, carry);
     }
@@ -266,30 +248,16 @@ namespace {
 // Below this many limbs, the vectorised columns of nine-digit limbs are faster.
 constexpr std::size_t kWideDecimalThreshold = 64;
 
-// Pairs of decimal limbs as words of 18 digits, and back.
-Words PairLimbs(const Nat& x) {
-    Words words((x.size() + 1) / 2);
-    for (std::size_t i = 0; i < x.size(); ++i)
-        words[i / 2] += i % 2 == 1 ? Word(x[i]) * kBase : x[i];
-    return words;
-}
-
-Nat SplitWords(const Words& words) {
-    Nat x(2 * words.size());
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        x[2 * i] = Limb(words[i] % kBase);
-        x[2 * i + 1] = Limb(words[i] / kBase);
-    }
-    Trim(x);
-    return x;
-}
-
 } // namespace
 
 Nat Mul(const Nat& a, const Nat& b) {
     if (std::min(a.size(), b.size()) < kWideDecimalThreshold)
         return Product<DecimalRadix>(a, b);
-    return SplitWords(Product<WideDecimalRadix>(PairLimbs(a), PairLimbs(b)));
+    return FromWideDecimal(MulWideDecimal(ToWideDecimal(a), ToWideDecimal(b)));
+}
+
+Words MulWideDecimal(const Words& a, const Words& b) {
+    return Product<WideDecimalRadix>(a, b);
 }
 
 Words MulWords(const Words& a, const Words& b) {

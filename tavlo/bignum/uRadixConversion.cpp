@@ -9,14 +9,6 @@ namespace tavlo::detail {
 
 namespace {
 
-Words Square(const Words& x) {
-    return MulWords(x, x);
-}
-
-Nat Square(const Nat& x) {
-    return Mul(x, x);
-}
-
 // A number of many limbs is cut into blocks of equal length, each block is converted on its own,
 // and neighbouring blocks are joined pairwise, level by level, as low + high · R^k with the powers
 // R^k (R^k, R^2k, R^4k, ...) held in the target radix. The block length is chosen per call, at
@@ -24,9 +16,9 @@ Nat Square(const Nat& x) {
 // joins parts of nearly equal length, and the top power is no longer than half the result. The
 // powers are computed in each call, one squaring per level, as the levels need them. The levels
 // run in a loop, not by recursion.
-template <class To, class From, class ConvertBlock, class FirstPower, class Join>
+template <class To, class From, class ConvertBlock, class FirstPower, class Multiply, class Join>
 To JoinBlocks(const From& x, std::size_t maxBlock, ConvertBlock convertBlock, FirstPower firstPower,
-              Join join) {
+              Multiply multiply, Join join) {
     std::size_t blockCount = 1;
     while (blockCount * maxBlock < x.size())
         blockCount *= 2;
@@ -36,7 +28,7 @@ To JoinBlocks(const From& x, std::size_t maxBlock, ConvertBlock convertBlock, Fi
         parts.push_back(convertBlock(x.data() + offset, std::min(block, x.size() - offset)));
     To power;
     for (std::size_t level = 0; parts.size() > 1; ++level) {
-        power = level == 0 ? firstPower(block) : Square(power);
+        power = level == 0 ? firstPower(block) : multiply(power, power);
         std::vector<To> joined;
         for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
             joined.push_back(join(parts[i], parts[i + 1], power, block << level));
@@ -102,18 +94,25 @@ Nat DecimalPowerOfWordBase(std::size_t words) {
 
 Words ToWords(const Nat& x) {
     return JoinBlocks<Words>(
-        x, kDecimalBlock, DecimalBlockToWords, OddPartOfDecimalPower,
+        x, kDecimalBlock, DecimalBlockToWords, OddPartOfDecimalPower, MulWords,
         [](const Words& low, const Words& high, const Words& oddPower, std::size_t limbs) {
             return Add<BinaryRadix>(
                 ShiftLeftBits(MulWords(high, oddPower), std::size_t(kLimbDigits) * limbs), low);
         });
 }
 
+// Joined in words of eighteen decimal digits, whose products are the faster.
 Nat ToDecimal(const Words& x) {
-    return JoinBlocks<Nat>(x, kBinaryBlock, WordBlockToDecimal, DecimalPowerOfWordBase,
-                           [](const Nat& low, const Nat& high, const Nat& power, std::size_t) {
-                               return Add<DecimalRadix>(Mul(high, power), low);
-                           });
+    return FromWideDecimal(JoinBlocks<Words>(
+        x, kBinaryBlock,
+        [](const Word* words, std::size_t count) {
+            return ToWideDecimal(WordBlockToDecimal(words, count));
+        },
+        [](std::size_t words) { return ToWideDecimal(DecimalPowerOfWordBase(words)); },
+        MulWideDecimal,
+        [](const Words& low, const Words& high, const Words& power, std::size_t) {
+            return Add<WideDecimalRadix>(MulWideDecimal(high, power), low);
+        }));
 }
 
 // The integer part of k·log10(16), plus one. 16^k is never a power of ten, and for any k that
