@@ -131,6 +131,7 @@ struct WideDecimalRadix {
 
     static Limb Low(Double x) { return Limb(x % kBase); }
     static Double High(Double x) { return x / kBase; }
+    static Double Join(Double high, Limb low) { return high * kBase + low; }
     static Limb AddWithCarry(Limb a, Limb b, Limb& carry) {
         const Limb sum = a + b + carry;
         carry = sum >= kWordBase;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <type_traits>
 
 namespace tavlo::detail {
@@ -102,27 +103,27 @@ Word DivideByWordBase(Wide x, Wide& quotient) {
     return r >> kShift;
 }
 
+// sum + x[0]·y[0] + x[1]·y[-1] + ... + x[n - 1]·y[1 - n]: one column of a product.
+Wide ColumnSum(const Word* x, std::size_t n, const Word* y, Wide sum) {
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        sum += Wide(x[i]) * y[-std::ptrdiff_t(i)];
+        sum += Wide(x[i + 1]) * y[-std::ptrdiff_t(i) - 1];
+        sum += Wide(x[i + 2]) * y[-std::ptrdiff_t(i) - 2];
+        sum += Wide(x[i + 3]) * y[-std::ptrdiff_t(i) - 3];
+    }
+    for (; i < n; ++i)
+        sum += Wide(x[i]) * y[-std::ptrdiff_t(i)];
+    return sum;
+}
+
 void WideDecimalBasecase(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
     assert(std::min(na, nb) <= kMaxColumnTerms);
     Wide carry = 0;
     for (std::size_t k = 0; k + 1 < na + nb; ++k) {
-        // Two sums, so that the additions of neighbouring products do not wait on each other; x
-        // runs up a while y runs down b.
-        Wide sum = carry;
-        Wide other = 0;
         const std::size_t first = k + 1 > nb ? k + 1 - nb : 0;
-        const Word* x = a + first;
-        const Word* const xEnd = a + std::min(k, na - 1) + 1;
-        const Word* y = b + (k - first);
-        for (; xEnd - x >= 4; x += 4, y -= 4) {
-            sum += Wide(x[0]) * y[0];
-            other += Wide(x[1]) * y[-1];
-            sum += Wide(x[2]) * y[-2];
-            other += Wide(x[3]) * y[-3];
-        }
-        for (; x < xEnd; ++x, --y)
-            sum += Wide(x[0]) * y[0];
-        sum += other;
+        const std::size_t last = std::min(k, na - 1) + 1;
+        const Wide sum = ColumnSum(a + first, last - first, b + (k - first), 0) + carry;
         out[k] = DivideByWordBase(sum, carry);
     }
     out[na + nb - 1] = Word(carry);
@@ -153,6 +154,12 @@ void Basecase(const typename Radix::Limb* a, std::size_t na, const typename Radi
         MulBasecase(a, na, b, nb, out);
 }
 
+void MulToom3(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
+
+// Toom's three-way split pays for long products of eighteen-digit words, above this many words of
+// the shorter operand, where it saves levels of Karatsuba's method and their decimal carries.
+constexpr std::size_t kToomThreshold = 600;
+
 // out[0 .. na + nb) := a * b by Karatsuba's method: with a = a1·B^h + a0 and b = b1·B^h + b0, the
 // product is z2·B^2h + z1·B^h + z0 where z0 = a0·b0, z2 = a1·b1 and z1 = (a0 + a1)(b0 + b1) - z0 -
 // z2: three half-size products instead of four. Each level halves the operands, so the recursion
@@ -169,6 +176,12 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
     if (nb < kKaratsubaThreshold<Radix>) {
         Basecase<Radix>(a, na, b, nb, out);
         return;
+    }
+    if constexpr (std::is_same_v<Radix, WideDecimalRadix>) {
+        if (nb >= kToomThreshold && nb > 2 * ((na + 2) / 3)) {
+            MulToom3(a, na, b, nb, out);
+            return;
+        }
     }
     const std::size_t h = (na + 1) / 2;
     if (nb <= h) {
@@ -195,6 +208,86 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
     while (used > 0 && middle[used - 1] == 0)
         --used;
     InPlace<Radix, Step::Add>(out + h, na + nb - h, middle.data(), std::min(used, na + nb - h));
+}
+
+template <class Radix>
+std::vector<typename Radix::Limb> Product(const std::vector<typename Radix::Limb>& a,
+                                          const std::vector<typename Radix::Limb>& b);
+
+// x / divisor for a divisor of 2 or 3 that divides x, from the top word down: the rest, below the
+// divisor, times 10^18 plus the next word still fits a word.
+Words DivideExactly(Words x, Word divisor) {
+    static_assert(WideDecimalRadix::kWordBase < UINT64_MAX / 4);
+    assert(divisor == 2 || divisor == 3);
+    Word rest = 0;
+    for (std::size_t i = x.size(); i-- > 0;) {
+        const Word t = rest * WideDecimalRadix::kWordBase + x[i];
+        x[i] = t / divisor;
+        rest = t % divisor;
+    }
+    assert(rest == 0);
+    Trim(x);
+    return x;
+}
+
+// out[0 .. na + nb) := a * b by Toom's three-way split, for na >= nb > 2k with k = ceil(na / 3):
+// with a = a2·B^2k + a1·B^k + a0 as the polynomial a(t) at t = B^k, and b alike, the product's
+// five coefficients c0 .. c4 follow from the five products a(t)·b(t) at t = 0, 1, -1, 2 and
+// infinity, each a third as long, instead of nine. Every value stays a magnitude: the product at
+// -1 keeps its sign apart, and the steps are ordered so that no difference is negative.
+void MulToom3(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    using Radix = WideDecimalRadix;
+    using V = Words;
+    const std::size_t k = (na + 2) / 3;
+    const auto part = [](const Word* p, std::size_t begin, std::size_t end) {
+        V x(p + begin, p + end);
+        Trim(x);
+        return x;
+    };
+    const auto add = [](const V& x, const V& y) { return Add<Radix>(x, y); };
+    const auto sub = [](const V& x, const V& y) { return Sub<Radix>(x, y); };
+    const auto twice = [&](const V& x) { return add(x, x); };
+    struct Values {
+        V atZero, atOne, atMinusOne, atTwo, atInfinity;
+        bool minusOneNegative;
+    };
+    const auto evaluate = [&](const Word* p, std::size_t n) {
+        V low = part(p, 0, k);
+        V middle = part(p, k, 2 * k);
+        V high = part(p, 2 * k, n);
+        V outer = add(low, high);
+        const bool negative = Compare(outer, middle) < 0;
+        Values v{low,
+                 add(outer, middle),
+                 negative ? sub(middle, outer) : sub(outer, middle),
+                 add(add(low, twice(middle)), twice(twice(high))),
+                 high,
+                 negative};
+        return v;
+    };
+    const Values x = evaluate(a, na);
+    const Values y = evaluate(b, nb);
+    const V r0 = Product<Radix>(x.atZero, y.atZero);
+    const V r1 = Product<Radix>(x.atOne, y.atOne);
+    const V rMinus1 = Product<Radix>(x.atMinusOne, y.atMinusOne);
+    const V r2 = Product<Radix>(x.atTwo, y.atTwo);
+    const V c4 = Product<Radix>(x.atInfinity, y.atInfinity);
+    // r1 + r(-1) = 2(c0 + c2 + c4) and r1 - r(-1) = 2(c1 + c3).
+    const bool minusNegative = x.minusOneNegative != y.minusOneNegative;
+    const V even = DivideExactly(minusNegative ? sub(r1, rMinus1) : add(r1, rMinus1), 2);
+    const V odd = DivideExactly(minusNegative ? add(r1, rMinus1) : sub(r1, rMinus1), 2);
+    const V c2 = sub(sub(even, r0), c4);
+    // r2 = c0 + 2c1 + 4c2 + 8c3 + 16c4, so (r2 - c0 - 4c2 - 16c4) / 2 = c1 + 4c3.
+    const V oddAtTwo =
+        DivideExactly(sub(sub(sub(r2, r0), twice(twice(c2))), twice(twice(twice(twice(c4))))), 2);
+    const V c3 = DivideExactly(sub(oddAtTwo, odd), 3);
+    const V c1 = sub(odd, c3);
+    std::fill(out, out + na + nb, 0);
+    std::size_t offset = 0;
+    for (const V* c : {&r0, &c1, &c2, &c3, &c4}) {
+        InPlace<Radix, Step::Add>(out + offset, na + nb - offset, c->data(), c->size());
+        offset += k;
+    }
 }
 
 template <class Radix>
