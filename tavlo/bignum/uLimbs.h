@@ -75,7 +75,24 @@ inline Word MulAddAdd(Word a, Word b, Word c, Word& carry) {
     return low;
 }
 
-struct DecimalRadix {
+// The add and subtract steps of a limb below a power of ten, in a limb type with room for twice it.
+template <class L, L limbBase>
+struct DecimalSteps {
+    // a + b + carry, carry in and out 0 or 1.
+    static L AddWithCarry(L a, L b, L& carry) {
+        const L sum = a + b + carry;
+        carry = sum >= limbBase;
+        return sum - (carry ? limbBase : 0);
+    }
+    // a - b - borrow, borrow in and out 0 or 1.
+    static L SubWithBorrow(L a, L b, L& borrow) {
+        const L subtrahend = b + borrow;
+        borrow = a < subtrahend;
+        return a - subtrahend + (borrow ? limbBase : 0);
+    }
+};
+
+struct DecimalRadix : DecimalSteps<Limb, kBase> {
     using Limb = detail::Limb;
     using Double = std::uint64_t; // holds (base - 1)² + 2·(base - 1) and any two-limb number
     static constexpr Double kBase = detail::kBase;
@@ -83,18 +100,6 @@ struct DecimalRadix {
     static Limb Low(Double x) { return Limb(x % kBase); }
     static Double High(Double x) { return x / kBase; }
     static Double Join(Double high, Limb low) { return high * kBase + low; }
-    // a + b + carry, carry in and out 0 or 1.
-    static Limb AddWithCarry(Limb a, Limb b, Limb& carry) {
-        const Limb sum = a + b + carry;
-        carry = sum >= kBase;
-        return sum - (carry ? Limb(kBase) : 0);
-    }
-    // a - b - borrow, borrow in and out 0 or 1.
-    static Limb SubWithBorrow(Limb a, Limb b, Limb& borrow) {
-        const Limb subtrahend = b + borrow;
-        borrow = a < subtrahend;
-        return a - subtrahend + (borrow ? Limb(kBase) : 0);
-    }
     // The factor that lifts a top limb to at least half the base, as long division needs.
     static Limb NormalisingFactor(Limb top) { return Limb(kBase / (Double(top) + 1)); }
 };
@@ -123,25 +128,17 @@ struct BinaryRadix {
     static Limb NormalisingFactor(Limb top) { return Limb(1) << std::countl_zero(top); }
 };
 
-struct WideDecimalRadix {
+inline constexpr Word kWideDecimalBase = 1'000'000'000'000'000'000;
+
+struct WideDecimalRadix : DecimalSteps<Word, kWideDecimalBase> {
     using Limb = Word;
     using Double = Wide;
-    static constexpr Word kWordBase = 1'000'000'000'000'000'000;
+    static constexpr Word kWordBase = kWideDecimalBase;
     static constexpr Double kBase = kWordBase;
 
     static Limb Low(Double x) { return Limb(x % kBase); }
     static Double High(Double x) { return x / kBase; }
     static Double Join(Double high, Limb low) { return high * kBase + low; }
-    static Limb AddWithCarry(Limb a, Limb b, Limb& carry) {
-        const Limb sum = a + b + carry;
-        carry = sum >= kWordBase;
-        return sum - (carry ? kWordBase : 0);
-    }
-    static Limb SubWithBorrow(Limb a, Limb b, Limb& borrow) {
-        const Limb subtrahend = b + borrow;
-        borrow = a < subtrahend;
-        return a - subtrahend + (borrow ? kWordBase : 0);
-    }
 };
 
 template <class Vector>
