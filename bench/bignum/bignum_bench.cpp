@@ -118,7 +118,9 @@ struct Row {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // Rows whose names contain one of the arguments, or all rows.
+    const std::vector<std::string> wanted(argv + 1, argv + argc);
     std::mt19937_64 random(20261216);
     std::vector<Row> rows;
 
@@ -182,9 +184,9 @@ int main() {
 #endif
                         "(lambda qr: (str(qr[0]), str(qr[1])))(divmod(int(a), int(b)))"});
     }
-    {
-        std::string a = RandomNumber(random, 10000);
-        rows.push_back({"DecToHex 10000",
+    for (std::size_t digits : {10000, 100000}) {
+        std::string a = RandomNumber(random, digits);
+        rows.push_back({"DecToHex " + std::to_string(digits),
                         {a},
                         [=] { return tavlo::DecToHex(a); },
 #ifdef HAVE_GMP
@@ -196,8 +198,8 @@ int main() {
                         nullptr,
 #endif
                         "format(int(a), 'X')"});
-        std::string h = RandomNumber(random, 10000, "0123456789ABCDEF");
-        rows.push_back({"HexToDec 10000",
+        std::string h = RandomNumber(random, digits, "0123456789ABCDEF");
+        rows.push_back({"HexToDec " + std::to_string(digits),
                         {h},
                         [=] { return tavlo::HexToDec(h); },
 #ifdef HAVE_GMP
@@ -214,6 +216,11 @@ int main() {
     std::printf("%-24s %12s %12s %12s %10s %10s\n", "operation", "ours ms", "GMP ms", "Python ms",
                 "ours/GMP", "ours/Py");
     for (const Row& row : rows) {
+        if (!wanted.empty() &&
+            std::none_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
+                return row.name.find(w) != std::string::npos;
+            }))
+            continue;
         if (row.gmp && row.gmp() != row.ours())
             std::printf("%s: results differ from GMP\n", row.name.c_str());
         double ours = MedianMilliseconds([&] { row.ours(); });

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the decimal integer benchmark in Release and runs it: medians of our routines, GMP
-# (when installed) and Python's integers, each digit strings in and digit strings out.
+# (when installed) and Python's integers, each digit strings in and digit strings out. Arguments
+# pick the rows whose names contain them (run.sh Hex).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 bash "$here/../../scripts/deps.sh" --bench

@@ -8,6 +8,7 @@
 #include "uRadixConversion.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -249,16 +250,30 @@ bool IsCoprime(const DigitString& a, const DigitString& b) {
 
 DigitString DecToHex(const DigitString& a) {
     Operand x = Split(a);
-    Words value = ToWords(ParseDigits(x.digits));
+    const Words value = ToWords(ParseDigits(x.digits));
     if (value.empty())
         return "0";
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
-    std::string hex;
-    hex.reserve(16 * value.size());
-    for (std::size_t i = value.size(); i-- > 0;)
-        for (int shift = 60; shift >= 0; shift -= 4)
-            hex.push_back(kHexDigits[(value[i] >> shift) & 15]);
-    return hex.substr(hex.find_first_not_of('0'));
+    // The two characters of every byte, written from the end; the top word gives only its
+    // significant digits.
+    static constexpr auto kHexPairs = [] {
+        std::array<char, 512> pairs{};
+        for (int i = 0; i < 256; ++i) {
+            pairs[std::size_t(2 * i)] = "0123456789ABCDEF"[i >> 4];
+            pairs[std::size_t(2 * i + 1)] = "0123456789ABCDEF"[i & 15];
+        }
+        return pairs;
+    }();
+    const std::size_t topDigits = (BitLength(value) + 3) / 4 - 16 * (value.size() - 1);
+    std::string hex(topDigits + 16 * (value.size() - 1), '0');
+    std::size_t end = hex.size();
+    for (std::size_t i = 0; i + 1 < value.size(); ++i)
+        for (int shift = 0; shift < 64; shift += 8) {
+            end -= 2;
+            std::copy_n(&kHexPairs[2 * ((value[i] >> shift) & 255)], 2, &hex[end]);
+        }
+    for (Word top = value.back(); end > 0; top >>= 4)
+        hex[--end] = "0123456789ABCDEF"[top & 15];
+    return hex;
 }
 
 DigitString HexToDec(std::string_view h) {

@@ -15,6 +15,33 @@ namespace tavlo::detail {
 
 namespace {
 
+constexpr std::uint8_t NotHexadecimal = 0xFF;
+
+constexpr std::array<std::uint8_t, 256> HexDigitValues = [] {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(NotHexadecimal);
+    for (int c = 0; c < 10; ++c)
+        values[std::size_t('0' + c)] = std::uint8_t(c);
+    for (int c = 0; c < 6; ++c)
+        values[std::size_t('A' + c)] = std::uint8_t(10 + c);
+    return values;
+}();
+
+// Word k of the value of the hexadecimal digits h, counted from the least significant; 0 beyond
+// the text. Any character that is no hexadecimal digit leaves its bits in invalid.
+Word HexWord(std::string_view h, std::size_t k, std::uint8_t& invalid) {
+    if (16 * k >= h.size())
+        return 0;
+    const std::size_t end = h.size() - 16 * k;
+    Word value = 0;
+    for (std::size_t i = end >= 16 ? end - 16 : 0; i < end; ++i) {
+        const std::uint8_t digit = HexDigitValues[static_cast<unsigned char>(h[i])];
+        invalid |= digit & 0xF0;
+        value = (value << 4) | (digit & 15);
+    }
+    return value;
+}
+
 // Any text HexToDec reads, modulo m: Horner's rule over pieces of the text, r := (r · 16^k + piece)
 // mod m for each piece of k characters, most significant first. A piece is a few hundred words
 // long, so each step is one long division of a number a little longer than the piece by m.
@@ -28,18 +55,6 @@ Words PiecewiseHexMod(std::string_view h, const Words& m) {
     }
     return rest;
 }
-
-constexpr std::uint8_t NotHexadecimal = 0xFF;
-
-constexpr std::array<std::uint8_t, 256> HexDigitValues = [] {
-    std::array<std::uint8_t, 256> values{};
-    values.fill(NotHexadecimal);
-    for (int c = 0; c < 10; ++c)
-        values[std::size_t('0' + c)] = std::uint8_t(c);
-    for (int c = 0; c < 6; ++c)
-        values[std::size_t('A' + c)] = std::uint8_t(10 + c);
-    return values;
-}();
 
 // Two steps of Montgomery's reduction in one pass over m: the multiple q0·m that clears w[0], and
 // q1·m one word up that clears w[1] as the first step leaves it. The second row trails the first by
@@ -84,16 +99,8 @@ void ClearTwoWords(Word* w, const Word* m, std::size_t n, Word negInverse, const
 Words MontgomeryHexMod(std::string_view h, const Words& m) {
     const std::size_t n = m.size();
     const std::size_t total = (h.size() + 15) / 16;
-    // Word k of the value, counted from the least significant; 0 beyond the text.
-    const auto word = [&](std::size_t k) {
-        if (k >= total)
-            return Word(0);
-        const std::size_t end = h.size() - 16 * k;
-        Word value = 0;
-        for (std::size_t i = end >= 16 ? end - 16 : 0; i < end; ++i)
-            value = (value << 4) | HexDigitValues[static_cast<unsigned char>(h[i])];
-        return value;
-    };
+    std::uint8_t invalid = 0; // the caller has checked the digits
+    const auto word = [&](std::size_t k) { return HexWord(h, k, invalid); };
     if (total <= n + 1) {
         Words value(total);
         for (std::size_t k = 0; k < total; ++k)
@@ -141,18 +148,10 @@ Words MontgomeryHexMod(std::string_view h, const Words& m) {
 
 // A text of millions of digits is cut in two halves reduced at once on two threads, where the
 // machine has them: value = high · 16^k + low, k being the length of the low half, so the
-// remainder is (r_high · (2^(4k) mod m) + r_low) mod m. Not on Windows: a second thread that
-// converts between the radixes keeps its conversion powers in thread_local storage, and with
-// MinGW-w64's static runtime such a thread crashed as it ended; the halves are reduced there one
-// after the other.
+// remainder is (r_high · (2^(4k) mod m) + r_low) mod m.
 Words ParallelHexMod(std::string_view h, const Words& m) {
     constexpr std::size_t MinParallelLength = std::size_t{1} << 22;
-#ifdef _WIN32
-    constexpr bool MayUseThreads = false;
-#else
-    constexpr bool MayUseThreads = true;
-#endif
-    if (!MayUseThreads || h.size() < MinParallelLength || std::thread::hardware_concurrency() < 2)
+    if (h.size() < MinParallelLength || std::thread::hardware_concurrency() < 2)
         return MontgomeryHexMod(h, m);
     const std::string_view high = h.substr(0, h.size() / 2);
     const std::string_view low = h.substr(high.size());
@@ -174,6 +173,16 @@ Words ParallelHexMod(std::string_view h, const Words& m) {
 } // namespace
 
 Words HexWords(std::string_view h, std::string_view whole) {
+    Words words((h.size() + 15) / 16);
+    std::uint8_t invalid = 0;
+    for (std::size_t k = 0; k < words.size(); ++k)
+        words[k] = HexWord(h, k, invalid);
+    if (invalid == 0) {
+        Trim(words);
+        return words;
+    }
+    // Characters past "F" count their code minus 48, which may exceed 15: the values are summed
+    // as two numbers, their low and their high nibbles.
     const std::size_t wordCount = h.size() / 16 + 1;
     Words low(wordCount, 0);
     Words high(wordCount, 0);

@@ -1,21 +1,69 @@
 #include "uLimbs.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tavlo::detail {
 
+namespace {
+
+// The value of eight digit characters, most significant first, by three steps that each join
+// neighbouring groups of the same width in all lanes of one word at once (1 + 1 digits, 2 + 2,
+// 4 + 4).
+Limb EightDigits(const char* digits) {
+    std::uint64_t lanes = 0;
+    for (int i = 0; i < 8; ++i)
+        lanes |= std::uint64_t(static_cast<unsigned char>(digits[i]) - '0') << (8 * i);
+    lanes = (lanes * 10 + (lanes >> 8)) & 0x00FF00FF00FF00FFu;
+    lanes = (lanes * 100 + (lanes >> 16)) & 0x0000FFFF0000FFFFu;
+    lanes = (lanes * 10000 + (lanes >> 32)) & 0xFFFFFFFFu;
+    return Limb(lanes);
+}
+
+// The two digit characters of every number below 100.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[std::size_t(2 * i)] = char('0' + i / 10);
+        pairs[std::size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return pairs;
+}();
+
+} // namespace
+
 Nat ParseDigits(std::string_view digits) {
+    assert(std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }));
     Nat x((digits.size() + kLimbDigits - 1) / kLimbDigits);
     std::size_t end = digits.size();
     for (auto& limb : x) {
-        std::size_t begin = end >= kLimbDigits ? end - kLimbDigits : 0;
-        Limb v = 0;
-        for (std::size_t i = begin; i < end; ++i) {
-            assert(digits[i] >= '0' && digits[i] <= '9');
-            v = v * 10 + Limb(digits[i] - '0');
+        if (end >= kLimbDigits) {
+            end -= kLimbDigits;
+            limb = Limb(digits[end] - '0') * 100000000 + EightDigits(digits.data() + end + 1);
+            continue;
         }
+        Limb v = 0;
+        for (std::size_t i = 0; i < end; ++i)
+            v = v * 10 + Limb(digits[i] - '0');
         limb = v;
-        end = begin;
+        end = 0;
+    }
+    Trim(x);
+    return x;
+}
+
+Words ToWideDecimal(const Nat& x) {
+    Words words((x.size() + 1) / 2);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        words[i / 2] += i % 2 == 1 ? Word(x[i]) * kBase : x[i];
+    return words;
+}
+
+Nat FromWideDecimal(const Words& words) {
+    Nat x(2 * words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        x[2 * i] = Limb(words[i] % kBase);
+        x[2 * i + 1] = Limb(words[i] / kBase);
     }
     Trim(x);
     return x;
@@ -30,16 +78,20 @@ std::size_t DigitCount(const Nat& x) {
     return count;
 }
 
+// Every limb but the top one fills nine characters, written two at a time from the end.
 std::string ToDigits(const Nat& x, std::size_t minWidth) {
     std::size_t width = std::max(DigitCount(x), minWidth);
     std::string text(width, '0');
-    std::size_t end = width;
+    std::size_t limbEnd = width;
     for (Limb limb : x) {
-        for (int i = 0; i < kLimbDigits && limb != 0; ++i) {
-            text[end - 1 - i] = char('0' + limb % 10);
-            limb /= 10;
+        std::size_t end = limbEnd;
+        for (; limb >= 10; limb /= 100) {
+            end -= 2;
+            std::copy_n(&kDigitPairs[2 * (limb % 100)], 2, &text[end]);
         }
-        end -= kLimbDigits;
+        if (limb != 0)
+            text[end - 1] = char('0' + limb);
+        limbEnd -= std::min<std::size_t>(kLimbDigits, limbEnd);
     }
     return text;
 }

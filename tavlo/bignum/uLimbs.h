@@ -10,11 +10,15 @@
 //   multiplies 64 bits at a time, and Montgomery's reduction needs a power-of-two radix), and
 //   hexadecimal digits are its nibbles.
 //
-// A radix (DecimalRadix, BinaryRadix) names its limb type, a type twice as wide for one limb
-// times another, and the add, subtract and split steps of one limb; the carry loops over whole
-// vectors are written once, over the radix, below. Products and carries of 64-bit words go
-// through MulAddWords and MulAddAdd, and the binary long division through BinaryRadix::Double: all
-// three rest on Wide (uWide.h), which stands in with a pair of words where a compiler has no
+// - Words may also hold eighteen decimal digits each (base 10^18, WideDecimalRadix): two decimal
+//   limbs side by side. Long decimal products run in this radix, whose limb products are full
+//   word products, about a quarter as many as those of nine-digit limbs for the same number.
+//
+// A radix (DecimalRadix, BinaryRadix, WideDecimalRadix) names its limb type, a type twice as wide
+// for one limb times another, and the add, subtract and split steps of one limb; the carry loops
+// over whole vectors are written once, over the radix, below. Products and carries of 64-bit words
+// go through MulAddWords and MulAddAdd, and the binary long division through BinaryRadix::Double:
+// all three rest on Wide (uWide.h), which stands in with a pair of words where a compiler has no
 // 128-bit integer.
 //
 // Internal to the integer library: its units include this header, nothing else does.
@@ -71,7 +75,24 @@ inline Word MulAddAdd(Word a, Word b, Word c, Word& carry) {
     return low;
 }
 
-struct DecimalRadix {
+// The add and subtract steps of a limb below a power of ten, in a limb type with room for twice it.
+template <class L, L limbBase>
+struct DecimalSteps {
+    // a + b + carry, carry in and out 0 or 1.
+    static L AddWithCarry(L a, L b, L& carry) {
+        const L sum = a + b + carry;
+        carry = sum >= limbBase;
+        return sum - (carry ? limbBase : 0);
+    }
+    // a - b - borrow, borrow in and out 0 or 1.
+    static L SubWithBorrow(L a, L b, L& borrow) {
+        const L subtrahend = b + borrow;
+        borrow = a < subtrahend;
+        return a - subtrahend + (borrow ? limbBase : 0);
+    }
+};
+
+struct DecimalRadix : DecimalSteps<Limb, kBase> {
     using Limb = detail::Limb;
     using Double = std::uint64_t; // holds (base - 1)² + 2·(base - 1) and any two-limb number
     static constexpr Double kBase = detail::kBase;
@@ -79,18 +100,6 @@ struct DecimalRadix {
     static Limb Low(Double x) { return Limb(x % kBase); }
     static Double High(Double x) { return x / kBase; }
     static Double Join(Double high, Limb low) { return high * kBase + low; }
-    // a + b + carry, carry in and out 0 or 1.
-    static Limb AddWithCarry(Limb a, Limb b, Limb& carry) {
-        const Limb sum = a + b + carry;
-        carry = sum >= kBase;
-        return sum - (carry ? Limb(kBase) : 0);
-    }
-    // a - b - borrow, borrow in and out 0 or 1.
-    static Limb SubWithBorrow(Limb a, Limb b, Limb& borrow) {
-        const Limb subtrahend = b + borrow;
-        borrow = a < subtrahend;
-        return a - subtrahend + (borrow ? Limb(kBase) : 0);
-    }
     // The factor that lifts a top limb to at least half the base, as long division needs.
     static Limb NormalisingFactor(Limb top) { return Limb(kBase / (Double(top) + 1)); }
 };
@@ -117,6 +126,19 @@ struct BinaryRadix {
         return result;
     }
     static Limb NormalisingFactor(Limb top) { return Limb(1) << std::countl_zero(top); }
+};
+
+inline constexpr Word kWideDecimalBase = 1'000'000'000'000'000'000;
+
+struct WideDecimalRadix : DecimalSteps<Word, kWideDecimalBase> {
+    using Limb = Word;
+    using Double = Wide;
+    static constexpr Word kWordBase = kWideDecimalBase;
+    static constexpr Double kBase = kWordBase;
+
+    static Limb Low(Double x) { return Limb(x % kBase); }
+    static Double High(Double x) { return x / kBase; }
+    static Double Join(Double high, Limb low) { return high * kBase + low; }
 };
 
 template <class Vector>
@@ -220,6 +242,10 @@ std::vector<typename Radix::Limb> Sub(const std::vector<typename Radix::Limb>& a
     Trim(difference);
     return difference;
 }
+
+// Decimal limbs paired into words of eighteen digits, and split again.
+Words ToWideDecimal(const Nat& x);
+Nat FromWideDecimal(const Words& x);
 
 // Digit strings and decimal limbs.
 Nat ParseDigits(std::string_view digits);

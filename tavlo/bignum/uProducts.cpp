@@ -1,31 +1,50 @@
 #include "uProducts.h"
 
+#include "uWordRows.h"
+
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <type_traits>
 
 namespace tavlo::detail {
 
-// The limb products are summed in 64-bit columns without carrying, so
-// the inner loop is a plain multiply-add that the compiler can vectorise. A column takes 18
-// products of limbs below 10^9 on top of a value below 2·10^10 and stays below 2^64; after every 18
-// rows each column keeps its remainder modulo 10^9 and hands the quotient to the next column, a
-// pass with no chain of carries, and one exact carry pass at the end gives the limbs.
-constexpr std::size_t kRowsPerCarry = 18;
+// The limb products are summed in 64-bit columns without carrying, so the inner loop is a plain
+// multiply-add that the compiler can vectorise. Four rows are added at once, so that each column is
+// loaded and stored once per four rows; a is read through a copy with three zero limbs on either
+// side, so the rows need no bounds of their own. A column takes 16 products of limbs below 10^9 on
+// top of a value below 2·10^10 and stays below 2^64; after every 16 rows each column keeps its
+// remainder modulo 10^9 and hands the quotient to the next column, a pass with no chain of carries,
+// and one exact carry pass at the end gives the limbs.
+constexpr std::size_t kRowsAtOnce = 4;
+constexpr std::size_t kRowsPerCarry = 16;
+static_assert(kRowsPerCarry % kRowsAtOnce == 0);
 static_assert(kRowsPerCarry * std::uint64_t(kBase - 1) * (kBase - 1) +
                   2 * std::uint64_t(10) * kBase <
               UINT64_MAX);
 
 KT_VECTOR_CLONES void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
                                   Limb* out) {
-    std::vector<std::uint64_t> columns(na + nb, 0);
+    constexpr std::size_t pad = kRowsAtOnce - 1;
+    std::vector<Limb> padded(na + 2 * pad, 0);
+    std::copy(a, a + na, padded.begin() + pad);
+    std::vector<std::uint64_t> columns(na + nb + pad, 0);
     std::uint64_t* column = columns.data();
+    const Limb* p = padded.data();
     for (std::size_t row = 0; row < nb; row += kRowsPerCarry) {
         const std::size_t rowEnd = std::min(nb, row + kRowsPerCarry);
-        for (std::size_t j = row; j < rowEnd; ++j) {
-            const Limb factor = b[j];
+        for (std::size_t j = row; j < rowEnd; j += kRowsAtOnce) {
+            // Rows past nb multiply by zero.
+            std::array<Limb, kRowsAtOnce> f{};
+            std::copy(b + j, b + std::min(nb, j + kRowsAtOnce), f.begin());
             std::uint64_t* target = column + j;
-            for (std::size_t i = 0; i < na; ++i)
-                target[i] += std::uint64_t(factor) * a[i];
+            for (std::size_t k = 0; k < na + pad; ++k) {
+                std::uint64_t sum = target[k];
+                for (std::size_t r = 0; r < kRowsAtOnce; ++r)
+                    sum += std::uint64_t(f[r]) * p[k + pad - r];
+                target[k] = sum;
+            }
         }
         if (rowEnd == nb)
             break;
@@ -47,8 +66,99 @@ KT_VECTOR_CLONES void MulBasecase(const Limb* a, std::size_t na, const Limb* b, 
 
 namespace {
 
+// Column by column: a column's products of limbs below 10^18 < 2^60 sum to less than
+// kMaxColumnTerms · 2^120 <= 2^127, plus a carry below 2^68, inside 128 bits; the column is then
+// split into its limb and the carry to the next.
+constexpr std::size_t kMaxColumnTerms = 128;
+static_assert(WideDecimalRadix::kWordBase < Word(1) << 60 && kMaxColumnTerms <= 128);
+
+// x / 10^18 into quotient and the remainder returned. The high word is divided by the compiler's
+// division by a constant; the rest, below 10^18 · 2^64, by a multiplication with the divisor's
+// precomputed reciprocal (Möller and Granlund, "Improved division by invariant integers", 2011),
+// on the divisor shifted to fill its word.
+Word DivideByWordBase(Wide x, Wide& quotient) {
+    constexpr Word kDivisor = WideDecimalRadix::kWordBase;
+    constexpr int kShift = std::countl_zero(kDivisor);
+    constexpr Word kNormalised = kDivisor << kShift;
+    constexpr Word kReciprocal = 2820903858849102350; // (2^128 - 1) / kNormalised - 2^64
+    const Word high = Word(x >> 64);
+    const Word low = Word(x);
+    const Word highQuotient = high / kDivisor;
+    const Word rest = high % kDivisor;
+    const Word top = (rest << kShift) | (low >> (64 - kShift));
+    const Word bottom = low << kShift;
+    Word q = 0;
+    Word fraction = MulAddWords(kReciprocal, top, bottom, 0, q);
+    q += top + 1;
+    Word r = bottom - q * kNormalised;
+    if (r > fraction) {
+        --q;
+        r += kNormalised;
+    }
+    if (r >= kNormalised) {
+        ++q;
+        r -= kNormalised;
+    }
+    quotient = (Wide(highQuotient) << 64) | q;
+    return r >> kShift;
+}
+
+// sum + x[0]·y[0] + x[1]·y[-1] + ... + x[n - 1]·y[1 - n]: one column of a product.
+Wide ColumnSum(const Word* x, std::size_t n, const Word* y, Wide sum) {
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        sum += Wide(x[i]) * y[-std::ptrdiff_t(i)];
+        sum += Wide(x[i + 1]) * y[-std::ptrdiff_t(i) - 1];
+        sum += Wide(x[i + 2]) * y[-std::ptrdiff_t(i) - 2];
+        sum += Wide(x[i + 3]) * y[-std::ptrdiff_t(i) - 3];
+    }
+    for (; i < n; ++i)
+        sum += Wide(x[i]) * y[-std::ptrdiff_t(i)];
+    return sum;
+}
+
+void WideDecimalBasecase(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    assert(std::min(na, nb) <= kMaxColumnTerms);
+    Wide carry = 0;
+    for (std::size_t k = 0; k + 1 < na + nb; ++k) {
+        const std::size_t first = k + 1 > nb ? k + 1 - nb : 0;
+        const std::size_t last = std::min(k, na - 1) + 1;
+        const Wide sum = ColumnSum(a + first, last - first, b + (k - first), 0) + carry;
+        out[k] = DivideByWordBase(sum, carry);
+    }
+    out[na + nb - 1] = Word(carry);
+}
+
+enum class Step { Add, Subtract };
+
+// x[0 .. n) += y[0 .. ny) or -=, through the word loops of uWordRows.h in the binary radix.
+template <class Radix, Step step>
+typename Radix::Limb InPlace(typename Radix::Limb* x, std::size_t n, const typename Radix::Limb* y,
+                             std::size_t ny) {
+    constexpr bool add = step == Step::Add;
+    if constexpr (std::is_same_v<Radix, BinaryRadix>)
+        return add ? AddWordsInPlace(x, n, y, ny) : SubWordsInPlace(x, n, y, ny);
+    else
+        return add ? AddInPlace<Radix>(x, n, y, ny) : SubInPlace<Radix>(x, n, y, ny);
+}
+
 template <class Radix>
-constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix> ? 96 : 32;
+constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix> ? 192 : 48;
+
+template <class Radix>
+void Basecase(const typename Radix::Limb* a, std::size_t na, const typename Radix::Limb* b,
+              std::size_t nb, typename Radix::Limb* out) {
+    if constexpr (std::is_same_v<Radix, WideDecimalRadix>)
+        WideDecimalBasecase(a, na, b, nb, out);
+    else
+        MulBasecase(a, na, b, nb, out);
+}
+
+void MulToom3(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
+
+// Toom's three-way split pays for long products of eighteen-digit words, above this many words of
+// the shorter operand, where it saves levels of Karatsuba's method and their decimal carries.
+constexpr std::size_t kToomThreshold = 600;
 
 // out[0 .. na + nb) := a * b by Karatsuba's method: with a = a1·B^h + a0 and b = b1·B^h + b0, the
 // product is z2·B^2h + z1·B^h + z0 where z0 = a0·b0, z2 = a1·b1 and z1 = (a0 + a1)(b0 + b1) - z0 -
@@ -64,8 +174,14 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
         std::swap(na, nb);
     }
     if (nb < kKaratsubaThreshold<Radix>) {
-        MulBasecase(a, na, b, nb, out);
+        Basecase<Radix>(a, na, b, nb, out);
         return;
+    }
+    if constexpr (std::is_same_v<Radix, WideDecimalRadix>) {
+        if (nb >= kToomThreshold && nb > 2 * ((na + 2) / 3)) {
+            MulToom3(a, na, b, nb, out);
+            return;
+        }
     }
     const std::size_t h = (na + 1) / 2;
     if (nb <= h) {
@@ -74,24 +190,104 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
         for (std::size_t offset = 0; offset < na; offset += nb) {
             std::size_t length = std::min(nb, na - offset);
             MulKaratsuba<Radix>(a + offset, length, b, nb, block.data());
-            AddInPlace<Radix>(out + offset, na + nb - offset, block.data(), length + nb);
+            InPlace<Radix, Step::Add>(out + offset, na + nb - offset, block.data(), length + nb);
         }
         return;
     }
     MulKaratsuba<Radix>(a, h, b, h, out);
     MulKaratsuba<Radix>(a + h, na - h, b + h, nb - h, out + 2 * h);
     std::vector<L> sumA(a, a + h);
-    sumA.push_back(AddInPlace<Radix>(sumA.data(), h, a + h, na - h));
+    sumA.push_back(InPlace<Radix, Step::Add>(sumA.data(), h, a + h, na - h));
     std::vector<L> sumB(b, b + h);
-    sumB.push_back(AddInPlace<Radix>(sumB.data(), h, b + h, nb - h));
+    sumB.push_back(InPlace<Radix, Step::Add>(sumB.data(), h, b + h, nb - h));
     std::vector<L> middle(2 * h + 2);
     MulKaratsuba<Radix>(sumA.data(), h + 1, sumB.data(), h + 1, middle.data());
-    SubInPlace<Radix>(middle.data(), middle.size(), out, 2 * h);
-    SubInPlace<Radix>(middle.data(), middle.size(), out + 2 * h, na + nb - 2 * h);
+    InPlace<Radix, Step::Subtract>(middle.data(), middle.size(), out, 2 * h);
+    InPlace<Radix, Step::Subtract>(middle.data(), middle.size(), out + 2 * h, na + nb - 2 * h);
     std::size_t used = middle.size();
     while (used > 0 && middle[used - 1] == 0)
         --used;
-    AddInPlace<Radix>(out + h, na + nb - h, middle.data(), std::min(used, na + nb - h));
+    InPlace<Radix, Step::Add>(out + h, na + nb - h, middle.data(), std::min(used, na + nb - h));
+}
+
+template <class Radix>
+std::vector<typename Radix::Limb> Product(const std::vector<typename Radix::Limb>& a,
+                                          const std::vector<typename Radix::Limb>& b);
+
+// x / divisor for a divisor of 2 or 3 that divides x, from the top word down: the rest, below the
+// divisor, times 10^18 plus the next word still fits a word.
+Words DivideExactly(Words x, Word divisor) {
+    static_assert(WideDecimalRadix::kWordBase < UINT64_MAX / 4);
+    assert(divisor == 2 || divisor == 3);
+    Word rest = 0;
+    for (std::size_t i = x.size(); i-- > 0;) {
+        const Word t = rest * WideDecimalRadix::kWordBase + x[i];
+        x[i] = t / divisor;
+        rest = t % divisor;
+    }
+    assert(rest == 0);
+    Trim(x);
+    return x;
+}
+
+// out[0 .. na + nb) := a * b by Toom's three-way split, for na >= nb > 2k with k = ceil(na / 3):
+// with a = a2·B^2k + a1·B^k + a0 as the polynomial a(t) at t = B^k, and b alike, the product's
+// five coefficients c0 .. c4 follow from the five products a(t)·b(t) at t = 0, 1, -1, 2 and
+// infinity, each a third as long, instead of nine. Every value stays a magnitude: the product at
+// -1 keeps its sign apart, and the steps are ordered so that no difference is negative.
+void MulToom3(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    using Radix = WideDecimalRadix;
+    using V = Words;
+    const std::size_t k = (na + 2) / 3;
+    const auto part = [](const Word* p, std::size_t begin, std::size_t end) {
+        V x(p + begin, p + end);
+        Trim(x);
+        return x;
+    };
+    const auto add = [](const V& x, const V& y) { return Add<Radix>(x, y); };
+    const auto sub = [](const V& x, const V& y) { return Sub<Radix>(x, y); };
+    const auto twice = [&](const V& x) { return add(x, x); };
+    struct Values {
+        V atZero, atOne, atMinusOne, atTwo, atInfinity;
+        bool minusOneNegative;
+    };
+    const auto evaluate = [&](const Word* p, std::size_t n) {
+        V low = part(p, 0, k);
+        V middle = part(p, k, 2 * k);
+        V high = part(p, 2 * k, n);
+        V outer = add(low, high);
+        const bool negative = Compare(outer, middle) < 0;
+        Values v{low,
+                 add(outer, middle),
+                 negative ? sub(middle, outer) : sub(outer, middle),
+                 add(add(low, twice(middle)), twice(twice(high))),
+                 high,
+                 negative};
+        return v;
+    };
+    const Values x = evaluate(a, na);
+    const Values y = evaluate(b, nb);
+    const V r0 = Product<Radix>(x.atZero, y.atZero);
+    const V r1 = Product<Radix>(x.atOne, y.atOne);
+    const V rMinus1 = Product<Radix>(x.atMinusOne, y.atMinusOne);
+    const V r2 = Product<Radix>(x.atTwo, y.atTwo);
+    const V c4 = Product<Radix>(x.atInfinity, y.atInfinity);
+    // r1 + r(-1) = 2(c0 + c2 + c4) and r1 - r(-1) = 2(c1 + c3).
+    const bool minusNegative = x.minusOneNegative != y.minusOneNegative;
+    const V even = DivideExactly(minusNegative ? sub(r1, rMinus1) : add(r1, rMinus1), 2);
+    const V odd = DivideExactly(minusNegative ? add(r1, rMinus1) : sub(r1, rMinus1), 2);
+    const V c2 = sub(sub(even, r0), c4);
+    // r2 = c0 + 2c1 + 4c2 + 8c3 + 16c4, so (r2 - c0 - 4c2 - 16c4) / 2 = c1 + 4c3.
+    const V oddAtTwo =
+        DivideExactly(sub(sub(sub(r2, r0), twice(twice(c2))), twice(twice(twice(twice(c4))))), 2);
+    const V c3 = DivideExactly(sub(oddAtTwo, odd), 3);
+    const V c1 = sub(odd, c3);
+    std::fill(out, out + na + nb, 0);
+    std::size_t offset = 0;
+    for (const V* c : {&r0, &c1, &c2, &c3, &c4}) {
+        InPlace<Radix, Step::Add>(out + offset, na + nb - offset, c->data(), c->size());
+        offset += k;
+    }
 }
 
 template <class Radix>
@@ -107,10 +303,16 @@ std::vector<typename Radix::Limb> Product(const std::vector<typename Radix::Limb
 
 } // namespace
 
-// Two rows of b at a time: the pair (b[j], b[j + 1]) forms one two-word multiplier, so each word
-// of out is loaded and stored once per pair of rows.
+// Row by row where the rows run in assembly (uWordRows.h). Otherwise two rows of b at a time: the
+// pair (b[j], b[j + 1]) forms one two-word multiplier, so each word of out is loaded and stored
+// once per pair of rows.
 void MulBasecase(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
     std::fill(out, out + na + nb, 0);
+    if (HasAssemblyRows()) {
+        for (std::size_t j = 0; j < nb; ++j)
+            out[j + na] = AddMulRow(out + j, a, na, b[j]);
+        return;
+    }
     std::size_t j = 0;
     for (; j + 1 < nb; j += 2) {
         const Word low = b[j];
@@ -134,8 +336,21 @@ void MulBasecase(const Word* a, std::size_t na, const Word* b, std::size_t nb, W
     }
 }
 
+namespace {
+
+// Below this many limbs, the vectorised columns of nine-digit limbs are faster.
+constexpr std::size_t kWideDecimalThreshold = 64;
+
+} // namespace
+
 Nat Mul(const Nat& a, const Nat& b) {
-    return Product<DecimalRadix>(a, b);
+    if (std::min(a.size(), b.size()) < kWideDecimalThreshold)
+        return Product<DecimalRadix>(a, b);
+    return FromWideDecimal(MulWideDecimal(ToWideDecimal(a), ToWideDecimal(b)));
+}
+
+Words MulWideDecimal(const Words& a, const Words& b) {
+    return Product<WideDecimalRadix>(a, b);
 }
 
 Words MulWords(const Words& a, const Words& b) {

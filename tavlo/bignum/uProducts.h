@@ -9,6 +9,8 @@ namespace tavlo::detail {
 
 Nat Mul(const Nat& a, const Nat& b);
 Words MulWords(const Words& a, const Words& b);
+// The product of two numbers in words of eighteen decimal digits (WideDecimalRadix).
+Words MulWideDecimal(const Words& a, const Words& b);
 
 // out[0 .. na + nb) := a[0 .. na) · b[0 .. nb), schoolbook; out must not overlap a or b.
 void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out);

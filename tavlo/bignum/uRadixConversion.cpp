@@ -9,20 +9,29 @@ namespace tavlo::detail {
 
 namespace {
 
-// A number of many limbs is cut into blocks of a fixed number of limbs, each block is converted
-// on its own, and neighbouring blocks are joined pairwise, level by level, as low + high · R^k
-// with the powers R^k (R^k, R^2k, R^4k, ...) held in the target radix. The levels run in a loop,
-// not by recursion.
-template <class To, class From, class Join>
-To JoinBlocks(const From& x, std::size_t blockLimbs,
-              To (*convertBlock)(const typename From::value_type*, std::size_t), Join join) {
+// A number of many limbs is cut into blocks of equal length, each block is converted on its own,
+// and neighbouring blocks are joined pairwise, level by level, as low + high · R^k with the powers
+// R^k (R^k, R^2k, R^4k, ...) held in the target radix. The block length is chosen per call, at
+// most maxBlock limbs, so that the number of blocks is just below a power of two: every level then
+// joins parts of nearly equal length, and the top power is no longer than half the result. The
+// powers are computed in each call, one squaring per level, as the levels need them. The levels
+// run in a loop, not by recursion.
+template <class To, class From, class ConvertBlock, class FirstPower, class Multiply, class Join>
+To JoinBlocks(const From& x, std::size_t maxBlock, ConvertBlock convertBlock, FirstPower firstPower,
+              Multiply multiply, Join join) {
+    std::size_t blockCount = 1;
+    while (blockCount * maxBlock < x.size())
+        blockCount *= 2;
+    const std::size_t block = (x.size() + blockCount - 1) / blockCount;
     std::vector<To> parts;
-    for (std::size_t offset = 0; offset < x.size(); offset += blockLimbs)
-        parts.push_back(convertBlock(x.data() + offset, std::min(blockLimbs, x.size() - offset)));
+    for (std::size_t offset = 0; offset < x.size(); offset += block)
+        parts.push_back(convertBlock(x.data() + offset, std::min(block, x.size() - offset)));
+    To power;
     for (std::size_t level = 0; parts.size() > 1; ++level) {
+        power = level == 0 ? firstPower(block) : multiply(power, power);
         std::vector<To> joined;
         for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
-            joined.push_back(join(parts[i], parts[i + 1], level));
+            joined.push_back(join(parts[i], parts[i + 1], power, block << level));
         if (parts.size() % 2 == 1)
             joined.push_back(std::move(parts.back()));
         parts = std::move(joined);
@@ -30,12 +39,13 @@ To JoinBlocks(const From& x, std::size_t blockLimbs,
     return parts.empty() ? To{} : std::move(parts.front());
 }
 
-constexpr std::size_t kDecimalBlock = 16; // decimal limbs per block: 144 digits, under 8 words
-constexpr std::size_t kBinaryBlock = 8;   // words per block: 512 bits, under 18 decimal limbs
+constexpr std::size_t kDecimalBlock = 16; // decimal limbs per block at most: under 8 words
+constexpr std::size_t kBinaryBlock = 8;   // words per block at most: under 18 decimal limbs
 
 // Horner's rule in base 10^18, two decimal limbs per step.
 Words DecimalBlockToWords(const Limb* limbs, std::size_t count) {
     Words x;
+    x.reserve(count / 2 + 2);
     std::size_t i = count;
     if (i % 2 == 1) {
         --i;
@@ -51,6 +61,7 @@ Words DecimalBlockToWords(const Limb* limbs, std::size_t count) {
 // Horner's rule in base 10^9, feeding the words in halves so that every step fits in 64 bits.
 Nat WordBlockToDecimal(const Word* words, std::size_t count) {
     Nat x;
+    x.reserve(2 * count + 1);
     for (std::size_t i = 2 * count; i-- > 0;) {
         const auto half = Limb((words[i / 2] >> (i % 2 == 1 ? 32 : 0)) & 0xFFFFFFFFu);
         MulSmallInPlace<DecimalRadix>(x, std::uint64_t(1) << 32, half);
@@ -59,52 +70,49 @@ Nat WordBlockToDecimal(const Word* words, std::size_t count) {
     return x;
 }
 
-// 5^(9 · kDecimalBlock · 2^level) in words, the odd part of the block powers of ten (the rest is
-// a shift): for levels 0 .. level. Each thread keeps its own table, so the powers are squared once
-// and concurrent calls share nothing.
-const Words& DecimalBlockPower(std::size_t level) {
-    thread_local std::vector<Words> powers;
-    if (powers.empty()) {
-        Words first{1};
-        for (std::size_t i = 0; i < kLimbDigits * kDecimalBlock; ++i)
-            MulSmallInPlace<BinaryRadix>(first, 5);
-        powers.push_back(std::move(first));
-    }
-    while (powers.size() <= level)
-        powers.push_back(MulWords(powers.back(), powers.back()));
-    return powers[level];
+// 5^(9 · limbs) in words: the odd part of 10^(9 · limbs), whose other factor is a shift.
+Words OddPartOfDecimalPower(std::size_t limbs) {
+    constexpr Word kFivePower27 = 7450580596923828125; // 5^27, the largest power of 5 in a word
+    Words power{1};
+    std::size_t exponent = kLimbDigits * limbs;
+    for (; exponent >= 27; exponent -= 27)
+        MulSmallInPlace<BinaryRadix>(power, kFivePower27);
+    for (; exponent > 0; --exponent)
+        MulSmallInPlace<BinaryRadix>(power, 5);
+    return power;
 }
 
-// (2^64)^(kBinaryBlock · 2^level) in decimal limbs.
-const Nat& BinaryBlockPower(std::size_t level) {
-    thread_local std::vector<Nat> powers;
-    if (powers.empty()) {
-        Words first(kBinaryBlock + 1, 0);
-        first.back() = 1;
-        powers.push_back(WordBlockToDecimal(first.data(), first.size()));
-    }
-    while (powers.size() <= level)
-        powers.push_back(Mul(powers.back(), powers.back()));
-    return powers[level];
+// (2^64)^words in decimal limbs.
+Nat DecimalPowerOfWordBase(std::size_t words) {
+    Nat power{1};
+    for (std::size_t i = 0; i < 2 * words; ++i)
+        MulSmallInPlace<DecimalRadix>(power, std::uint64_t(1) << 32);
+    return power;
 }
 
 } // namespace
 
 Words ToWords(const Nat& x) {
-    return JoinBlocks<Words>(x, kDecimalBlock, DecimalBlockToWords,
-                             [](const Words& low, const Words& high, std::size_t level) {
-                                 const std::size_t twos = (kLimbDigits * kDecimalBlock) << level;
-                                 return Add<BinaryRadix>(
-                                     ShiftLeftBits(MulWords(high, DecimalBlockPower(level)), twos),
-                                     low);
-                             });
+    return JoinBlocks<Words>(
+        x, kDecimalBlock, DecimalBlockToWords, OddPartOfDecimalPower, MulWords,
+        [](const Words& low, const Words& high, const Words& oddPower, std::size_t limbs) {
+            return Add<BinaryRadix>(
+                ShiftLeftBits(MulWords(high, oddPower), std::size_t(kLimbDigits) * limbs), low);
+        });
 }
 
+// Joined in words of eighteen decimal digits, whose products are the faster.
 Nat ToDecimal(const Words& x) {
-    return JoinBlocks<Nat>(x, kBinaryBlock, WordBlockToDecimal,
-                           [](const Nat& low, const Nat& high, std::size_t level) {
-                               return Add<DecimalRadix>(Mul(high, BinaryBlockPower(level)), low);
-                           });
+    return FromWideDecimal(JoinBlocks<Words>(
+        x, kBinaryBlock,
+        [](const Word* words, std::size_t count) {
+            return ToWideDecimal(WordBlockToDecimal(words, count));
+        },
+        [](std::size_t words) { return ToWideDecimal(DecimalPowerOfWordBase(words)); },
+        MulWideDecimal,
+        [](const Words& low, const Words& high, const Words& power, std::size_t) {
+            return Add<WideDecimalRadix>(MulWideDecimal(high, power), low);
+        }));
 }
 
 // The integer part of k·log10(16), plus one. 16^k is never a power of ten, and for any k that

@@ -1,8 +1,11 @@
 #include "Unit_new_int.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tavlo {
 namespace {
@@ -54,6 +57,110 @@ TEST(HexToDec, ReadsTheDigitsAndPadsAfterALeadingZero) {
     for (const ConversionCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c));
         EXPECT_EQ(HexToDec(c.input), c.expected);
+    }
+}
+
+// Quadratic references, one digit at a time by Horner's rule: decimal digits into 32-bit words,
+// hexadecimal digits into limbs of nine decimal digits.
+std::string ReferenceDecToHex(std::string_view digits) {
+    std::vector<std::uint32_t> words; // least significant first
+    for (const char c : digits) {
+        std::uint64_t carry = std::uint64_t(c - '0');
+        for (std::uint32_t& word : words) {
+            const std::uint64_t t = std::uint64_t(word) * 10 + carry;
+            word = std::uint32_t(t);
+            carry = t >> 32;
+        }
+        if (carry != 0)
+            words.push_back(std::uint32_t(carry));
+    }
+    std::string hex;
+    for (std::size_t i = words.size(); i-- > 0;)
+        for (int shift = 28; shift >= 0; shift -= 4)
+            hex.push_back("0123456789ABCDEF"[(words[i] >> shift) & 15]);
+    const std::size_t first = hex.find_first_not_of('0');
+    return first == std::string::npos ? "0" : hex.substr(first);
+}
+
+std::string ReferenceHexToDec(std::string_view hex) {
+    std::vector<std::uint32_t> limbs; // base 10^9, least significant first
+    for (const char c : hex) {
+        std::uint64_t carry = std::uint64_t(c <= '9' ? c - '0' : c - 'A' + 10);
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t t = std::uint64_t(limb) * 16 + carry;
+            limb = std::uint32_t(t % 1000000000);
+            carry = t / 1000000000;
+        }
+        if (carry != 0)
+            limbs.push_back(std::uint32_t(carry));
+    }
+    if (limbs.empty())
+        return "0";
+    std::string digits = std::to_string(limbs.back());
+    for (std::size_t i = limbs.size() - 1; i-- > 0;) {
+        const std::string limb = std::to_string(limbs[i]);
+        digits += std::string(9 - limb.size(), '0') + limb;
+    }
+    return digits;
+}
+
+// Texts of one length in the shapes that stress the conversions: random digits, the largest digit
+// throughout (all carries), a one followed by zeros (a power of the radix), and random digits
+// behind two leading zeros.
+std::vector<std::string> ShapesOfLength(std::size_t length, std::string_view alphabet,
+                                        std::uint64_t& seed) {
+    std::string random(length, '0');
+    for (char& c : random) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        c = alphabet[(seed >> 33) % alphabet.size()];
+    }
+    random.front() = alphabet.back();
+    return {random, std::string(length, alphabet.back()), "1" + std::string(length - 1, '0'),
+            "00" + random};
+}
+
+// Lengths on both sides of every limb, block and join level of the conversions (nine digits a
+// limb, 16 words a block, levels doubling) and of the product thresholds they reach.
+TEST(Conversion, AgreesWithAQuadraticReferenceAtEveryBoundary) {
+    std::uint64_t seed = 20261216;
+    for (const std::size_t length :
+         {1,   2,   8,   9,    10,   18,   19,   20,   143,  144,  145,  288,
+          289, 575, 577, 1151, 1153, 1727, 1729, 2303, 2305, 4607, 4609, 7000}) {
+        for (const std::string& digits : ShapesOfLength(length, "0123456789", seed)) {
+            SCOPED_TRACE("decimal, " + std::to_string(length) + " digits: " + digits.substr(0, 20));
+            const std::string hex = DecToHex(digits);
+            EXPECT_EQ(hex, ReferenceDecToHex(digits));
+            EXPECT_EQ(HexToDec(hex), BigCanonical(digits));
+        }
+    }
+    for (const std::size_t length : {1,   2,   15,   16,   17,   127,  128,  129,  255,  257,
+                                     511, 513, 1023, 1025, 2047, 2049, 3001, 4095, 4097, 6000}) {
+        for (const std::string& hex : ShapesOfLength(length, "0123456789ABCDEF", seed)) {
+            SCOPED_TRACE("hexadecimal, " + std::to_string(hex.size()) +
+                         " digits: " + hex.substr(0, 20));
+            const std::string decimal = HexToDec(hex);
+            const std::string expected = ReferenceHexToDec(hex);
+            if (hex.front() != '0') {
+                EXPECT_EQ(decimal, expected);
+            } else {
+                const std::size_t width =
+                    ReferenceHexToDec("1" + std::string(hex.size() - 1, '0')).size();
+                EXPECT_EQ(decimal, std::string(width - expected.size(), '0') + expected);
+            }
+            EXPECT_EQ(DecToHex(decimal), hex.substr(hex.find_first_not_of('0')));
+        }
+    }
+}
+
+// Zero written with many zeros: no hexadecimal digit but one, and as many decimal digits as the
+// largest power of sixteen of that length has.
+TEST(Conversion, WritesZeroOfAnyLength) {
+    for (const std::size_t length : {1, 9, 145, 2049}) {
+        SCOPED_TRACE(length);
+        const std::string zeros(length, '0');
+        EXPECT_EQ(DecToHex(zeros), "0");
+        const std::size_t width = ReferenceHexToDec("1" + zeros.substr(1)).size();
+        EXPECT_EQ(HexToDec(zeros), std::string(width, '0'));
     }
 }
 

@@ -4,9 +4,11 @@
 
 #include "Unit_new_int.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavlo {
@@ -326,6 +328,55 @@ TEST_F(RandomOperands, ModularPowerEqualsRepeatedMultiplication) {
             expected = BigMod(BigMul(expected, base), m);
             ASSERT_EQ(BigModPow(base, std::to_string(exp), m), expected)
                 << base << " ^ " << exp << " mod " << m;
+        }
+    }
+}
+
+// The product in groups of four digits, columns summed in 64 bits: quadratic, but fast enough for
+// tens of thousands of digits.
+std::string ColumnProduct(const std::string& a, const std::string& b) {
+    const auto groups = [](const std::string& digits) {
+        std::vector<std::uint64_t> g;
+        for (std::size_t end = digits.size(); end > 0; end -= std::min<std::size_t>(end, 4)) {
+            const std::size_t begin = end >= 4 ? end - 4 : 0;
+            g.push_back(std::stoull(digits.substr(begin, end - begin)));
+        }
+        return g;
+    };
+    const std::vector<std::uint64_t> x = groups(a);
+    const std::vector<std::uint64_t> y = groups(b);
+    std::vector<std::uint64_t> columns(x.size() + y.size(), 0);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        for (std::size_t j = 0; j < y.size(); ++j)
+            columns[i + j] += x[i] * y[j];
+    std::string digits(4 * columns.size(), '0');
+    std::uint64_t carry = 0;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        std::uint64_t t = columns[k] + carry;
+        carry = t / 10000;
+        t %= 10000;
+        for (std::size_t d = 0; d < 4; ++d, t /= 10)
+            digits[digits.size() - 1 - 4 * k - d] = char('0' + t % 10);
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits.substr(first);
+}
+
+// Long products change method at several lengths (eighteen-digit words from 576 digits, their
+// halving from 864, column sums of at most 48 words, the three-way split from 10,800 when the
+// operands are near enough in length): lengths on both sides of each, balanced and not, random and
+// all nines (every column at its largest).
+TEST_F(RandomOperands, LongProductsAgreeWithColumnSums) {
+    const std::pair<std::size_t, std::size_t> lengths[] = {
+        {567, 567},     {576, 576},     {585, 600},     {855, 855},    {864, 873},
+        {873, 881},     {1800, 1800},   {3000, 700},    {4000, 1727},  {577, 2600},
+        {10791, 10791}, {10800, 10809}, {16000, 10900}, {20000, 10900}};
+    for (const auto& [m, n] : lengths) {
+        for (const bool nines : {false, true}) {
+            std::string a = nines ? std::string(m, '9') : "1" + Digits(m - 1);
+            std::string b = nines ? std::string(n, '9') : "9" + Digits(n - 1);
+            SCOPED_TRACE(std::to_string(m) + " by " + std::to_string(n) + " digits");
+            EXPECT_TRUE(BigMul(a, b) == ColumnProduct(a, b));
         }
     }
 }

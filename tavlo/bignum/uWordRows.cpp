@@ -1,0 +1,160 @@
+#include "uWordRows.h"
+
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !defined(KT_PORTABLE_WIDE)
+#include <cpuid.h>
+#define KT_ASSEMBLY_ROWS 1
+#endif
+
+namespace tavlo::detail {
+
+namespace {
+
+Word AddMulRowPlain(Word* rp, const Word* up, std::size_t n, Word v, Word carry) {
+    for (std::size_t i = 0; i < n; ++i)
+        rp[i] = MulAddWords(up[i], v, rp[i], carry, carry);
+    return carry;
+}
+
+#ifdef KT_ASSEMBLY_ROWS
+
+bool CpuHasBmi2AndAdx() {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0)
+        return false;
+    return (ebx >> 8 & 1) != 0 && (ebx >> 19 & 1) != 0;
+}
+
+// Eight words a turn. Word i: its product's low word takes rp[i] through the CF chain (adcx) and
+// the previous product's high word through the OF chain (adox). rp[i] + lo + hi' + two carries
+// never exceeds the two words that hold it, so the chains never lose a bit, and at the end the
+// last high word takes what is left in both flags. The loop counts with lea and leaves with
+// jrcxz, which touch no flag. count is a positive multiple of 8.
+Word AddMulRowAssembly(Word* rp, const Word* up, std::size_t count, Word v, Word carry) {
+    __asm__ volatile("xor %%r9d, %%r9d\n\t" // clears CF and OF
+                     "1:\n\t"
+                     "mulx (%[up]), %%r9, %%r10\n\t"
+                     "adcx (%[rp]), %%r9\n\t"
+                     "adox %[carry], %%r9\n\t"
+                     "mov %%r9, (%[rp])\n\t"
+                     "mulx 8(%[up]), %%r9, %[carry]\n\t"
+                     "adcx 8(%[rp]), %%r9\n\t"
+                     "adox %%r10, %%r9\n\t"
+                     "mov %%r9, 8(%[rp])\n\t"
+                     "mulx 16(%[up]), %%r9, %%r10\n\t"
+                     "adcx 16(%[rp]), %%r9\n\t"
+                     "adox %[carry], %%r9\n\t"
+                     "mov %%r9, 16(%[rp])\n\t"
+                     "mulx 24(%[up]), %%r9, %[carry]\n\t"
+                     "adcx 24(%[rp]), %%r9\n\t"
+                     "adox %%r10, %%r9\n\t"
+                     "mov %%r9, 24(%[rp])\n\t"
+                     "mulx 32(%[up]), %%r9, %%r10\n\t"
+                     "adcx 32(%[rp]), %%r9\n\t"
+                     "adox %[carry], %%r9\n\t"
+                     "mov %%r9, 32(%[rp])\n\t"
+                     "mulx 40(%[up]), %%r9, %[carry]\n\t"
+                     "adcx 40(%[rp]), %%r9\n\t"
+                     "adox %%r10, %%r9\n\t"
+                     "mov %%r9, 40(%[rp])\n\t"
+                     "mulx 48(%[up]), %%r9, %%r10\n\t"
+                     "adcx 48(%[rp]), %%r9\n\t"
+                     "adox %[carry], %%r9\n\t"
+                     "mov %%r9, 48(%[rp])\n\t"
+                     "mulx 56(%[up]), %%r9, %[carry]\n\t"
+                     "adcx 56(%[rp]), %%r9\n\t"
+                     "adox %%r10, %%r9\n\t"
+                     "mov %%r9, 56(%[rp])\n\t"
+                     "lea 64(%[up]), %[up]\n\t"
+                     "lea 64(%[rp]), %[rp]\n\t"
+                     "lea -8(%[count]), %[count]\n\t"
+                     "jrcxz 2f\n\t"
+                     "jmp 1b\n\t"
+                     "2:\n\t"
+                     "mov $0, %%r9d\n\t"
+                     "adcx %%r9, %[carry]\n\t"
+                     "adox %%r9, %[carry]\n\t"
+                     : [carry] "+&r"(carry), [up] "+&r"(up), [rp] "+&r"(rp), [count] "+&c"(count)
+                     : "d"(v)
+                     : "r9", "r10", "cc", "memory");
+    return carry;
+}
+
+// x[0 .. n) += y[0 .. n) (or -=, with sbb for adc), n > 0; returns the carry (or borrow). dec
+// leaves the carry flag as it is.
+#define KT_CARRY_LOOP(instruction)                                                                 \
+    Word carry = 0;                                                                                \
+    __asm__ volatile("clc\n\t"                                                                     \
+                     "1:\n\t"                                                                      \
+                     "mov (%[y]), %%r9\n\t" instruction " %%r9, (%[x])\n\t"                        \
+                     "lea 8(%[x]), %[x]\n\t"                                                       \
+                     "lea 8(%[y]), %[y]\n\t"                                                       \
+                     "dec %[n]\n\t"                                                                \
+                     "jnz 1b\n\t"                                                                  \
+                     "adc $0, %[carry]\n\t"                                                        \
+                     : [carry] "+&r"(carry), [x] "+&r"(x), [y] "+&r"(y), [n] "+&r"(n)              \
+                     :                                                                             \
+                     : "r9", "cc", "memory");                                                      \
+    return carry
+
+Word AddWords(Word* x, const Word* y, std::size_t n) {
+    KT_CARRY_LOOP("adc");
+}
+
+Word SubWords(Word* x, const Word* y, std::size_t n) {
+    KT_CARRY_LOOP("sbb");
+}
+
+#undef KT_CARRY_LOOP
+
+#else
+
+Word AddWords(Word* x, const Word* y, std::size_t n) {
+    return AddInPlace<BinaryRadix>(x, n, y, n);
+}
+
+Word SubWords(Word* x, const Word* y, std::size_t n) {
+    return SubInPlace<BinaryRadix>(x, n, y, n);
+}
+
+#endif
+
+// The words of y, then the words above them while the carry lasts.
+template <Word (*Step)(Word, Word, Word&), Word (*Words)(Word*, const Word*, std::size_t)>
+Word CarryWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny) {
+    assert(ny <= n);
+    Word carry = ny > 0 ? Words(x, y, ny) : 0;
+    for (std::size_t i = ny; i < n && carry != 0; ++i)
+        x[i] = Step(x[i], 0, carry);
+    return carry;
+}
+
+} // namespace
+
+bool HasAssemblyRows() {
+#ifdef KT_ASSEMBLY_ROWS
+    static const bool has = CpuHasBmi2AndAdx();
+    return has;
+#else
+    return false;
+#endif
+}
+
+Word AddMulRow(Word* rp, const Word* up, std::size_t n, Word v) {
+    const std::size_t head = n % 8;
+    Word carry = AddMulRowPlain(rp, up, head, v, 0);
+#ifdef KT_ASSEMBLY_ROWS
+    if (n > head && HasAssemblyRows())
+        return AddMulRowAssembly(rp + head, up + head, n - head, v, carry);
+#endif
+    return AddMulRowPlain(rp + head, up + head, n - head, v, carry);
+}
+
+Word AddWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny) {
+    return CarryWordsInPlace<BinaryRadix::AddWithCarry, AddWords>(x, n, y, ny);
+}
+
+Word SubWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny) {
+    return CarryWordsInPlace<BinaryRadix::SubWithBorrow, SubWords>(x, n, y, ny);
+}
+
+} // namespace tavlo::detail
