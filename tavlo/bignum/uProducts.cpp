@@ -160,14 +160,28 @@ void MulToom3(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
 // the shorter operand, where it saves levels of Karatsuba's method and their decimal carries.
 constexpr std::size_t kToomThreshold = 600;
 
+// Words of scratch that MulKaratsuba needs for operands of at most n limbs: a level keeps its two
+// sums and their product (4h + 4 limbs, h = ceil(n / 2)) while the product of the sums, the
+// deepest of its calls, runs on the rest.
+template <class Radix>
+std::size_t KaratsubaScratch(std::size_t n) {
+    std::size_t total = 0;
+    while (n >= kKaratsubaThreshold<Radix>) {
+        const std::size_t h = (n + 1) / 2;
+        total += 4 * h + 4;
+        n = h + 1;
+    }
+    return total;
+}
+
 // out[0 .. na + nb) := a * b by Karatsuba's method: with a = a1·B^h + a0 and b = b1·B^h + b0, the
 // product is z2·B^2h + z1·B^h + z0 where z0 = a0·b0, z2 = a1·b1 and z1 = (a0 + a1)(b0 + b1) - z0 -
 // z2: three half-size products instead of four. Each level halves the operands, so the recursion
 // is only logarithmically deep (under 64 levels for any operand that fits in memory); a much
-// shorter b is multiplied block by block.
+// shorter b is multiplied block by block. scratch holds KaratsubaScratch(max(na, nb)) limbs.
 template <class Radix>
 void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename Radix::Limb* b,
-                  std::size_t nb, typename Radix::Limb* out) {
+                  std::size_t nb, typename Radix::Limb* out, typename Radix::Limb* scratch) {
     using L = typename Radix::Limb;
     if (na < nb) {
         std::swap(a, b);
@@ -186,28 +200,78 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
     const std::size_t h = (na + 1) / 2;
     if (nb <= h) {
         std::fill(out, out + na + nb, 0);
-        std::vector<L> block(2 * nb);
+        L* block = scratch;
         for (std::size_t offset = 0; offset < na; offset += nb) {
             std::size_t length = std::min(nb, na - offset);
-            MulKaratsuba<Radix>(a + offset, length, b, nb, block.data());
-            InPlace<Radix, Step::Add>(out + offset, na + nb - offset, block.data(), length + nb);
+            MulKaratsuba<Radix>(a + offset, length, b, nb, block, scratch + 2 * nb);
+            InPlace<Radix, Step::Add>(out + offset, na + nb - offset, block, length + nb);
         }
         return;
     }
-    MulKaratsuba<Radix>(a, h, b, h, out);
-    MulKaratsuba<Radix>(a + h, na - h, b + h, nb - h, out + 2 * h);
-    std::vector<L> sumA(a, a + h);
-    sumA.push_back(InPlace<Radix, Step::Add>(sumA.data(), h, a + h, na - h));
-    std::vector<L> sumB(b, b + h);
-    sumB.push_back(InPlace<Radix, Step::Add>(sumB.data(), h, b + h, nb - h));
-    std::vector<L> middle(2 * h + 2);
-    MulKaratsuba<Radix>(sumA.data(), h + 1, sumB.data(), h + 1, middle.data());
-    InPlace<Radix, Step::Subtract>(middle.data(), middle.size(), out, 2 * h);
-    InPlace<Radix, Step::Subtract>(middle.data(), middle.size(), out + 2 * h, na + nb - 2 * h);
-    std::size_t used = middle.size();
+    MulKaratsuba<Radix>(a, h, b, h, out, scratch);
+    MulKaratsuba<Radix>(a + h, na - h, b + h, nb - h, out + 2 * h, scratch);
+    L* sumA = scratch;
+    L* sumB = sumA + h + 1;
+    L* middle = sumB + h + 1;
+    const std::size_t middleSize = 2 * h + 2;
+    std::copy(a, a + h, sumA);
+    sumA[h] = InPlace<Radix, Step::Add>(sumA, h, a + h, na - h);
+    std::copy(b, b + h, sumB);
+    sumB[h] = InPlace<Radix, Step::Add>(sumB, h, b + h, nb - h);
+    MulKaratsuba<Radix>(sumA, h + 1, sumB, h + 1, middle, middle + middleSize);
+    InPlace<Radix, Step::Subtract>(middle, middleSize, out, 2 * h);
+    InPlace<Radix, Step::Subtract>(middle, middleSize, out + 2 * h, na + nb - 2 * h);
+    std::size_t used = middleSize;
     while (used > 0 && middle[used - 1] == 0)
         --used;
-    InPlace<Radix, Step::Add>(out + h, na + nb - h, middle.data(), std::min(used, na + nb - h));
+    InPlace<Radix, Step::Add>(out + h, na + nb - h, middle, std::min(used, na + nb - h));
+}
+
+// out[0 .. 2n) := a², schoolbook: each product a[i]·a[j] with i < j once, the sum doubled, then
+// the squares a[i]² added; half the products of a general product.
+void SquareBasecase(const Word* a, std::size_t n, Word* out) {
+    std::fill(out, out + 2 * n, 0);
+    // Row i adds a[i]·a[i + 1 .. n) from word 2i + 1 and carries into word n + i, which no earlier
+    // row reached.
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        out[n + i] = AddMulRow(out + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
+    Word shiftedOut = 0;
+    Word carry = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Word square[2];
+        square[0] = MulAddWords(a[i], a[i], 0, 0, square[1]);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const Word w = out[2 * i + k];
+            out[2 * i + k] = BinaryRadix::AddWithCarry(w << 1 | shiftedOut, square[k], carry);
+            shiftedOut = w >> 63;
+        }
+    }
+    assert(carry == 0);
+}
+
+// out[0 .. 2n) := a² by Karatsuba's method, as MulKaratsuba with both operands a: the three
+// half-size products are squares, down to the schoolbook square. scratch holds KaratsubaScratch(n)
+// words.
+void SquareKaratsuba(const Word* a, std::size_t n, Word* out, Word* scratch) {
+    if (n < kKaratsubaThreshold<BinaryRadix>) {
+        SquareBasecase(a, n, out);
+        return;
+    }
+    const std::size_t h = (n + 1) / 2;
+    SquareKaratsuba(a, h, out, scratch);
+    SquareKaratsuba(a + h, n - h, out + 2 * h, scratch);
+    Word* sum = scratch;
+    Word* middle = sum + h + 1;
+    const std::size_t middleSize = 2 * h + 2;
+    std::copy(a, a + h, sum);
+    sum[h] = AddWordsInPlace(sum, h, a + h, n - h);
+    SquareKaratsuba(sum, h + 1, middle, middle + middleSize);
+    SubWordsInPlace(middle, middleSize, out, 2 * h);
+    SubWordsInPlace(middle, middleSize, out + 2 * h, 2 * n - 2 * h);
+    std::size_t used = middleSize;
+    while (used > 0 && middle[used - 1] == 0)
+        --used;
+    AddWordsInPlace(out + h, 2 * n - h, middle, std::min(used, 2 * n - h));
 }
 
 template <class Radix>
@@ -296,7 +360,9 @@ std::vector<typename Radix::Limb> Product(const std::vector<typename Radix::Limb
     if (a.empty() || b.empty())
         return {};
     std::vector<typename Radix::Limb> product(a.size() + b.size());
-    MulKaratsuba<Radix>(a.data(), a.size(), b.data(), b.size(), product.data());
+    std::vector<typename Radix::Limb> scratch(
+        KaratsubaScratch<Radix>(std::max(a.size(), b.size())));
+    MulKaratsuba<Radix>(a.data(), a.size(), b.data(), b.size(), product.data(), scratch.data());
     Trim(product);
     return product;
 }
@@ -355,6 +421,16 @@ Words MulWideDecimal(const Words& a, const Words& b) {
 
 Words MulWords(const Words& a, const Words& b) {
     return Product<BinaryRadix>(a, b);
+}
+
+Words SquareWords(const Words& a) {
+    if (a.empty())
+        return {};
+    Words square(2 * a.size());
+    Words scratch(KaratsubaScratch<BinaryRadix>(a.size()));
+    SquareKaratsuba(a.data(), a.size(), square.data(), scratch.data());
+    Trim(square);
+    return square;
 }
 
 } // namespace tavlo::detail

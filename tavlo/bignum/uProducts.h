@@ -9,6 +9,7 @@ namespace tavlo::detail {
 
 Nat Mul(const Nat& a, const Nat& b);
 Words MulWords(const Words& a, const Words& b);
+Words SquareWords(const Words& a);
 // The product of two numbers in words of eighteen decimal digits (WideDecimalRadix).
 Words MulWideDecimal(const Words& a, const Words& b);
 

@@ -79,29 +79,49 @@ Word AddMulRowAssembly(Word* rp, const Word* up, std::size_t count, Word v, Word
     return carry;
 }
 
-// x[0 .. n) += y[0 .. n) (or -=, with sbb for adc), n > 0; returns the carry (or borrow). dec
-// leaves the carry flag as it is.
-#define KT_CARRY_LOOP(instruction)                                                                 \
+// x[0 .. n) += y[0 .. n) (or -=, with sbb for adc), n > 0; returns the carry (or borrow). The
+// words below a multiple of four go through the carry step in C++; the rest run four a turn, with
+// both operands in registers so that each word of x is loaded and stored once. neg sets the carry
+// flag from the carry so far; lea and dec leave it as it is.
+#define KT_CARRY_LOOP(instruction, step)                                                           \
+    const std::size_t head = n % 4;                                                                \
     Word carry = 0;                                                                                \
-    __asm__ volatile("clc\n\t"                                                                     \
+    for (std::size_t i = 0; i < head; ++i)                                                         \
+        x[i] = step(x[i], y[i], carry);                                                            \
+    std::size_t turns = n / 4;                                                                     \
+    if (turns == 0)                                                                                \
+        return carry;                                                                              \
+    x += head;                                                                                     \
+    y += head;                                                                                     \
+    __asm__ volatile("neg %[carry]\n\t"                                                            \
                      "1:\n\t"                                                                      \
-                     "mov (%[y]), %%r9\n\t" instruction " %%r9, (%[x])\n\t"                        \
-                     "lea 8(%[x]), %[x]\n\t"                                                       \
-                     "lea 8(%[y]), %[y]\n\t"                                                       \
-                     "dec %[n]\n\t"                                                                \
+                     "mov (%[x]), %%r8\n\t"                                                        \
+                     "mov 8(%[x]), %%r9\n\t"                                                       \
+                     "mov 16(%[x]), %%r10\n\t"                                                     \
+                     "mov 24(%[x]), %%r11\n\t" instruction " (%[y]), %%r8\n\t" instruction         \
+                     " 8(%[y]), %%r9\n\t" instruction " 16(%[y]), %%r10\n\t" instruction           \
+                     " 24(%[y]), %%r11\n\t"                                                        \
+                     "mov %%r8, (%[x])\n\t"                                                        \
+                     "mov %%r9, 8(%[x])\n\t"                                                       \
+                     "mov %%r10, 16(%[x])\n\t"                                                     \
+                     "mov %%r11, 24(%[x])\n\t"                                                     \
+                     "lea 32(%[x]), %[x]\n\t"                                                      \
+                     "lea 32(%[y]), %[y]\n\t"                                                      \
+                     "dec %[turns]\n\t"                                                            \
                      "jnz 1b\n\t"                                                                  \
+                     "mov $0, %[carry]\n\t"                                                        \
                      "adc $0, %[carry]\n\t"                                                        \
-                     : [carry] "+&r"(carry), [x] "+&r"(x), [y] "+&r"(y), [n] "+&r"(n)              \
+                     : [carry] "+&r"(carry), [x] "+&r"(x), [y] "+&r"(y), [turns] "+&r"(turns)      \
                      :                                                                             \
-                     : "r9", "cc", "memory");                                                      \
+                     : "r8", "r9", "r10", "r11", "cc", "memory");                                  \
     return carry
 
 Word AddWords(Word* x, const Word* y, std::size_t n) {
-    KT_CARRY_LOOP("adc");
+    KT_CARRY_LOOP("adc", BinaryRadix::AddWithCarry);
 }
 
 Word SubWords(Word* x, const Word* y, std::size_t n) {
-    KT_CARRY_LOOP("sbb");
+    KT_CARRY_LOOP("sbb", BinaryRadix::SubWithBorrow);
 }
 
 #undef KT_CARRY_LOOP
