@@ -117,14 +117,25 @@ Wide ColumnSum(const Word* x, std::size_t n, const Word* y, Wide sum) {
     return sum;
 }
 
+// A square (a and b the same words) sums each pair a[i]·a[j], i < j, once and doubles it; a
+// column of the square still has at most na terms.
 void WideDecimalBasecase(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
     assert(std::min(na, nb) <= kMaxColumnTerms);
+    const bool square = a == b && na == nb;
     Wide carry = 0;
     for (std::size_t k = 0; k + 1 < na + nb; ++k) {
         const std::size_t first = k + 1 > nb ? k + 1 - nb : 0;
         const std::size_t last = std::min(k, na - 1) + 1;
-        const Wide sum = ColumnSum(a + first, last - first, b + (k - first), 0) + carry;
-        out[k] = DivideByWordBase(sum, carry);
+        Wide sum = 0;
+        if (square) {
+            const std::size_t pairs = (k + 1) / 2 > first ? (k + 1) / 2 - first : 0;
+            sum = 2 * ColumnSum(a + first, pairs, a + (k - first), 0);
+            if (k % 2 == 0)
+                sum += Wide(a[k / 2]) * a[k / 2];
+        } else {
+            sum = ColumnSum(a + first, last - first, b + (k - first), 0);
+        }
+        out[k] = DivideByWordBase(sum + carry, carry);
     }
     out[na + nb - 1] = Word(carry);
 }
@@ -145,13 +156,41 @@ typename Radix::Limb InPlace(typename Radix::Limb* x, std::size_t n, const typen
 template <class Radix>
 constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix> ? 192 : 48;
 
+// out[0 .. 2n) := a², schoolbook: each product a[i]·a[j] with i < j once, the sum doubled, then
+// the squares a[i]² added; half the products of a general product.
+void SquareBasecase(const Word* a, std::size_t n, Word* out) {
+    std::fill(out, out + 2 * n, 0);
+    // Row i adds a[i]·a[i + 1 .. n) from word 2i + 1 and carries into word n + i, which no earlier
+    // row reached.
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        out[n + i] = AddMulRow(out + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
+    Word shiftedOut = 0;
+    Word carry = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Word square[2];
+        square[0] = MulAddWords(a[i], a[i], 0, 0, square[1]);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const Word w = out[2 * i + k];
+            out[2 * i + k] = BinaryRadix::AddWithCarry(w << 1 | shiftedOut, square[k], carry);
+            shiftedOut = w >> 63;
+        }
+    }
+    assert(carry == 0);
+}
+
 template <class Radix>
 void Basecase(const typename Radix::Limb* a, std::size_t na, const typename Radix::Limb* b,
               std::size_t nb, typename Radix::Limb* out) {
-    if constexpr (std::is_same_v<Radix, WideDecimalRadix>)
+    if constexpr (std::is_same_v<Radix, WideDecimalRadix>) {
         WideDecimalBasecase(a, na, b, nb, out);
-    else
+    } else if constexpr (std::is_same_v<Radix, BinaryRadix>) {
+        if (a == b && na == nb)
+            SquareBasecase(a, na, out);
+        else
+            MulBasecase(a, na, b, nb, out);
+    } else {
         MulBasecase(a, na, b, nb, out);
+    }
 }
 
 void MulToom3(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
@@ -178,7 +217,9 @@ std::size_t KaratsubaScratch(std::size_t n) {
 // product is z2·B^2h + z1·B^h + z0 where z0 = a0·b0, z2 = a1·b1 and z1 = (a0 + a1)(b0 + b1) - z0 -
 // z2: three half-size products instead of four. Each level halves the operands, so the recursion
 // is only logarithmically deep (under 64 levels for any operand that fits in memory); a much
-// shorter b is multiplied block by block. scratch holds KaratsubaScratch(max(na, nb)) limbs.
+// shorter b is multiplied block by block. A square (a and b the same limbs) stays one down to the
+// schoolbook products, which take half the work for it. scratch holds KaratsubaScratch(max(na,
+// nb)) limbs.
 template <class Radix>
 void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename Radix::Limb* b,
                   std::size_t nb, typename Radix::Limb* out, typename Radix::Limb* scratch) {
@@ -216,62 +257,18 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
     const std::size_t middleSize = 2 * h + 2;
     std::copy(a, a + h, sumA);
     sumA[h] = InPlace<Radix, Step::Add>(sumA, h, a + h, na - h);
-    std::copy(b, b + h, sumB);
-    sumB[h] = InPlace<Radix, Step::Add>(sumB, h, b + h, nb - h);
-    MulKaratsuba<Radix>(sumA, h + 1, sumB, h + 1, middle, middle + middleSize);
+    const bool square = a == b && na == nb;
+    if (!square) {
+        std::copy(b, b + h, sumB);
+        sumB[h] = InPlace<Radix, Step::Add>(sumB, h, b + h, nb - h);
+    }
+    MulKaratsuba<Radix>(sumA, h + 1, square ? sumA : sumB, h + 1, middle, middle + middleSize);
     InPlace<Radix, Step::Subtract>(middle, middleSize, out, 2 * h);
     InPlace<Radix, Step::Subtract>(middle, middleSize, out + 2 * h, na + nb - 2 * h);
     std::size_t used = middleSize;
     while (used > 0 && middle[used - 1] == 0)
         --used;
     InPlace<Radix, Step::Add>(out + h, na + nb - h, middle, std::min(used, na + nb - h));
-}
-
-// out[0 .. 2n) := a², schoolbook: each product a[i]·a[j] with i < j once, the sum doubled, then
-// the squares a[i]² added; half the products of a general product.
-void SquareBasecase(const Word* a, std::size_t n, Word* out) {
-    std::fill(out, out + 2 * n, 0);
-    // Row i adds a[i]·a[i + 1 .. n) from word 2i + 1 and carries into word n + i, which no earlier
-    // row reached.
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        out[n + i] = AddMulRow(out + 2 * i + 1, a + i + 1, n - i - 1, a[i]);
-    Word shiftedOut = 0;
-    Word carry = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        Word square[2];
-        square[0] = MulAddWords(a[i], a[i], 0, 0, square[1]);
-        for (std::size_t k = 0; k < 2; ++k) {
-            const Word w = out[2 * i + k];
-            out[2 * i + k] = BinaryRadix::AddWithCarry(w << 1 | shiftedOut, square[k], carry);
-            shiftedOut = w >> 63;
-        }
-    }
-    assert(carry == 0);
-}
-
-// out[0 .. 2n) := a² by Karatsuba's method, as MulKaratsuba with both operands a: the three
-// half-size products are squares, down to the schoolbook square. scratch holds KaratsubaScratch(n)
-// words.
-void SquareKaratsuba(const Word* a, std::size_t n, Word* out, Word* scratch) {
-    if (n < kKaratsubaThreshold<BinaryRadix>) {
-        SquareBasecase(a, n, out);
-        return;
-    }
-    const std::size_t h = (n + 1) / 2;
-    SquareKaratsuba(a, h, out, scratch);
-    SquareKaratsuba(a + h, n - h, out + 2 * h, scratch);
-    Word* sum = scratch;
-    Word* middle = sum + h + 1;
-    const std::size_t middleSize = 2 * h + 2;
-    std::copy(a, a + h, sum);
-    sum[h] = AddWordsInPlace(sum, h, a + h, n - h);
-    SquareKaratsuba(sum, h + 1, middle, middle + middleSize);
-    SubWordsInPlace(middle, middleSize, out, 2 * h);
-    SubWordsInPlace(middle, middleSize, out + 2 * h, 2 * n - 2 * h);
-    std::size_t used = middleSize;
-    while (used > 0 && middle[used - 1] == 0)
-        --used;
-    AddWordsInPlace(out + h, 2 * n - h, middle, std::min(used, 2 * n - h));
 }
 
 template <class Radix>
@@ -329,8 +326,10 @@ void MulToom3(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
                  negative};
         return v;
     };
+    const bool square = a == b && na == nb;
     const Values x = evaluate(a, na);
-    const Values y = evaluate(b, nb);
+    const Values yOwn = square ? Values{} : evaluate(b, nb);
+    const Values& y = square ? x : yOwn;
     const V r0 = Product<Radix>(x.atZero, y.atZero);
     const V r1 = Product<Radix>(x.atOne, y.atOne);
     const V rMinus1 = Product<Radix>(x.atMinusOne, y.atMinusOne);
@@ -421,16 +420,6 @@ Words MulWideDecimal(const Words& a, const Words& b) {
 
 Words MulWords(const Words& a, const Words& b) {
     return Product<BinaryRadix>(a, b);
-}
-
-Words SquareWords(const Words& a) {
-    if (a.empty())
-        return {};
-    Words square(2 * a.size());
-    Words scratch(KaratsubaScratch<BinaryRadix>(a.size()));
-    SquareKaratsuba(a.data(), a.size(), square.data(), scratch.data());
-    Trim(square);
-    return square;
 }
 
 } // namespace tavlo::detail

@@ -1,7 +1,8 @@
 #pragma once
 
 // Products of magnitudes in either radix of uLimbs.h: schoolbook products for short operands,
-// Karatsuba's method above a threshold. Results are trimmed like their operands.
+// Karatsuba's method above a threshold. Results are trimmed like their operands. A number times
+// itself (the same vector for both operands) is squared, with about half the schoolbook products.
 
 #include "uLimbs.h"
 
@@ -9,7 +10,6 @@ namespace tavlo::detail {
 
 Nat Mul(const Nat& a, const Nat& b);
 Words MulWords(const Words& a, const Words& b);
-Words SquareWords(const Words& a);
 // The product of two numbers in words of eighteen decimal digits (WideDecimalRadix).
 Words MulWideDecimal(const Words& a, const Words& b);
 

@@ -16,9 +16,9 @@ namespace {
 // joins parts of nearly equal length, and the top power is no longer than half the result. The
 // powers are computed in each call, one squaring per level, as the levels need them. The levels
 // run in a loop, not by recursion.
-template <class To, class From, class ConvertBlock, class FirstPower, class Square, class Join>
+template <class To, class From, class ConvertBlock, class FirstPower, class Multiply, class Join>
 To JoinBlocks(const From& x, std::size_t maxBlock, ConvertBlock convertBlock, FirstPower firstPower,
-              Square square, Join join) {
+              Multiply multiply, Join join) {
     std::size_t blockCount = 1;
     while (blockCount * maxBlock < x.size())
         blockCount *= 2;
@@ -28,7 +28,7 @@ To JoinBlocks(const From& x, std::size_t maxBlock, ConvertBlock convertBlock, Fi
         parts.push_back(convertBlock(x.data() + offset, std::min(block, x.size() - offset)));
     To power;
     for (std::size_t level = 0; parts.size() > 1; ++level) {
-        power = level == 0 ? firstPower(block) : square(power);
+        power = level == 0 ? firstPower(block) : multiply(power, power);
         std::vector<To> joined;
         for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
             joined.push_back(join(parts[i], parts[i + 1], power, block << level));
@@ -94,7 +94,7 @@ Nat DecimalPowerOfWordBase(std::size_t words) {
 
 Words ToWords(const Nat& x) {
     return JoinBlocks<Words>(
-        x, kDecimalBlock, DecimalBlockToWords, OddPartOfDecimalPower, SquareWords,
+        x, kDecimalBlock, DecimalBlockToWords, OddPartOfDecimalPower, MulWords,
         [](const Words& low, const Words& high, const Words& oddPower, std::size_t limbs) {
             return Add<BinaryRadix>(
                 ShiftLeftBits(MulWords(high, oddPower), std::size_t(kLimbDigits) * limbs), low);
@@ -109,7 +109,7 @@ Nat ToDecimal(const Words& x) {
             return ToWideDecimal(WordBlockToDecimal(words, count));
         },
         [](std::size_t words) { return ToWideDecimal(DecimalPowerOfWordBase(words)); },
-        [](const Words& power) { return MulWideDecimal(power, power); },
+        MulWideDecimal,
         [](const Words& low, const Words& high, const Words& power, std::size_t) {
             return Add<WideDecimalRadix>(MulWideDecimal(high, power), low);
         }));

@@ -17,7 +17,7 @@ Words Schoolbook(const Words& a, const Words& b) {
 
 // Lengths on both sides of the schoolbook threshold, of a Karatsuba level (odd halves) and of the
 // four-word turns of the add loops; all-ones words carry through every column.
-TEST(SquareWords, AgreesWithTheSchoolbookProduct) {
+TEST(MulWords, SquaresAgreeWithTheSchoolbookProduct) {
     std::mt19937_64 random(13);
     for (const std::size_t n : {1, 2, 3, 5, 47, 48, 49, 95, 96, 97, 191, 193, 777}) {
         for (const bool ones : {false, true}) {
@@ -27,10 +27,29 @@ TEST(SquareWords, AgreesWithTheSchoolbookProduct) {
                     w = random();
             a.back() |= 1;
             SCOPED_TRACE(std::to_string(n) + (ones ? " words of ones" : " random words"));
-            EXPECT_EQ(SquareWords(a), Schoolbook(a, a));
+            EXPECT_EQ(MulWords(a, a), Schoolbook(a, a));
         }
     }
-    EXPECT_TRUE(SquareWords({}).empty());
+}
+
+// The same for words of eighteen decimal digits, against the product of two separate copies: on
+// both sides of the schoolbook threshold and of the three-way split; all nines carry through every
+// column.
+TEST(MulWideDecimal, SquaresAgreeWithTheProductOfTwoCopies) {
+    constexpr Word kNines = WideDecimalRadix::kWordBase - 1;
+    std::mt19937_64 random(18);
+    for (const std::size_t n : {1, 2, 47, 48, 49, 97, 599, 600, 1201}) {
+        for (const bool nines : {false, true}) {
+            Words a(n, kNines);
+            if (!nines)
+                for (Word& w : a)
+                    w = random() % WideDecimalRadix::kWordBase;
+            a.back() |= 1;
+            const Words copy = a;
+            SCOPED_TRACE(std::to_string(n) + (nines ? " words of nines" : " random words"));
+            EXPECT_EQ(MulWideDecimal(a, a), MulWideDecimal(a, copy));
+        }
+    }
 }
 
 // A carry or borrow that runs through every word and on into the words above y, whichever part of
