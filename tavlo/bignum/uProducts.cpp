@@ -153,8 +153,12 @@ typename Radix::Limb InPlace(typename Radix::Limb* x, std::size_t n, const typen
         return add ? AddInPlace<Radix>(x, n, y, ny) : SubInPlace<Radix>(x, n, y, ny);
 }
 
+// Operand lengths, in limbs, from which Karatsuba's method beats the schoolbook product. The
+// eighteen-digit words pay a division per column, which longer columns share out.
 template <class Radix>
-constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix> ? 192 : 48;
+constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix>       ? 192
+                                            : std::is_same_v<Radix, WideDecimalRadix> ? 64
+                                                                                      : 48;
 
 // out[0 .. 2n) := a², schoolbook: each product a[i]·a[j] with i < j once, the sum doubled, then
 // the squares a[i]² added; half the products of a general product.
