@@ -141,6 +141,37 @@ struct WideDecimalRadix : DecimalSteps<Word, kWideDecimalBase> {
     static Double Join(Double high, Limb low) { return high * kBase + low; }
 };
 
+// x / 10^18 into quotient and the remainder returned. The high word is divided by the compiler's
+// division by a constant; the rest, below 10^18 · 2^64, by a multiplication with the divisor's
+// precomputed reciprocal (Möller and Granlund, "Improved division by invariant integers", 2011),
+// on the divisor shifted to fill its word.
+inline Word DivideByWideDecimalBase(Wide x, Wide& quotient) {
+    constexpr Word kDivisor = kWideDecimalBase;
+    constexpr int kShift = std::countl_zero(kDivisor);
+    constexpr Word kNormalised = kDivisor << kShift;
+    constexpr Word kReciprocal = 2820903858849102350; // (2^128 - 1) / kNormalised - 2^64
+    const Word high = Word(x >> 64);
+    const Word low = Word(x);
+    const Word highQuotient = high / kDivisor;
+    const Word rest = high % kDivisor;
+    const Word top = (rest << kShift) | (low >> (64 - kShift));
+    const Word bottom = low << kShift;
+    Word q = 0;
+    Word fraction = MulAddWords(kReciprocal, top, bottom, 0, q);
+    q += top + 1;
+    Word r = bottom - q * kNormalised;
+    if (r > fraction) {
+        --q;
+        r += kNormalised;
+    }
+    if (r >= kNormalised) {
+        ++q;
+        r -= kNormalised;
+    }
+    quotient = (Wide(highQuotient) << 64) | q;
+    return r >> kShift;
+}
+
 template <class Vector>
 void Trim(Vector& x) {
     while (!x.empty() && x.back() == 0)

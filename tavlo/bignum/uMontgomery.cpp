@@ -88,15 +88,6 @@ Words Montgomery::Leave(const Word* x) const {
     return unit;
 }
 
-Word NegatedInverse(Word m0) {
-    assert(m0 % 2 == 1);
-    // Newton's iteration: each step doubles the correct low bits, from 3 (m0 · m0 = 1 mod 8).
-    Word inverse = m0;
-    for (int i = 0; i < 6; ++i)
-        inverse *= 2 - m0 * inverse;
-    return Word(0) - inverse;
-}
-
 bool ProcessorHasMulx() {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
     static const bool has = [] {

@@ -51,7 +51,14 @@ private:
 };
 
 // -m^-1 mod 2^64 for an odd lowest word m0 of a modulus: the factor of Montgomery's reduction.
-Word NegatedInverse(Word m0);
+constexpr Word NegatedInverse(Word m0) {
+    assert(m0 % 2 == 1);
+    // Newton's iteration: each step doubles the correct low bits, from 3 (m0 · m0 = 1 mod 8).
+    Word inverse = m0;
+    for (int i = 0; i < 6; ++i)
+        inverse *= 2 - m0 * inverse;
+    return Word(0) - inverse;
+}
 
 // Whether this processor has the product instruction mulx (BMI2) of the fastest loops.
 bool ProcessorHasMulx();

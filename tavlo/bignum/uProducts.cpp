@@ -1,5 +1,6 @@
 #include "uProducts.h"
 
+#include "uTransformProduct.h"
 #include "uWordRows.h"
 
 #include <algorithm>
@@ -72,37 +73,6 @@ namespace {
 constexpr std::size_t kMaxColumnTerms = 128;
 static_assert(WideDecimalRadix::kWordBase < Word(1) << 60 && kMaxColumnTerms <= 128);
 
-// x / 10^18 into quotient and the remainder returned. The high word is divided by the compiler's
-// division by a constant; the rest, below 10^18 · 2^64, by a multiplication with the divisor's
-// precomputed reciprocal (Möller and Granlund, "Improved division by invariant integers", 2011),
-// on the divisor shifted to fill its word.
-Word DivideByWordBase(Wide x, Wide& quotient) {
-    constexpr Word kDivisor = WideDecimalRadix::kWordBase;
-    constexpr int kShift = std::countl_zero(kDivisor);
-    constexpr Word kNormalised = kDivisor << kShift;
-    constexpr Word kReciprocal = 2820903858849102350; // (2^128 - 1) / kNormalised - 2^64
-    const Word high = Word(x >> 64);
-    const Word low = Word(x);
-    const Word highQuotient = high / kDivisor;
-    const Word rest = high % kDivisor;
-    const Word top = (rest << kShift) | (low >> (64 - kShift));
-    const Word bottom = low << kShift;
-    Word q = 0;
-    Word fraction = MulAddWords(kReciprocal, top, bottom, 0, q);
-    q += top + 1;
-    Word r = bottom - q * kNormalised;
-    if (r > fraction) {
-        --q;
-        r += kNormalised;
-    }
-    if (r >= kNormalised) {
-        ++q;
-        r -= kNormalised;
-    }
-    quotient = (Wide(highQuotient) << 64) | q;
-    return r >> kShift;
-}
-
 // sum + x[0]·y[0] + x[1]·y[-1] + ... + x[n - 1]·y[1 - n]: one column of a product.
 Wide ColumnSum(const Word* x, std::size_t n, const Word* y, Wide sum) {
     std::size_t i = 0;
@@ -135,7 +105,7 @@ void WideDecimalBasecase(const Word* a, std::size_t na, const Word* b, std::size
         } else {
             sum = ColumnSum(a + first, last - first, b + (k - first), 0);
         }
-        out[k] = DivideByWordBase(sum + carry, carry);
+        out[k] = DivideByWideDecimalBase(sum + carry, carry);
     }
     out[na + nb - 1] = Word(carry);
 }
@@ -197,12 +167,6 @@ void Basecase(const typename Radix::Limb* a, std::size_t na, const typename Radi
     }
 }
 
-void MulToom3(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out);
-
-// Toom's three-way split pays for long products of eighteen-digit words, above this many words of
-// the shorter operand, where it saves levels of Karatsuba's method and their decimal carries.
-constexpr std::size_t kToomThreshold = 600;
-
 // Words of scratch that MulKaratsuba needs for operands of at most n limbs: a level keeps its two
 // sums and their product (4h + 4 limbs, h = ceil(n / 2)) while the product of the sums, the
 // deepest of its calls, runs on the rest.
@@ -237,8 +201,8 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
         return;
     }
     if constexpr (std::is_same_v<Radix, WideDecimalRadix>) {
-        if (nb >= kToomThreshold && nb > 2 * ((na + 2) / 3)) {
-            MulToom3(a, na, b, nb, out);
+        if (nb >= kTransformThreshold) {
+            MulWideDecimalByTransform(a, na, b, nb, out);
             return;
         }
     }
@@ -273,88 +237,6 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
     while (used > 0 && middle[used - 1] == 0)
         --used;
     InPlace<Radix, Step::Add>(out + h, na + nb - h, middle, std::min(used, na + nb - h));
-}
-
-template <class Radix>
-std::vector<typename Radix::Limb> Product(const std::vector<typename Radix::Limb>& a,
-                                          const std::vector<typename Radix::Limb>& b);
-
-// x / divisor for a divisor of 2 or 3 that divides x, from the top word down: the rest, below the
-// divisor, times 10^18 plus the next word still fits a word.
-Words DivideExactly(Words x, Word divisor) {
-    static_assert(WideDecimalRadix::kWordBase < UINT64_MAX / 4);
-    assert(divisor == 2 || divisor == 3);
-    Word rest = 0;
-    for (std::size_t i = x.size(); i-- > 0;) {
-        const Word t = rest * WideDecimalRadix::kWordBase + x[i];
-        x[i] = t / divisor;
-        rest = t % divisor;
-    }
-    assert(rest == 0);
-    Trim(x);
-    return x;
-}
-
-// out[0 .. na + nb) := a * b by Toom's three-way split, for na >= nb > 2k with k = ceil(na / 3):
-// with a = a2·B^2k + a1·B^k + a0 as the polynomial a(t) at t = B^k, and b alike, the product's
-// five coefficients c0 .. c4 follow from the five products a(t)·b(t) at t = 0, 1, -1, 2 and
-// infinity, each a third as long, instead of nine. Every value stays a magnitude: the product at
-// -1 keeps its sign apart, and the steps are ordered so that no difference is negative.
-void MulToom3(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
-    using Radix = WideDecimalRadix;
-    using V = Words;
-    const std::size_t k = (na + 2) / 3;
-    const auto part = [](const Word* p, std::size_t begin, std::size_t end) {
-        V x(p + begin, p + end);
-        Trim(x);
-        return x;
-    };
-    const auto add = [](const V& x, const V& y) { return Add<Radix>(x, y); };
-    const auto sub = [](const V& x, const V& y) { return Sub<Radix>(x, y); };
-    const auto twice = [&](const V& x) { return add(x, x); };
-    struct Values {
-        V atZero, atOne, atMinusOne, atTwo, atInfinity;
-        bool minusOneNegative;
-    };
-    const auto evaluate = [&](const Word* p, std::size_t n) {
-        V low = part(p, 0, k);
-        V middle = part(p, k, 2 * k);
-        V high = part(p, 2 * k, n);
-        V outer = add(low, high);
-        const bool negative = Compare(outer, middle) < 0;
-        Values v{low,
-                 add(outer, middle),
-                 negative ? sub(middle, outer) : sub(outer, middle),
-                 add(add(low, twice(middle)), twice(twice(high))),
-                 high,
-                 negative};
-        return v;
-    };
-    const bool square = a == b && na == nb;
-    const Values x = evaluate(a, na);
-    const Values yOwn = square ? Values{} : evaluate(b, nb);
-    const Values& y = square ? x : yOwn;
-    const V r0 = Product<Radix>(x.atZero, y.atZero);
-    const V r1 = Product<Radix>(x.atOne, y.atOne);
-    const V rMinus1 = Product<Radix>(x.atMinusOne, y.atMinusOne);
-    const V r2 = Product<Radix>(x.atTwo, y.atTwo);
-    const V c4 = Product<Radix>(x.atInfinity, y.atInfinity);
-    // r1 + r(-1) = 2(c0 + c2 + c4) and r1 - r(-1) = 2(c1 + c3).
-    const bool minusNegative = x.minusOneNegative != y.minusOneNegative;
-    const V even = DivideExactly(minusNegative ? sub(r1, rMinus1) : add(r1, rMinus1), 2);
-    const V odd = DivideExactly(minusNegative ? add(r1, rMinus1) : sub(r1, rMinus1), 2);
-    const V c2 = sub(sub(even, r0), c4);
-    // r2 = c0 + 2c1 + 4c2 + 8c3 + 16c4, so (r2 - c0 - 4c2 - 16c4) / 2 = c1 + 4c3.
-    const V oddAtTwo =
-        DivideExactly(sub(sub(sub(r2, r0), twice(twice(c2))), twice(twice(twice(twice(c4))))), 2);
-    const V c3 = DivideExactly(sub(oddAtTwo, odd), 3);
-    const V c1 = sub(odd, c3);
-    std::fill(out, out + na + nb, 0);
-    std::size_t offset = 0;
-    for (const V* c : {&r0, &c1, &c2, &c3, &c4}) {
-        InPlace<Radix, Step::Add>(out + offset, na + nb - offset, c->data(), c->size());
-        offset += k;
-    }
 }
 
 template <class Radix>

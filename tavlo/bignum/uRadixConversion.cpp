@@ -1,9 +1,11 @@
 #include "uRadixConversion.h"
 
 #include "uProducts.h"
+#include "uTransformProduct.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace tavlo::detail {
 
@@ -16,9 +18,9 @@ namespace {
 // joins parts of nearly equal length, and the top power is no longer than half the result. The
 // powers are computed in each call, one squaring per level, as the levels need them. The levels
 // run in a loop, not by recursion.
-template <class To, class From, class ConvertBlock, class FirstPower, class Multiply, class Join>
+template <class To, class From, class ConvertBlock, class FirstPower, class Square, class Join>
 To JoinBlocks(const From& x, std::size_t maxBlock, ConvertBlock convertBlock, FirstPower firstPower,
-              Multiply multiply, Join join) {
+              Square square, Join join) {
     std::size_t blockCount = 1;
     while (blockCount * maxBlock < x.size())
         blockCount *= 2;
@@ -26,17 +28,20 @@ To JoinBlocks(const From& x, std::size_t maxBlock, ConvertBlock convertBlock, Fi
     std::vector<To> parts;
     for (std::size_t offset = 0; offset < x.size(); offset += block)
         parts.push_back(convertBlock(x.data() + offset, std::min(block, x.size() - offset)));
-    To power;
-    for (std::size_t level = 0; parts.size() > 1; ++level) {
-        power = level == 0 ? firstPower(block) : multiply(power, power);
+    if (parts.size() <= 1)
+        return parts.empty() ? To{} : std::move(parts.front());
+    auto power = firstPower(block);
+    for (std::size_t level = 0;; ++level) {
         std::vector<To> joined;
         for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
             joined.push_back(join(parts[i], parts[i + 1], power, block << level));
         if (parts.size() % 2 == 1)
             joined.push_back(std::move(parts.back()));
         parts = std::move(joined);
+        if (parts.size() == 1)
+            return std::move(parts.front());
+        power = square(power);
     }
-    return parts.empty() ? To{} : std::move(parts.front());
 }
 
 constexpr std::size_t kDecimalBlock = 16; // decimal limbs per block at most: under 8 words
@@ -90,11 +95,51 @@ Nat DecimalPowerOfWordBase(std::size_t words) {
     return power;
 }
 
+// A power (2^64)^k in words of eighteen digits, which every join of one level multiplies by and
+// whose square the next level joins with. A long one is transformed once, at its first long
+// product, and the level's products and its square share the transform.
+class WidePowerOfWordBase {
+public:
+    explicit WidePowerOfWordBase(Words value) : value_(std::move(value)) {}
+
+    // x · the power, for x no longer than the power (as any part that a level joins).
+    Words Times(const Words& x) {
+        assert(x.size() <= value_.size());
+        if (x.size() < kTransformThreshold)
+            return MulWideDecimal(x, value_);
+        Words product(x.size() + value_.size());
+        Transformed().Multiply(x.data(), x.size(), product.data());
+        Trim(product);
+        return product;
+    }
+
+    WidePowerOfWordBase Squared() {
+        if (value_.size() < kTransformThreshold)
+            return WidePowerOfWordBase(MulWideDecimal(value_, value_));
+        Words square(2 * value_.size());
+        Transformed().Square(square.data());
+        Trim(square);
+        return WidePowerOfWordBase(std::move(square));
+    }
+
+private:
+    const TransformedFactor& Transformed() {
+        if (!transformed_)
+            transformed_ =
+                std::make_unique<TransformedFactor>(value_.data(), value_.size(), value_.size());
+        return *transformed_;
+    }
+
+    Words value_;
+    std::unique_ptr<TransformedFactor> transformed_;
+};
+
 } // namespace
 
 Words ToWords(const Nat& x) {
     return JoinBlocks<Words>(
-        x, kDecimalBlock, DecimalBlockToWords, OddPartOfDecimalPower, MulWords,
+        x, kDecimalBlock, DecimalBlockToWords, OddPartOfDecimalPower,
+        [](const Words& power) { return MulWords(power, power); },
         [](const Words& low, const Words& high, const Words& oddPower, std::size_t limbs) {
             return Add<BinaryRadix>(
                 ShiftLeftBits(MulWords(high, oddPower), std::size_t(kLimbDigits) * limbs), low);
@@ -108,10 +153,12 @@ Nat ToDecimal(const Words& x) {
         [](const Word* words, std::size_t count) {
             return ToWideDecimal(WordBlockToDecimal(words, count));
         },
-        [](std::size_t words) { return ToWideDecimal(DecimalPowerOfWordBase(words)); },
-        MulWideDecimal,
-        [](const Words& low, const Words& high, const Words& power, std::size_t) {
-            return Add<WideDecimalRadix>(MulWideDecimal(high, power), low);
+        [](std::size_t words) {
+            return WidePowerOfWordBase(ToWideDecimal(DecimalPowerOfWordBase(words)));
+        },
+        [](WidePowerOfWordBase& power) { return power.Squared(); },
+        [](const Words& low, const Words& high, WidePowerOfWordBase& power, std::size_t) {
+            return Add<WideDecimalRadix>(power.Times(high), low);
         }));
 }
 

@@ -1,4 +1,5 @@
 #include "uProducts.h"
+#include "uTransformProduct.h"
 #include "uWordRows.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +34,12 @@ TEST(MulWords, SquaresAgreeWithTheSchoolbookProduct) {
 }
 
 // The same for words of eighteen decimal digits, against the product of two separate copies: on
-// both sides of the schoolbook threshold and of the three-way split; all nines carry through every
+// both sides of the schoolbook threshold and of the transforms; all nines carry through every
 // column.
 TEST(MulWideDecimal, SquaresAgreeWithTheProductOfTwoCopies) {
     constexpr Word kNines = WideDecimalRadix::kWordBase - 1;
     std::mt19937_64 random(18);
-    for (const std::size_t n : {1, 2, 63, 64, 65, 129, 599, 600, 1201}) {
+    for (const std::size_t n : {1, 2, 63, 64, 65, 129, 899, 900, 1201}) {
         for (const bool nines : {false, true}) {
             Words a(n, kNines);
             if (!nines)
@@ -49,6 +50,90 @@ TEST(MulWideDecimal, SquaresAgreeWithTheProductOfTwoCopies) {
             SCOPED_TRACE(std::to_string(n) + (nines ? " words of nines" : " random words"));
             EXPECT_EQ(MulWideDecimal(a, a), MulWideDecimal(a, copy));
         }
+    }
+}
+
+constexpr Word kNines = WideDecimalRadix::kWordBase - 1;
+
+// The plain column product in words of eighteen digits: each column summed in three words, then
+// carried.
+Words WideDecimalColumns(const Words& a, const Words& b) {
+    Words product(a.size() + b.size(), 0);
+    Wide carry = 0;
+    for (std::size_t k = 0; k + 1 < a.size() + b.size(); ++k) {
+        Wide low = carry;
+        Word high = 0;
+        for (std::size_t i = k + 1 > b.size() ? k + 1 - b.size() : 0; i <= k && i < a.size(); ++i) {
+            const Wide term = Wide(a[i]) * b[k - i];
+            low += term;
+            high += low < term ? 1 : 0;
+        }
+        // The column high·2^128 + low is divided by 10^18 in two steps, its top words first.
+        Wide quotient = 0;
+        Word rest = DivideByWideDecimalBase((Wide(high) << 64) | Word(low >> 64), quotient);
+        Wide lowQuotient = 0;
+        product[k] = DivideByWideDecimalBase((Wide(rest) << 64) | Word(low), lowQuotient);
+        carry = (quotient << 64) | lowQuotient;
+    }
+    product.back() = Word(carry);
+    Trim(product);
+    return product;
+}
+
+Words RandomWideDecimal(std::mt19937_64& random, std::size_t n, bool nines) {
+    Words x(n, kNines);
+    if (!nines)
+        for (Word& w : x)
+            w = random() % WideDecimalRadix::kWordBase;
+    x.back() |= 1;
+    return x;
+}
+
+Words ByTransform(const Words& a, const Words& b) {
+    Words product(a.size() + b.size());
+    MulWideDecimalByTransform(a.data(), a.size(), b.data(), b.size(), product.data());
+    Trim(product);
+    return product;
+}
+
+// Products whose coefficients just fill a transform length or just spill into the next (1, 2, 4,
+// 8, 128 and 4096 coefficients and one more), balanced and lopsided, random and all nines (every
+// coefficient at its largest), and squares, which take one transform fewer.
+TEST(TransformProduct, AgreesWithTheColumnProduct) {
+    std::mt19937_64 random(62);
+    const std::pair<std::size_t, std::size_t> lengths[] = {
+        {1, 1},   {2, 1},    {2, 2},    {3, 2},    {5, 4},       {5, 5},       {64, 65},
+        {65, 65}, {1000, 3}, {3, 1000}, {2048, 1}, {2049, 2048}, {2049, 2049}, {1500, 977}};
+    for (const auto& [na, nb] : lengths) {
+        for (const bool nines : {false, true}) {
+            const Words a = RandomWideDecimal(random, na, nines);
+            const Words b = RandomWideDecimal(random, nb, nines);
+            SCOPED_TRACE(std::to_string(na) + " by " + std::to_string(nb) +
+                         (nines ? " words of nines" : " random words"));
+            EXPECT_EQ(ByTransform(a, b), WideDecimalColumns(a, b));
+            EXPECT_EQ(ByTransform(a, a), WideDecimalColumns(a, a));
+        }
+    }
+}
+
+// One transformed factor serves products with operands of every length up to its bound, and its
+// square, each as the column product gives it.
+TEST(TransformProduct, OneFactorServesSeveralProductsAndItsSquare) {
+    std::mt19937_64 random(63);
+    for (const bool nines : {false, true}) {
+        const Words factor = RandomWideDecimal(random, 700, nines);
+        const TransformedFactor transformed(factor.data(), factor.size(), factor.size());
+        for (const std::size_t n : {1, 2, 350, 699, 700}) {
+            const Words a = RandomWideDecimal(random, n, nines);
+            Words product(n + factor.size());
+            transformed.Multiply(a.data(), a.size(), product.data());
+            Trim(product);
+            EXPECT_EQ(product, WideDecimalColumns(a, factor)) << n << " words";
+        }
+        Words square(2 * factor.size());
+        transformed.Square(square.data());
+        Trim(square);
+        EXPECT_EQ(square, WideDecimalColumns(factor, factor));
     }
 }
 

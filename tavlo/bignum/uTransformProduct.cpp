@@ -1,0 +1,353 @@
+#include "uTransformProduct.h"
+
+#include "uMontgomery.h"
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+
+namespace tavlo::detail {
+
+namespace {
+
+// Primes c·2^32 + 1 just below 2^62, each with a primitive root: their groups of units hold roots
+// of unity of every power-of-two order up to 2^32, the longest transform. Every word below 10^18
+// is already a residue of each.
+struct Prime {
+    Word modulus;
+    Word generator;
+};
+constexpr Prime kPrimes[3] = {
+    {4611685941117976577, 3},  // 1073741806 · 2^32 + 1
+    {4611685692009873409, 19}, // 1073741748 · 2^32 + 1
+    {4611685606110527489, 3},  // 1073741728 · 2^32 + 1
+};
+constexpr int kMaxLogLength = 32;
+constexpr Word kPrimeBound = Word(1) << 62;
+static_assert([] {
+    for (const Prime& prime : kPrimes)
+        if (prime.modulus >= kPrimeBound || prime.modulus <= kWideDecimalBase ||
+            (prime.modulus - 1) % (Word(1) << kMaxLogLength) != 0)
+            return false;
+    return kPrimes[0].modulus > kPrimes[1].modulus && kPrimes[1].modulus > kPrimes[2].modulus &&
+           kPrimes[0].modulus < 2 * kPrimes[2].modulus;
+}());
+
+// A coefficient of the product is a sum of at most min(na, nb) products of words below 10^18, so
+// below min(na, nb) · 10^36 < 2^(120 + 63) for any operand that fits in memory, while the three
+// primes multiply to more than 2^185: the remainders modulo the three fix every coefficient.
+
+Word Reduced(Word x, Word bound) {
+    return x >= bound ? x - bound : x;
+}
+
+// a·b mod p by doubling and adding, for the constants that the compiler works out; p < 2^63.
+constexpr Word MulModByDoubling(Word a, Word b, Word p) {
+    Word result = 0;
+    for (int bit = 63; bit >= 0; --bit) {
+        result = 2 * result % p;
+        if ((b >> bit) & 1)
+            result = (result + a) % p;
+    }
+    return result;
+}
+
+constexpr Word PowModByDoubling(Word base, Word exponent, Word p) {
+    Word result = 1;
+    for (; exponent > 0; exponent >>= 1) {
+        if (exponent & 1)
+            result = MulModByDoubling(result, base, p);
+        base = MulModByDoubling(base, base, p);
+    }
+    return result;
+}
+
+// Arithmetic modulo one prime p in Montgomery's form with R = 2^64: x is held as x·R mod p, and
+// Mul of two held values gives the held product. Since 4p < R, the butterflies keep their values
+// below 2p or 4p instead of below p (Harvey, "Faster arithmetic for number-theoretic transforms",
+// 2014), and reduce them only at the end.
+class Field {
+public:
+    constexpr explicit Field(Word p)
+        : p_(p), negInverse_(NegatedInverse(p)), r_((Word(0) - p) % p),
+          rSquared_(MulModByDoubling(r_, r_, p)) {}
+
+    constexpr Word Modulus() const { return p_; }
+    // a·b·R^-1 mod p, below 2p, for a·b < 4p²: adding the multiple m·p of p that clears the low
+    // word leaves a sum below 4p² + R·p < 2R·p, whose high word is the result. The low words of a·b
+    // and m·p add up to 0 or to R, and to R exactly when the low word of a·b is not 0.
+    Word Mul(Word a, Word b) const {
+        const Wide product = Wide(a) * b;
+        const Word low = Word(product);
+        const Word m = low * negInverse_;
+        return Word(product >> 64) + Word((Wide(m) * p_) >> 64) + (low != 0 ? 1 : 0);
+    }
+    // x·R mod p, below p, for x below p.
+    Word Enter(Word x) const { return Reduced(Mul(x, rSquared_), p_); }
+    // x^e in the held form, below p, for x held.
+    Word Power(Word x, Word exponent) const {
+        Word result = r_;
+        for (; exponent > 0; exponent >>= 1) {
+            if (exponent & 1)
+                result = Reduced(Mul(result, x), p_);
+            x = Reduced(Mul(x, x), p_);
+        }
+        return result;
+    }
+    // x^-1 in the held form, for x held and not 0 (Fermat).
+    Word Inverse(Word x) const { return Power(x, p_ - 2); }
+    // R mod p and R² mod p: the held forms of 1 and of R.
+    constexpr Word One() const { return r_; }
+    constexpr Word R() const { return rSquared_; }
+
+private:
+    Word p_;
+    Word negInverse_;
+    Word r_;
+    Word rSquared_;
+};
+static_assert(kPrimeBound - 1 <= UINT64_MAX / 4);
+
+constexpr Field kFields[3] = {Field(kPrimes[0].modulus), Field(kPrimes[1].modulus),
+                              Field(kPrimes[2].modulus)};
+
+// The roots of unity for transforms of length n modulo one prime, held: roots[h + j] = w^j for
+// each half-length h = 1, 2, 4, .., n/2 and j < h, with w a root of order 2h, and the inverse roots
+// alike, so that every stage of a transform reads its twiddles in order. The top half-length's
+// powers are taken one by one; every shorter stage's roots are the even powers of the stage above.
+void FillRoots(const Field& field, Word generator, std::size_t n, Word* roots, Word* inverseRoots) {
+    const Word p = field.Modulus();
+    const Word root = field.Power(field.Enter(generator), (p - 1) / n);
+    for (auto [table, step] :
+         {std::pair{roots, root}, std::pair{inverseRoots, field.Inverse(root)}}) {
+        const std::size_t top = n / 2;
+        Word power = field.One();
+        for (std::size_t j = 0; j < top; ++j) {
+            table[top + j] = power;
+            power = Reduced(field.Mul(power, step), p);
+        }
+        for (std::size_t half = top / 2; half >= 1; half /= 2)
+            for (std::size_t j = 0; j < half; ++j)
+                table[half + j] = table[2 * half + 2 * j];
+    }
+}
+
+// The transforms are Gentleman and Sande's decimation in frequency, from values below 2p in natural
+// order to the transform below 2p in bit-reversed order, and Cooley and Tukey's decimation in time
+// with the inverse roots, from values below 4p in bit-reversed order to length times the inverse
+// transform, below 4p, in natural order. Each runs the stages of half-lengths length/2 and length/4
+// in one pass, then the rest in each quarter, depth first, so that from some length on a quarter's
+// stages run in the processor's nearest cache. A pass loads and stores each value once for two
+// butterflies: (u, v) -> (u + v, (u - v)·w) forward, with twiddles w^j and w^(j + q) in the first
+// stage and w^2j in the second, w a root of order 4q; and (u, v) -> (u + v·w, u - v·w) back, whose
+// inverse root undoes the forward butterfly of the same place up to a factor of 2.
+
+void ForwardPass(const Field& field, const Word* roots, Word* x, std::size_t length) {
+    const Word twoP = 2 * field.Modulus();
+    if (length == 2) {
+        const Word u = x[0];
+        const Word v = x[1];
+        x[0] = Reduced(u + v, twoP);
+        x[1] = Reduced(u - v + twoP, twoP);
+        return;
+    }
+    const std::size_t q = length / 4;
+    const Word* outer = roots + 2 * q;
+    const Word* inner = roots + q;
+    for (std::size_t j = 0; j < q; ++j) {
+        const Word x0 = x[j], x1 = x[j + q], x2 = x[j + 2 * q], x3 = x[j + 3 * q];
+        const Word y0 = Reduced(x0 + x2, twoP);
+        const Word y1 = Reduced(x1 + x3, twoP);
+        const Word y2 = field.Mul(x0 - x2 + twoP, outer[j]);
+        const Word y3 = field.Mul(x1 - x3 + twoP, outer[j + q]);
+        x[j] = Reduced(y0 + y1, twoP);
+        x[j + q] = field.Mul(y0 - y1 + twoP, inner[j]);
+        x[j + 2 * q] = Reduced(y2 + y3, twoP);
+        x[j + 3 * q] = field.Mul(y2 - y3 + twoP, inner[j]);
+    }
+}
+
+void InversePass(const Field& field, const Word* inverseRoots, Word* x, std::size_t length) {
+    const Word twoP = 2 * field.Modulus();
+    if (length == 2) {
+        const Word u = Reduced(x[0], twoP);
+        const Word v = Reduced(x[1], twoP);
+        x[0] = u + v;
+        x[1] = u - v + twoP;
+        return;
+    }
+    const std::size_t q = length / 4;
+    const Word* outer = inverseRoots + 2 * q;
+    const Word* inner = inverseRoots + q;
+    for (std::size_t j = 0; j < q; ++j) {
+        const Word x0 = Reduced(x[j], twoP), x2 = Reduced(x[j + 2 * q], twoP);
+        const Word t1 = field.Mul(x[j + q], inner[j]);
+        const Word t3 = field.Mul(x[j + 3 * q], inner[j]);
+        const Word y0 = Reduced(x0 + t1, twoP), y1 = Reduced(x0 - t1 + twoP, twoP);
+        const Word y2 = x2 + t3, y3 = x2 - t3 + twoP;
+        const Word t2 = field.Mul(y2, outer[j]);
+        const Word t3Outer = field.Mul(y3, outer[j + q]);
+        x[j] = y0 + t2;
+        x[j + 2 * q] = y0 - t2 + twoP;
+        x[j + q] = y1 + t3Outer;
+        x[j + 3 * q] = y1 - t3Outer + twoP;
+    }
+}
+
+// The quarters of a pass of length >= 4, or nothing left after a pass of length 2.
+std::size_t QuarterOf(std::size_t length) {
+    return length == 2 ? 0 : length / 4;
+}
+
+void Forward(const Field& field, const Word* roots, Word* x, std::size_t length) {
+    if (length < 2)
+        return;
+    ForwardPass(field, roots, x, length);
+    if (const std::size_t q = QuarterOf(length))
+        for (std::size_t quarter = 0; quarter < 4; ++quarter)
+            Forward(field, roots, x + quarter * q, q);
+}
+
+// The inverse transform of x's transform times the factor's (both in bit-reversed order): the
+// forward transform, the pointwise products and the inverse transform taken quarter by quarter,
+// so that each quarter goes through all three while it is in the nearest cache.
+void MultiplyTransformed(const Field& field, const Word* roots, const Word* inverseRoots,
+                         const Word* factor, Word* x, std::size_t length) {
+    if (length < 2) {
+        x[0] = field.Mul(x[0], factor[0]);
+        return;
+    }
+    ForwardPass(field, roots, x, length);
+    if (const std::size_t q = QuarterOf(length)) {
+        for (std::size_t quarter = 0; quarter < 4; ++quarter)
+            MultiplyTransformed(field, roots, inverseRoots, factor + quarter * q, x + quarter * q,
+                                q);
+    } else {
+        x[0] = field.Mul(x[0], factor[0]);
+        x[1] = field.Mul(x[1], factor[1]);
+    }
+    InversePass(field, inverseRoots, x, length);
+}
+
+void Inverse(const Field& field, const Word* inverseRoots, Word* x, std::size_t length) {
+    if (length < 2)
+        return;
+    if (const std::size_t q = QuarterOf(length))
+        for (std::size_t quarter = 0; quarter < 4; ++quarter)
+            Inverse(field, inverseRoots, x + quarter * q, q);
+    InversePass(field, inverseRoots, x, length);
+}
+
+// x[0 .. count) padded with zeros to n words.
+void Load(const Word* words, std::size_t count, std::size_t n, Word* x) {
+    std::fill(std::copy(words, words + count, x), x + n, Word(0));
+}
+
+// Garner's form of the Chinese remainder theorem: a coefficient with the remainders r0, r1, r2 is
+// v0 + p0·v1 + p0·p1·v2 with each v_i below p_i, found one prime at a time:
+// v1 = (r1 - v0) / p0 mod p1 and v2 = (r2 - v0) / (p0·p1) - v1 / p1 mod p2. The divisors' inverses
+// are held, so that Mul by them is a plain product modulo the prime.
+constexpr Word kP0 = kPrimes[0].modulus, kP1 = kPrimes[1].modulus, kP2 = kPrimes[2].modulus;
+constexpr Word kInverseP0Mod1 =
+    MulModByDoubling(PowModByDoubling(kP0 % kP1, kP1 - 2, kP1), kFields[1].One(), kP1);
+constexpr Word kInverseP0P1Mod2 =
+    MulModByDoubling(PowModByDoubling(MulModByDoubling(kP0 % kP2, kP1 % kP2, kP2), kP2 - 2, kP2),
+                     kFields[2].One(), kP2);
+constexpr Word kInverseP1Mod2 =
+    MulModByDoubling(PowModByDoubling(kP1 % kP2, kP2 - 2, kP2), kFields[2].One(), kP2);
+
+} // namespace
+
+// The factor's transforms are multiplied by R²/n, which leaves them at R/n times the transform
+// once Mul takes its factor R^-1: a pointwise product with another transform then carries the
+// factor 1/n that the inverse transform's factor n cancels.
+TransformedFactor::TransformedFactor(const Word* factor, std::size_t count, std::size_t maxOther)
+    : count_(count), maxOther_(maxOther),
+      n_(std::max<std::size_t>(2, std::bit_ceil(count + maxOther - 1))),
+      tables_(std::make_unique_for_overwrite<Word[]>(3 * 3 * n_)) {
+    assert(count >= 1 && maxOther >= 1);
+    assert(std::countr_zero(n_) <= kMaxLogLength);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Field& field = kFields[i];
+        Word* roots = tables_.get() + 3 * n_ * i;
+        Word* transform = roots + 2 * n_;
+        FillRoots(field, kPrimes[i].generator, n_, roots, roots + n_);
+        Load(factor, count, n_, transform);
+        Forward(field, roots, transform, n_);
+        const Word scale = field.Mul(field.Inverse(field.Enter(n_)), field.R());
+        for (std::size_t k = 0; k < n_; ++k)
+            transform[k] = field.Mul(transform[k], scale);
+    }
+}
+
+void TransformedFactor::Multiply(const Word* a, std::size_t na, Word* out) const {
+    assert(na >= 1 && na <= maxOther_);
+    const auto values = std::make_unique_for_overwrite<Word[]>(3 * n_);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Word* roots = tables_.get() + 3 * n_ * i;
+        Word* x = values.get() + n_ * i;
+        Load(a, na, n_, x);
+        MultiplyTransformed(kFields[i], roots, roots + n_, roots + 2 * n_, x, n_);
+    }
+    Finish(values.get(), na + count_ - 1, out);
+}
+
+// The held transform is R/n times the factor's: Mul of it by itself and then by n (not held) is
+// 1/n times the square's transform, as in a product.
+void TransformedFactor::Square(Word* out) const {
+    assert(maxOther_ >= count_);
+    const auto values = std::make_unique_for_overwrite<Word[]>(3 * n_);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Field& field = kFields[i];
+        const Word* roots = tables_.get() + 3 * n_ * i;
+        const Word* transform = roots + 2 * n_;
+        Word* x = values.get() + n_ * i;
+        for (std::size_t k = 0; k < n_; ++k)
+            x[k] = field.Mul(field.Mul(transform[k], transform[k]), n_);
+        Inverse(field, roots + n_, x, n_);
+    }
+    Finish(values.get(), 2 * count_ - 1, out);
+}
+
+// values holds the three inverse transforms, below 4p each, whose first coefficients are the
+// product's coefficients modulo each prime.
+void TransformedFactor::Finish(const Word* values, std::size_t coefficients, Word* out) const {
+    const Field& field1 = kFields[1];
+    const Field& field2 = kFields[2];
+    const Wide p0p1 = Wide(kP0) * kP1;
+    const Word p0p1Low = Word(p0p1), p0p1High = Word(p0p1 >> 64);
+    const auto residue = [&](std::size_t i, std::size_t k, Word p) {
+        return Reduced(Reduced(values[n_ * i + k], 2 * p), p);
+    };
+    Wide carry = 0;
+    for (std::size_t k = 0; k < coefficients; ++k) {
+        const Word v0 = residue(0, k, kP0);
+        const Word v1 =
+            Reduced(field1.Mul(residue(1, k, kP1) + kP1 - Reduced(v0, kP1), kInverseP0Mod1), kP1);
+        const Word t = field2.Mul(residue(2, k, kP2) + kP2 - Reduced(v0, kP2), kInverseP0P1Mod2);
+        const Word v2 =
+            Reduced(Reduced(t + 2 * kP2 - field2.Mul(v1, kInverseP1Mod2), 2 * kP2), kP2);
+        // v0 + p0·v1 + carry stays below 2^125; p0·p1·v2 fills the third word.
+        const Wide first = Wide(kP0) * v1 + v0 + carry;
+        const Wide lowPart = Wide(p0p1Low) * v2 + Word(first);
+        const Wide highPart = Wide(p0p1High) * v2 + Word(first >> 64) + Word(lowPart >> 64);
+        Wide highQuotient = 0;
+        const Word rest = DivideByWideDecimalBase(highPart, highQuotient);
+        assert(highQuotient >> 64 == 0);
+        Wide lowQuotient = 0;
+        out[k] = DivideByWideDecimalBase((Wide(rest) << 64) | Word(lowPart), lowQuotient);
+        carry = (highQuotient << 64) | lowQuotient;
+    }
+    assert(carry < kWideDecimalBase);
+    out[coefficients] = Word(carry);
+}
+
+void MulWideDecimalByTransform(const Word* a, std::size_t na, const Word* b, std::size_t nb,
+                               Word* out) {
+    if (a == b && na == nb)
+        TransformedFactor(a, na, na).Square(out);
+    else
+        TransformedFactor(b, nb, na).Multiply(a, na, out);
+}
+
+} // namespace tavlo::detail

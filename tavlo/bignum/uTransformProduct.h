@@ -1,0 +1,51 @@
+#pragma once
+
+// Long products of numbers in words of eighteen decimal digits (WideDecimalRadix) by number-
+// theoretic transforms: the words are the coefficients of two polynomials, whose product is taken
+// modulo three primes just below 2^62 by transforms of a power-of-two length, in O(n log n) word
+// products instead of the O(n^1.47) of Karatsuba's method; the Chinese remainder theorem gives
+// each coefficient of the product exactly, and one carry pass turns the coefficients into words.
+
+#include "uLimbs.h"
+
+#include <memory>
+
+namespace tavlo::detail {
+
+// Products of eighteen-digit words are faster by transforms from this many words of the shorter
+// operand on; below it, by Karatsuba's method with its decimal carries.
+constexpr std::size_t kTransformThreshold = 900;
+
+// A factor held as its transforms modulo the three primes, for several products with it: each
+// product then transforms only the other operand, and the factor's square only takes the inverse
+// transforms.
+class TransformedFactor {
+public:
+    // factor[0 .. count) of words below 10^18, count >= 1, for products with numbers of at most
+    // maxOther words.
+    TransformedFactor(const Word* factor, std::size_t count, std::size_t maxOther);
+
+    std::size_t Size() const { return count_; }
+
+    // out[0 .. na + Size()) := a[0 .. na) · factor, for 1 <= na <= maxOther; out must not overlap
+    // a.
+    void Multiply(const Word* a, std::size_t na, Word* out) const;
+    // out[0 .. 2 Size()) := factor², for maxOther >= Size().
+    void Square(Word* out) const;
+
+private:
+    void Finish(const Word* values, std::size_t coefficients, Word* out) const;
+
+    std::size_t count_;
+    std::size_t maxOther_;
+    std::size_t n_;
+    // For each prime in turn: its roots of unity, their inverses, and the factor's transform.
+    std::unique_ptr<Word[]> tables_;
+};
+
+// out[0 .. na + nb) := a[0 .. na) · b[0 .. nb) for words below 10^18 and na, nb >= 1; out must not
+// overlap a or b. The same words for a and b are squared, with one transform fewer.
+void MulWideDecimalByTransform(const Word* a, std::size_t na, const Word* b, std::size_t nb,
+                               Word* out);
+
+} // namespace tavlo::detail
