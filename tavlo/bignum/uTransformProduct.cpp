@@ -37,8 +37,12 @@ static_assert([] {
 // below min(na, nb) · 10^36 < 2^(120 + 63) for any operand that fits in memory, while the three
 // primes multiply to more than 2^185: the remainders modulo the three fix every coefficient.
 
+// x - bound for x >= bound, else x, for x < bound + 2^63 and bound <= 2^63: the difference's top
+// bit tells which. Written without a condition, since the compiler may otherwise branch on it, and
+// in the butterflies either way is as likely as the other.
 Word Reduced(Word x, Word bound) {
-    return x >= bound ? x - bound : x;
+    const Word difference = x - bound;
+    return difference + (bound & (Word(0) - (difference >> 63)));
 }
 
 // a·b mod p by doubling and adding, for the constants that the compiler works out; p < 2^63.
@@ -142,7 +146,9 @@ void FillRoots(const Field& field, Word generator, std::size_t n, Word* roots, W
 // stage and w^2j in the second, w a root of order 4q; and (u, v) -> (u + v·w, u - v·w) back, whose
 // inverse root undoes the forward butterfly of the same place up to a factor of 2.
 
-void ForwardPass(const Field& field, const Word* roots, Word* x, std::size_t length) {
+// The field is taken by value: a copy of its own cannot be changed by the stores to x, so its
+// words stay in registers.
+void ForwardPass(const Field field, const Word* roots, Word* x, std::size_t length) {
     const Word twoP = 2 * field.Modulus();
     if (length == 2) {
         const Word u = x[0];
@@ -167,7 +173,7 @@ void ForwardPass(const Field& field, const Word* roots, Word* x, std::size_t len
     }
 }
 
-void InversePass(const Field& field, const Word* inverseRoots, Word* x, std::size_t length) {
+void InversePass(const Field field, const Word* inverseRoots, Word* x, std::size_t length) {
     const Word twoP = 2 * field.Modulus();
     if (length == 2) {
         const Word u = Reduced(x[0], twoP);
