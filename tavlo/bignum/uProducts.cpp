@@ -201,7 +201,7 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
         return;
     }
     if constexpr (std::is_same_v<Radix, WideDecimalRadix>) {
-        if (nb >= kTransformThreshold) {
+        if (nb >= kTransformThreshold && na + nb - 1 <= kMaxTransformLength) {
             MulWideDecimalByTransform(a, na, b, nb, out);
             return;
         }

@@ -105,7 +105,7 @@ public:
     // x · the power, for x no longer than the power (as any part that a level joins).
     Words Times(const Words& x) {
         assert(x.size() <= value_.size());
-        if (x.size() < kTransformThreshold)
+        if (x.size() < kTransformThreshold || !FitsOneTransform())
             return MulWideDecimal(x, value_);
         Words product(x.size() + value_.size());
         Transformed().Multiply(x.data(), x.size(), product.data());
@@ -114,7 +114,7 @@ public:
     }
 
     WidePowerOfWordBase Squared() {
-        if (value_.size() < kTransformThreshold)
+        if (value_.size() < kTransformThreshold || !FitsOneTransform())
             return WidePowerOfWordBase(MulWideDecimal(value_, value_));
         Words square(2 * value_.size());
         Transformed().Square(square.data());
@@ -123,6 +123,9 @@ public:
     }
 
 private:
+    // Whether the power's square, the longest product it takes part in, fits one transform.
+    bool FitsOneTransform() const { return 2 * value_.size() - 1 <= kMaxTransformLength; }
+
     const TransformedFactor& Transformed() {
         if (!transformed_)
             transformed_ =

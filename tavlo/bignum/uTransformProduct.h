@@ -15,6 +15,9 @@ namespace tavlo::detail {
 // Products of eighteen-digit words are faster by transforms from this many words of the shorter
 // operand on; below it, by Karatsuba's method with its decimal carries.
 constexpr std::size_t kTransformThreshold = 900;
+// The longest transform taken, in coefficients: its tables and values take 12 words a coefficient,
+// so this bounds them to 384 MiB; longer products are split by Karatsuba's method first.
+constexpr std::size_t kMaxTransformLength = std::size_t(1) << 22;
 
 // A factor held as its transforms modulo the three primes, for several products with it: each
 // product then transforms only the other operand, and the factor's square only takes the inverse
