@@ -3,7 +3,8 @@
 // 10), and a byte 0xFE at an operand's front makes it negative, so leading zeros and signs occur.
 // Operands of up to 30 digits are checked against 128-bit arithmetic, written forms included;
 // longer ones through identities (q·b + r = a, (a + b) - b = a, hexadecimal round trips, powers
-// against repeated products and against the power modulo a divisor of the modulus).
+// against repeated products and against the power modulo a divisor of the modulus, products of
+// operands repeated to tens of thousands of digits against their residues).
 
 #include "FuzzInput.h"
 #include "Unit_new_int.h"
@@ -128,6 +129,15 @@ void CheckShort(int routine, const DigitString& a, const DigitString& b) {
     }
 }
 
+// x written out as many times as it takes to reach at least minDigits digits.
+DigitString Repeated(const DigitString& x, std::size_t minDigits) {
+    DigitString text;
+    while (text.size() < minDigits) {
+        text += x;
+    }
+    return text;
+}
+
 void CheckLong(int routine, const DigitString& a, const DigitString& b) {
     const DigitString ma = Canonical(Magnitude(a));
     const DigitString mb = Canonical(Magnitude(b));
@@ -139,9 +149,19 @@ void CheckLong(int routine, const DigitString& a, const DigitString& b) {
         fuzz::Require(Canonical(tavlo::BigAdd(mb, ma)) == Canonical(sum));
         break;
     }
-    case 2:
+    case 2: {
         fuzz::Require(Canonical(tavlo::BigMul(ma, mb)) == Canonical(tavlo::BigMul(mb, ma)));
+        // Both operands written out again and again past the 16,200 digits from which products
+        // are taken by transforms, their product checked modulo a short number.
+        const DigitString wideA = Repeated(ma, 17000);
+        const DigitString wideB = Repeated(mb, 17000);
+        const DigitString m = tavlo::BigAdd(mb.substr(0, 30), "2");
+        const DigitString residues =
+            tavlo::BigMul(tavlo::BigMod(wideA, m), tavlo::BigMod(wideB, m));
+        fuzz::Require(Canonical(tavlo::BigMod(tavlo::BigMul(wideA, wideB), m)) ==
+                      Canonical(tavlo::BigMod(residues, m)));
         break;
+    }
     case 3:
         if (mb != "0") {
             const auto [quotient, remainder] = tavlo::BigDivMod(ma, mb);
