@@ -10,33 +10,6 @@ namespace tavlo::detail {
 
 namespace {
 
-// Primes c·2^32 + 1 just below 2^62, each with a primitive root: their groups of units hold roots
-// of unity of every power-of-two order up to 2^32, the longest transform. Every word below 10^18
-// is already a residue of each.
-struct Prime {
-    Word modulus;
-    Word generator;
-};
-constexpr Prime kPrimes[3] = {
-    {4611685941117976577, 3},  // 1073741806 · 2^32 + 1
-    {4611685692009873409, 19}, // 1073741748 · 2^32 + 1
-    {4611685606110527489, 3},  // 1073741728 · 2^32 + 1
-};
-constexpr int kMaxLogLength = 32;
-constexpr Word kPrimeBound = Word(1) << 62;
-static_assert([] {
-    for (const Prime& prime : kPrimes)
-        if (prime.modulus >= kPrimeBound || prime.modulus <= kWideDecimalBase ||
-            (prime.modulus - 1) % (Word(1) << kMaxLogLength) != 0)
-            return false;
-    return kPrimes[0].modulus > kPrimes[1].modulus && kPrimes[1].modulus > kPrimes[2].modulus &&
-           kPrimes[0].modulus < 2 * kPrimes[2].modulus;
-}());
-
-// A coefficient of the product is a sum of at most min(na, nb) products of words below 10^18, so
-// below min(na, nb) · 10^36 < 2^(120 + 63) for any operand that fits in memory, while the three
-// primes multiply to more than 2^185: the remainders modulo the three fix every coefficient.
-
 // x - bound for x >= bound, else x, for x < bound + 2^63 and bound <= 2^63: the difference's top
 // bit tells which. Written without a condition, since the compiler may otherwise branch on it, and
 // in the butterflies either way is as likely as the other.
@@ -110,7 +83,35 @@ private:
     Word r_;
     Word rSquared_;
 };
-static_assert(kPrimeBound - 1 <= UINT64_MAX / 4);
+// Primes c·2^32 + 1 just below 2^62, each with a primitive root: their groups of units hold roots
+// of unity of every power-of-two order up to 2^32, the longest transform. Every word below 10^18
+// is already a residue of each, and four times a prime still fits a word. A root of order n is
+// the generator to the power (p - 1)/n; it has that order exactly when the generator is no square
+// modulo p, which is all that the transforms need of it, and which the compiler checks.
+struct Prime {
+    Word modulus;
+    Word generator;
+};
+constexpr Prime kPrimes[3] = {
+    {4611685941117976577, 3},  // 1073741806 · 2^32 + 1
+    {4611685692009873409, 19}, // 1073741748 · 2^32 + 1
+    {4611685606110527489, 3},  // 1073741728 · 2^32 + 1
+};
+constexpr int kMaxLogLength = 32;
+static_assert([] {
+    for (const Prime& prime : kPrimes)
+        if (prime.modulus >= (Word(1) << 62) || prime.modulus <= kWideDecimalBase ||
+            (prime.modulus - 1) % (Word(1) << kMaxLogLength) != 0 ||
+            PowModByDoubling(prime.generator, (prime.modulus - 1) / 2, prime.modulus) !=
+                prime.modulus - 1)
+            return false;
+    return kPrimes[0].modulus > kPrimes[1].modulus && kPrimes[1].modulus > kPrimes[2].modulus &&
+           kPrimes[0].modulus < 2 * kPrimes[2].modulus;
+}());
+
+// A coefficient of the product is a sum of at most min(na, nb) products of words below 10^18, so
+// below min(na, nb) · 10^36 < 2^(120 + 63) for any operand that fits in memory, while the three
+// primes multiply to more than 2^185: the remainders modulo the three fix every coefficient.
 
 constexpr Field kFields[3] = {Field(kPrimes[0].modulus), Field(kPrimes[1].modulus),
                               Field(kPrimes[2].modulus)};
