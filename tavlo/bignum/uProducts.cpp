@@ -127,7 +127,7 @@ typename Radix::Limb InPlace(typename Radix::Limb* x, std::size_t n, const typen
 // eighteen-digit words pay a division per column, which longer columns share out.
 template <class Radix>
 constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix>       ? 192
-                                            : std::is_same_v<Radix, WideDecimalRadix> ? 64
+                                            : std::is_same_v<Radix, WideDecimalRadix> ? 96
                                                                                       : 48;
 
 // out[0 .. 2n) := a², schoolbook: each product a[i]·a[j] with i < j once, the sum doubled, then

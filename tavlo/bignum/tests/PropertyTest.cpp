@@ -363,13 +363,13 @@ std::string ColumnProduct(const std::string& a, const std::string& b) {
 }
 
 // Long products change method at several lengths (eighteen-digit words from 576 digits, their
-// halving from 1,152, column sums of at most 64 words, the transforms from 16,200 digits in the
+// halving from 1,728, column sums of at most 96 words, the transforms from 16,200 digits in the
 // shorter operand): lengths on both sides of each, balanced and not, random and all nines (every
 // column at its largest).
 TEST_F(RandomOperands, LongProductsAgreeWithColumnSums) {
     const std::pair<std::size_t, std::size_t> lengths[] = {
-        {567, 567},     {576, 576},     {585, 600},     {1143, 1143},   {1152, 1161},
-        {1161, 1169},   {1800, 1800},   {3000, 700},    {4000, 1727},   {577, 2600},
+        {567, 567},     {576, 576},     {585, 600},     {1143, 1143},   {1152, 1161},  {1161, 1169},
+        {1719, 1719},   {1728, 1737},   {1800, 1800},   {3000, 700},    {4000, 1727},  {577, 2600},
         {10791, 10791}, {16191, 16191}, {16200, 16200}, {16209, 20000}, {40000, 16200}};
     for (const auto& [m, n] : lengths) {
         for (const bool nines : {false, true}) {

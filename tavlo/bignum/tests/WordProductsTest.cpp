@@ -39,7 +39,7 @@ TEST(MulWords, SquaresAgreeWithTheSchoolbookProduct) {
 TEST(MulWideDecimal, SquaresAgreeWithTheProductOfTwoCopies) {
     constexpr Word kNines = WideDecimalRadix::kWordBase - 1;
     std::mt19937_64 random(18);
-    for (const std::size_t n : {1, 2, 63, 64, 65, 129, 899, 900, 1201}) {
+    for (const std::size_t n : {1, 2, 95, 96, 97, 193, 899, 900, 1201}) {
         for (const bool nines : {false, true}) {
             Words a(n, kNines);
             if (!nines)
