@@ -4,7 +4,8 @@
 // Operands of up to 30 digits are checked against 128-bit arithmetic, written forms included;
 // longer ones through identities (q·b + r = a, (a + b) - b = a, hexadecimal round trips, powers
 // against repeated products and against the power modulo a divisor of the modulus, products of
-// operands repeated to tens of thousands of digits against their residues).
+// operands repeated to tens of thousands of digits against their residues, and round trips of such
+// operands through hexadecimal).
 
 #include "FuzzInput.h"
 #include "Unit_new_int.h"
@@ -191,6 +192,9 @@ void CheckLong(int routine, const DigitString& a, const DigitString& b) {
         break;
     default: {
         fuzz::Require(tavlo::HexToDec(tavlo::DecToHex(ma)) == ma);
+        // Long enough for the binary products of the conversion to take Toom's split.
+        const DigitString wide = Repeated(ma, 40000);
+        fuzz::Require(tavlo::HexToDec(tavlo::DecToHex(wide)) == Canonical(wide));
         if (mb != "0") {
             const DigitString hex = tavlo::DecToHex(ma);
             fuzz::Require(tavlo::HexMod(hex, mb) == tavlo::BigMod(ma, mb));

@@ -167,19 +167,37 @@ void Basecase(const typename Radix::Limb* a, std::size_t na, const typename Radi
     }
 }
 
-// Words of scratch that MulKaratsuba needs for operands of at most n limbs: a level keeps its two
-// sums and their product (4h + 4 limbs, h = ceil(n / 2)) while the product of the sums, the
-// deepest of its calls, runs on the rest.
+// Toom's three-way split pays for long binary products from this many words of the shorter operand
+// on: five products of a third of the length cost less than the nine of a quarter that two levels
+// of Karatsuba's method take.
+constexpr std::size_t kToomThreshold = 800;
+
+// Words of scratch that Toom's split keeps for operands of at most n words, k = ceil(n / 3): the
+// six values of the operands at 1, -1 and 2 (k + 1 words each), the three products of them (2k + 2
+// each) and one shifted copy of a product.
+std::size_t ToomScratch(std::size_t n) {
+    const std::size_t k = (n + 2) / 3;
+    return 6 * (k + 1) + 4 * (2 * k + 2);
+}
+
+// Words of scratch that MulKaratsuba needs for operands of at most n limbs: a Karatsuba level keeps
+// its two sums and their product (4h + 4 limbs, h = ceil(n / 2)) while the product of the sums, the
+// deepest of its calls, runs on the rest; a level of Toom's split keeps ToomScratch(n) while its
+// products of k + 1 words run on the rest. Long binary products may take either at each level.
 template <class Radix>
 std::size_t KaratsubaScratch(std::size_t n) {
-    std::size_t total = 0;
-    while (n >= kKaratsubaThreshold<Radix>) {
-        const std::size_t h = (n + 1) / 2;
-        total += 4 * h + 4;
-        n = h + 1;
-    }
-    return total;
+    if (n < kKaratsubaThreshold<Radix>)
+        return 0;
+    const std::size_t h = (n + 1) / 2;
+    const std::size_t karatsuba = 4 * h + 4 + KaratsubaScratch<Radix>(h + 1);
+    if (!std::is_same_v<Radix, BinaryRadix> || n < kToomThreshold)
+        return karatsuba;
+    const std::size_t k = (n + 2) / 3;
+    return std::max(karatsuba, ToomScratch(n) + KaratsubaScratch<Radix>(k + 1));
 }
+
+void MulToom3(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out,
+              Word* scratch);
 
 // out[0 .. na + nb) := a * b by Karatsuba's method: with a = a1·B^h + a0 and b = b1·B^h + b0, the
 // product is z2·B^2h + z1·B^h + z0 where z0 = a0·b0, z2 = a1·b1 and z1 = (a0 + a1)(b0 + b1) - z0 -
@@ -203,6 +221,12 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
     if constexpr (std::is_same_v<Radix, WideDecimalRadix>) {
         if (nb >= kTransformThreshold && na + nb - 1 <= kMaxTransformLength) {
             MulWideDecimalByTransform(a, na, b, nb, out);
+            return;
+        }
+    }
+    if constexpr (std::is_same_v<Radix, BinaryRadix>) {
+        if (nb >= kToomThreshold && nb > 2 * ((na + 2) / 3)) {
+            MulToom3(a, na, b, nb, out, scratch);
             return;
         }
     }
@@ -250,6 +274,160 @@ std::vector<typename Radix::Limb> Product(const std::vector<typename Radix::Limb
     MulKaratsuba<Radix>(a.data(), a.size(), b.data(), b.size(), product.data(), scratch.data());
     Trim(product);
     return product;
+}
+
+// x[0 .. n) := x / 2.
+void HalveInPlace(Word* x, std::size_t n) {
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        x[i] = (x[i] >> 1) | (x[i + 1] << 63);
+    x[n - 1] >>= 1;
+}
+
+// x[0 .. n) := 2x + y[0 .. ny), for a result that fits n words.
+void TwiceAndAdd(Word* x, std::size_t n, const Word* y, std::size_t ny) {
+    assert(x[n - 1] >> 63 == 0);
+    for (std::size_t i = n; i-- > 1;)
+        x[i] = (x[i] << 1) | (x[i - 1] >> 63);
+    x[0] <<= 1;
+    [[maybe_unused]] const Word carry = AddWordsInPlace(x, n, y, ny);
+    assert(carry == 0);
+}
+
+// x[0 .. n) -= y[0 .. ny) · 2^bits, 0 < bits < 64, through the copy shifted[0 .. n), for x at least
+// the shifted y.
+void SubShiftedInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny, unsigned bits,
+                       Word* shifted) {
+    std::fill(shifted, shifted + n, 0);
+    Word carry = 0;
+    for (std::size_t i = 0; i < ny; ++i) {
+        shifted[i] = (y[i] << bits) | carry;
+        carry = y[i] >> (64 - bits);
+    }
+    if (ny < n)
+        shifted[ny] = carry;
+    assert(ny < n || carry == 0);
+    [[maybe_unused]] const Word borrow = SubWordsInPlace(x, n, shifted, n);
+    assert(borrow == 0);
+}
+
+// x[0 .. n) := x / 3 for x a multiple of 3, from the lowest word up (Jebelean, "An algorithm for
+// exact division", 1993): each word of the quotient is the word less the borrow times the inverse
+// of 3 modulo 2^64, and the borrow into the next word is the high word of that quotient word
+// times 3, plus one where the word was below the borrow.
+void DivideExactlyBy3InPlace(Word* x, std::size_t n) {
+    constexpr Word kInverseOf3 = 0xAAAAAAAAAAAAAAAB;
+    static_assert(kInverseOf3 * 3 == 1);
+    Word borrow = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Word below = x[i] < borrow ? 1 : 0;
+        const Word q = (x[i] - borrow) * kInverseOf3;
+        x[i] = q;
+        borrow = Word((Wide(q) * 3) >> 64) + below;
+    }
+    assert(borrow == 0);
+}
+
+// The length of x[0 .. n) without its zero words at the top.
+std::size_t UsedLength(const Word* x, std::size_t n) {
+    while (n > 0 && x[n - 1] == 0)
+        --n;
+    return n;
+}
+
+// The values of p = p2·B^2k + p1·B^k + p0 (p0 and p1 of k words, p2 of n - 2k) at 1, -1 and 2 as
+// magnitudes of k + 1 words, the sign of the value at -1 returned (true when negative).
+bool EvaluateAtOneMinusOneAndTwo(const Word* p, std::size_t n, std::size_t k, Word* atOne,
+                                 Word* atMinusOne, Word* atTwo) {
+    const Word* p0 = p;
+    const Word* p1 = p + k;
+    const Word* p2 = p + 2 * k;
+    const std::size_t n2 = n - 2 * k;
+    std::copy(p0, p0 + k, atOne);
+    atOne[k] = AddWordsInPlace(atOne, k, p2, n2);
+    const bool negative = atOne[k] == 0 && CompareLimbs(atOne, p1, k) < 0;
+    if (negative) {
+        std::copy(p1, p1 + k, atMinusOne);
+        atMinusOne[k] = 0;
+        SubWordsInPlace(atMinusOne, k + 1, atOne, k + 1);
+    } else {
+        std::copy(atOne, atOne + k + 1, atMinusOne);
+        SubWordsInPlace(atMinusOne, k + 1, p1, k);
+    }
+    AddWordsInPlace(atOne, k + 1, p1, k);
+    std::fill(std::copy(p2, p2 + n2, atTwo), atTwo + k + 1, 0);
+    TwiceAndAdd(atTwo, k + 1, p1, k);
+    TwiceAndAdd(atTwo, k + 1, p0, k);
+    return negative;
+}
+
+// out[0 .. na + nb) := a * b by Toom's three-way split, for na >= nb > 2k with k = ceil(na / 3):
+// with a = a2·B^2k + a1·B^k + a0 as the polynomial a(t) at t = B^k, and b alike, the product's five
+// coefficients c0 .. c4 follow from the five products a(t)·b(t) at t = 0, 1, -1, 2 and infinity,
+// each a third as long, instead of nine. c0 = a0·b0 and c4 = a2·b2 go straight to their places in
+// out; with r1, r(-1) and r2 the other three, r1 - r(-1) = 2(c1 + c3), r1 + r(-1) = 2(c0 + c2 +
+// c4) and r2 = c0 + 2c1 + 4c2 + 8c3 + 16c4. Every value stays a magnitude: the product at -1 keeps
+// its sign apart, and the steps are ordered so that no difference is negative. A square (a and b
+// the same words) evaluates once and squares. scratch holds KaratsubaScratch(na) words.
+void MulToom3(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out,
+              Word* scratch) {
+    const std::size_t k = (na + 2) / 3;
+    assert(na >= nb && nb > 2 * k);
+    const std::size_t length = 2 * k + 2;
+    Word* aAtOne = scratch;
+    Word* aAtMinusOne = aAtOne + k + 1;
+    Word* aAtTwo = aAtMinusOne + k + 1;
+    Word* bAtOne = aAtTwo + k + 1;
+    Word* bAtMinusOne = bAtOne + k + 1;
+    Word* bAtTwo = bAtMinusOne + k + 1;
+    Word* odd = bAtTwo + k + 1;  // r(-1), then c1 + c3, then c1
+    Word* even = odd + length;   // r1, then c0 + c2 + c4, then c2
+    Word* atTwo = even + length; // r2, then c1 + 4c3, then c3
+    Word* shifted = atTwo + length;
+    Word* rest = shifted + length;
+    assert(std::size_t(rest - scratch) == ToomScratch(na));
+    const bool square = a == b && na == nb;
+    bool minusOneNegative = EvaluateAtOneMinusOneAndTwo(a, na, k, aAtOne, aAtMinusOne, aAtTwo);
+    if (square) {
+        bAtOne = aAtOne;
+        bAtMinusOne = aAtMinusOne;
+        bAtTwo = aAtTwo;
+        minusOneNegative = false;
+    } else {
+        minusOneNegative ^= EvaluateAtOneMinusOneAndTwo(b, nb, k, bAtOne, bAtMinusOne, bAtTwo);
+    }
+    MulKaratsuba<BinaryRadix>(a, k, b, k, out, rest);
+    MulKaratsuba<BinaryRadix>(a + 2 * k, na - 2 * k, b + 2 * k, nb - 2 * k, out + 4 * k, rest);
+    MulKaratsuba<BinaryRadix>(aAtOne, k + 1, bAtOne, k + 1, even, rest);
+    MulKaratsuba<BinaryRadix>(aAtMinusOne, k + 1, bAtMinusOne, k + 1, odd, rest);
+    MulKaratsuba<BinaryRadix>(aAtTwo, k + 1, bAtTwo, k + 1, atTwo, rest);
+    const Word* c0 = out;
+    const Word* c4 = out + 4 * k;
+    const std::size_t c4Length = na + nb - 4 * k;
+    // odd := (r1 - r(-1)) / 2 and even := r1 - odd = (r1 + r(-1)) / 2.
+    if (minusOneNegative) {
+        AddWordsInPlace(odd, length, even, length);
+    } else {
+        Word borrow = 0;
+        for (std::size_t i = 0; i < length; ++i)
+            odd[i] = BinaryRadix::SubWithBorrow(even[i], odd[i], borrow);
+        assert(borrow == 0);
+    }
+    HalveInPlace(odd, length);
+    SubWordsInPlace(even, length, odd, length);
+    SubWordsInPlace(even, length, c0, 2 * k);
+    SubWordsInPlace(even, length, c4, c4Length);
+    // (r2 - c0 - 4c2 - 16c4) / 2 = c1 + 4c3, and (c1 + 4c3 - (c1 + c3)) / 3 = c3.
+    SubWordsInPlace(atTwo, length, c0, 2 * k);
+    SubShiftedInPlace(atTwo, length, even, length - 1, 2, shifted);
+    SubShiftedInPlace(atTwo, length, c4, c4Length, 4, shifted);
+    HalveInPlace(atTwo, length);
+    SubWordsInPlace(atTwo, length, odd, length);
+    DivideExactlyBy3InPlace(atTwo, length);
+    SubWordsInPlace(odd, length, atTwo, length);
+    std::fill(out + 2 * k, out + 4 * k, 0);
+    for (const auto& [c, offset] :
+         {std::pair{odd, k}, std::pair{even, 2 * k}, std::pair{atTwo, 3 * k}})
+        AddWordsInPlace(out + offset, na + nb - offset, c, UsedLength(c, length));
 }
 
 } // namespace

@@ -33,6 +33,32 @@ TEST(MulWords, SquaresAgreeWithTheSchoolbookProduct) {
     }
 }
 
+// Toom's three-way split from 800 words of the shorter operand (with a second split inside from
+// 2,400 words), balanced and lopsided up to where Karatsuba's method takes over again (a shorter
+// operand of at most two thirds of the longer), against the schoolbook product; all-ones words
+// carry through every column, and each operand is also squared.
+TEST(MulWords, ToomsSplitAgreesWithTheSchoolbookProduct) {
+    std::mt19937_64 random(3);
+    const std::pair<std::size_t, std::size_t> lengths[] = {
+        {799, 799}, {800, 800}, {801, 801}, {1000, 669}, {1000, 668}, {1201, 1200}, {2403, 2403}};
+    for (const auto& [na, nb] : lengths) {
+        for (const bool ones : {false, true}) {
+            Words a(na, ~Word(0));
+            Words b(nb, ~Word(0));
+            if (!ones) {
+                for (Word& w : a)
+                    w = random();
+                for (Word& w : b)
+                    w = random();
+            }
+            SCOPED_TRACE(std::to_string(na) + " by " + std::to_string(nb) +
+                         (ones ? " words of ones" : " random words"));
+            EXPECT_EQ(MulWords(a, b), Schoolbook(a, b));
+            EXPECT_EQ(MulWords(a, a), Schoolbook(a, a));
+        }
+    }
+}
+
 // The same for words of eighteen decimal digits, against the product of two separate copies: on
 // both sides of the schoolbook threshold and of the transforms; all nines carry through every
 // column.
