@@ -204,8 +204,9 @@ void MulToom3(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
 // z2: three half-size products instead of four. Each level halves the operands, so the recursion
 // is only logarithmically deep (under 64 levels for any operand that fits in memory); a much
 // shorter b is multiplied block by block. A square (a and b the same limbs) stays one down to the
-// schoolbook products, which take half the work for it. scratch holds KaratsubaScratch(max(na,
-// nb)) limbs.
+// schoolbook products, which take half the work for it. Long products of eighteen-digit words go
+// to the transforms and long binary products to Toom's split, at whichever level they reach them.
+// scratch holds KaratsubaScratch(max(na, nb)) limbs.
 template <class Radix>
 void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename Radix::Limb* b,
                   std::size_t nb, typename Radix::Limb* out, typename Radix::Limb* scratch) {
