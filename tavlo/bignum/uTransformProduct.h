@@ -3,7 +3,7 @@
 // Long products of numbers in words of eighteen decimal digits (WideDecimalRadix) by number-
 // theoretic transforms: the words are the coefficients of two polynomials, whose product is taken
 // modulo three primes just below 2^62 by transforms of a power-of-two length, in O(n log n) word
-// products instead of the O(n^1.47) of Karatsuba's method; the Chinese remainder theorem gives
+// products instead of the O(n^1.58) of Karatsuba's method; the Chinese remainder theorem gives
 // each coefficient of the product exactly, and one carry pass turns the coefficients into words.
 
 #include "uLimbs.h"
