@@ -5,9 +5,59 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QWidget>
 
 namespace kt {
+
+namespace {
+
+// The folder of the file last chosen in any dialog of this run.
+QString& LastFolder() {
+    static QString folder;
+    return folder;
+}
+
+// Qt's dialog with the program's own question before a file is replaced: Qt's own asks in
+// English only.
+class TQtFileDialog : public QFileDialog {
+public:
+    TQtFileDialog(QWidget* parent, const QString& title, const TReplaceQuestion& question)
+        : QFileDialog(parent, title), question_(question) {
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
+
+    void accept() override {
+        // The name that QFileDialog::accept takes, its default extension added.
+        const QStringList files = selectedFiles();
+        if (acceptMode() == QFileDialog::AcceptSave && !files.isEmpty()) {
+            const QFileInfo target(files.first());
+            if (target.exists() && !target.isDir() && !ReplaceConfirmed(target.fileName()))
+                return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool ReplaceConfirmed(const QString& name) {
+        QMessageBox box(QMessageBox::Warning, question_.caption, question_.text.arg(name),
+                        QMessageBox::NoButton, this);
+        QPushButton* yes = box.addButton(question_.yes, QMessageBox::YesRole);
+        QPushButton* no = box.addButton(question_.no, QMessageBox::NoRole);
+        box.setObjectName(QStringLiteral("ReplaceQuestion"));
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes;
+    }
+
+    TReplaceQuestion question_;
+};
+
+} // namespace
 
 // Qt gives and takes the system's own form of a path (UTF-16 on Windows, the file-name bytes
 // elsewhere); uSystemText turns that into the libraries' form and back.
@@ -36,8 +86,27 @@ QStringList TFileDialog::QtNameFilters(const QString& filter) {
     return nameFilters;
 }
 
+bool TFileDialog::CanCreateFilesIn(const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".kt-probe-XXXXXX")));
+    return probe.open(); // removed again as the probe goes
+}
+
+QString TFileDialog::StartFolder() const {
+    const QString& last = LastFolder();
+    if (!InitialDir.isEmpty() && CanCreateFilesIn(InitialDir))
+        return InitialDir;
+    if (!last.isEmpty())
+        return last;
+    if (InitialDir.isEmpty() && CanCreateFilesIn(QDir::currentPath()))
+        return QDir::currentPath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 bool TFileDialog::Execute() {
-    QFileDialog dialog(qobject_cast<QWidget*>(parent()), Title);
+    TQtFileDialog dialog(qobject_cast<QWidget*>(parent()), Title, ReplaceQuestion);
     dialog.setObjectName(objectName());
     // Qt's own dialog, so that it behaves alike everywhere and tests can fill it.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -49,7 +118,6 @@ bool TFileDialog::Execute() {
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !OverwritePrompt);
     }
     dialog.setDefaultSuffix(DefaultExt);
 
@@ -59,10 +127,7 @@ bool TFileDialog::Execute() {
         dialog.selectNameFilter(nameFilters.value(FilterIndex - 1, nameFilters.first()));
     }
 
-    QString directory = InitialDir.isEmpty() ? lastDirectory_ : InitialDir;
-    if (directory.isEmpty())
-        directory = QDir::currentPath();
-    dialog.setDirectory(directory);
+    dialog.setDirectory(StartFolder());
     if (!FileName.isEmpty())
         dialog.selectFile(FileName); // a path also moves the dialog to its folder
 
@@ -78,7 +143,7 @@ bool TFileDialog::Execute() {
             break;
         }
     }
-    lastDirectory_ = QFileInfo(FileName).absolutePath();
+    LastFolder() = QFileInfo(FileName).absolutePath();
     return true;
 }
 

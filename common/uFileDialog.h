@@ -12,6 +12,15 @@
 // test finds it as QApplication::activeModalWidget() (a QFileDialog), calls selectFile() with a
 // path and accept() (or reject()) from a zero-delay timer. FileName, FilterIndex and the folder
 // shown next time change only when the user accepts.
+//
+// A save dialog asks before it gives the name of a file that exists (ReplaceQuestion, "No" the
+// default and the answer to Esc); "No" leaves the user in the dialog to choose another name, and
+// nothing has been written. The question is a QMessageBox named "ReplaceQuestion".
+//
+// The folder a dialog starts in: InitialDir when a file can be created there, else the folder of
+// the file last chosen in any dialog of this run, else the user's documents folder. A program
+// installed in a system folder thus never starts its dialogs where nothing can be saved. Without
+// InitialDir the working directory takes its place, after the folder last chosen.
 
 #include <QObject>
 #include <QString>
@@ -26,6 +35,21 @@ namespace kt {
 // such a path as the windows show it.
 std::string LibraryPath(const QString& path);
 QString DisplayPath(const std::string& path);
+
+// The question before a file is replaced, in the program's language: caption, text (%1 the file's
+// name), and the two buttons.
+struct TReplaceQuestion {
+    QString caption;
+    QString text;
+    QString yes;
+    QString no;
+};
+
+// Qt's own words for it.
+inline const TReplaceQuestion EnglishReplaceQuestion{
+    QStringLiteral("Confirm Save As"),
+    QStringLiteral("%1 already exists.\nDo you want to replace it?"), QStringLiteral("&Yes"),
+    QStringLiteral("&No")};
 
 class TFileDialog : public QObject {
     Q_OBJECT
@@ -43,24 +67,27 @@ public:
     int FilterIndex = 1;
     // Without a dot ("dsf"); added to a typed name that has no extension. Empty: nothing is added.
     QString DefaultExt;
-    // The folder shown when FileName names none; empty: where the last accepted file lay, else the
-    // working directory.
+    // The folder shown when FileName names none, if a file can be created there (see above).
     QString InitialDir;
     // Full path after Execute; before it, the name (or path) the dialog proposes.
     QString FileName;
     QString Title;
-    // Save dialogs only: ask before replacing an existing file.
-    bool OverwritePrompt = false;
+    // Save dialogs only: asked before an existing file is chosen.
+    TReplaceQuestion ReplaceQuestion = EnglishReplaceQuestion;
     // Open dialogs only: accept only the name of an existing file. Off, a typed name of a missing
     // file is accepted too, and the command that opens it tells the failure.
     bool FileMustExist = true;
 
     // The Qt name filters for a "Description|patterns" list, one per pair: "All Files (*)".
     static QStringList QtNameFilters(const QString& filter);
+    // Whether a file can be created in folder: tried with a temporary file, since only a try tells
+    // on every platform (a folder's attributes do not show Windows' access lists).
+    static bool CanCreateFilesIn(const QString& folder);
+    // The folder the next dialog starts in, by the rule above.
+    QString StartFolder() const;
 
 private:
     Kind kind_;
-    QString lastDirectory_;
 };
 
 } // namespace kt

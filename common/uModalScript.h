@@ -9,8 +9,11 @@
 // Done() tells whether every window appeared. WhenModal is the one-step form that waits for
 // whatever window turns modal next. Header-only: programs that do not use it carry none of it.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -20,6 +23,10 @@
 #include <utility>
 
 namespace kt {
+
+// The objectName of a save dialog's question before it replaces a file. ChooseFile answers it,
+// so the steps and WhenModal pass over it unless a step names it.
+inline const QString ReplaceQuestionName = QStringLiteral("ReplaceQuestion");
 
 class TModalScript : public QObject {
 public:
@@ -33,14 +40,9 @@ public:
     }
     bool Done() const { return steps_.empty(); }
 
-    // Picks path in a file dialog and accepts it, as a double click on the name would.
-    static void ChooseFile(QWidget* widget, const QString& path) {
-        auto* dialog = qobject_cast<QFileDialog*>(widget);
-        if (dialog == nullptr)
-            return;
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides accept()
-    }
+    // Picks path in a file dialog and accepts it, as a double click on the name would; when the
+    // dialog asks whether to replace the file, the answer is yes.
+    static void ChooseFile(QWidget* widget, const QString& path);
 
 private:
     struct Entry {
@@ -58,7 +60,9 @@ private:
             return;
         QWidget* modal = QApplication::activeModalWidget();
         const QString& wanted = steps_.front().nameOrClass;
-        if (modal == nullptr || !modal->isVisible() ||
+        const bool passedOver = modal != nullptr && modal->objectName() == ReplaceQuestionName &&
+                                wanted != modal->objectName();
+        if (modal == nullptr || !modal->isVisible() || passedOver ||
             (modal->objectName() != wanted && !modal->inherits(wanted.toLatin1().constData()))) {
             if (++polls_ < MaxPolls)
                 Arm();
@@ -76,23 +80,62 @@ private:
     int polls_ = 0;
 };
 
-// Runs action on the next modal widget that opens above the one modal now (if any), passing over
-// progress dialogs. It polls, so it also finds a box that a worker's result opens later.
-inline void WhenModal(std::function<void(QWidget*)> action) {
+// Runs action on the next modal widget above the one modal now (if any) for which wanted holds.
+// It polls, so it also finds a box that a worker's result opens later.
+inline void WhenModalWhere(std::function<bool(QWidget*)> wanted,
+                           std::function<void(QWidget*)> action) {
     QWidget* current = QApplication::activeModalWidget();
     auto* timer = new QTimer(qApp);
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        // A progress dialog comes and goes by itself while the work it tells of runs.
-        if (modal == nullptr || modal == current || modal->inherits("QProgressDialog") ||
-            !timer->isActive())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(modal);
-    });
+    QObject::connect(timer, &QTimer::timeout,
+                     [timer, current, wanted = std::move(wanted), action = std::move(action)] {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (modal == nullptr || modal == current || !wanted(modal) ||
+                             !timer->isActive())
+                             return;
+                         timer->stop();
+                         timer->deleteLater();
+                         action(modal);
+                     });
     timer->start();
+}
+
+// Runs action on the next modal widget that opens above the one modal now, passing over progress
+// dialogs (they come and go by themselves while the work they tell of runs) and the replace
+// question.
+inline void WhenModal(std::function<void(QWidget*)> action) {
+    WhenModalWhere(
+        [](QWidget* modal) {
+            return !modal->inherits("QProgressDialog") &&
+                   modal->objectName() != ReplaceQuestionName;
+        },
+        std::move(action));
+}
+
+// Clicks the button of the given role (QMessageBox::YesRole or NoRole) in the replace question.
+inline void AnswerReplaceQuestion(QWidget* widget, QMessageBox::ButtonRole role) {
+    auto* box = qobject_cast<QMessageBox*>(widget);
+    if (box == nullptr)
+        return;
+    for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == role)
+            button->click();
+}
+
+inline void TModalScript::ChooseFile(QWidget* widget, const QString& path) {
+    auto* dialog = qobject_cast<QFileDialog*>(widget);
+    if (dialog == nullptr)
+        return;
+    dialog->selectFile(path);
+    // The name as the dialog takes it, its default extension added.
+    const QStringList chosen = dialog->selectedFiles();
+    if (dialog->acceptMode() == QFileDialog::AcceptSave && !chosen.isEmpty() &&
+        QFileInfo(chosen.first()).isFile()) {
+        WhenModalWhere(
+            [](QWidget* modal) { return modal->objectName() == ReplaceQuestionName; },
+            [](QWidget* question) { AnswerReplaceQuestion(question, QMessageBox::YesRole); });
+    }
+    static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides accept()
 }
 
 } // namespace kt

@@ -1,6 +1,7 @@
 #include "uApplication.h"
 #include "uCommandLine.h"
 #include "uFileDialog.h"
+#include "uModalScript.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,10 +19,7 @@
 
 namespace {
 
-// Runs action on the modal widget that the next statement opens.
-void WhenModal(std::function<void(QWidget*)> action) {
-    QTimer::singleShot(0, [action] { action(QApplication::activeModalWidget()); });
-}
+using kt::WhenModal;
 
 TEST(QtNameFilters, TurnsDescriptionPatternPairsIntoQtFilters) {
     EXPECT_EQ(kt::TFileDialog::QtNameFilters("Encrypted Files (*.enc)|*.enc|All Files|*.*"),
@@ -140,21 +138,86 @@ TEST_F(FileDialog, OpenTakesAMissingNameOnlyWhenTheFileNeedNotExist) {
     }
 }
 
-TEST_F(FileDialog, SaveAddsTheDefaultExtensionAndReplacesWithoutAsking) {
+// The question names the file with its default extension; "No" is the default and leaves the
+// user in the dialog, and nothing is chosen until "Yes".
+TEST_F(FileDialog, SaveAsksBeforeReplacingAFile) {
     QFile existing(folder.filePath("key.pri"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
     existing.close();
     kt::TFileDialog dialog(kt::TFileDialog::Kind::Save, &owner);
     dialog.Filter = "Private Key|*.pri";
     dialog.DefaultExt = "pri";
     dialog.InitialDir = folder.path();
+    dialog.ReplaceQuestion = {"Konfirmasi", "%1 sudah ada.", "&Ya", "&Tidak"};
+    QStringList questions;
+    bool stayedOpen = false;
+    // Answers the question with the button of the given text, or with Enter (the default).
+    const auto answer = [&](QWidget* widget, const QString& button) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        questions << box->windowTitle() + ": " + box->text() + " " + box->defaultButton()->text();
+        if (button.isEmpty())
+            box->defaultButton()->click();
+        else
+            for (QAbstractButton* candidate : box->buttons())
+                if (candidate->text() == button)
+                    candidate->click();
+    };
     WhenModal([&](QWidget* widget) {
         auto* fileDialog = qobject_cast<QFileDialog*>(widget);
         fileDialog->selectFile("key");
-        static_cast<QDialog*>(fileDialog)->accept(); // QFileDialog hides it
+        const auto isQuestion = [](QWidget* modal) {
+            return modal->objectName() == kt::ReplaceQuestionName;
+        };
+        kt::WhenModalWhere(isQuestion, [&, fileDialog, isQuestion](QWidget* box) {
+            answer(box, {});
+            stayedOpen = fileDialog->isVisible();
+            kt::WhenModalWhere(isQuestion, [&](QWidget* second) { answer(second, "&Ya"); });
+            static_cast<QDialog*>(fileDialog)->accept();
+        });
+        static_cast<QDialog*>(fileDialog)->accept();
     });
     ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(questions, QStringList(2, "Konfirmasi: key.pri sudah ada. &Tidak"));
+    EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(QDir::fromNativeSeparators(dialog.FileName), folder.filePath("key.pri"));
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), "old");
+}
+
+TEST_F(FileDialog, SaveOfANewNameAsksNothing) {
+    kt::TFileDialog dialog(kt::TFileDialog::Kind::Save, &owner);
+    dialog.InitialDir = folder.path();
+    WhenModal(
+        [&](QWidget* widget) { kt::TModalScript::ChooseFile(widget, folder.filePath("new.txt")); });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(QDir::fromNativeSeparators(dialog.FileName), folder.filePath("new.txt"));
+}
+
+// A folder where nothing can be created (here one that does not exist: the tests may run with
+// rights to write anywhere) gives way to the folder last chosen in any dialog, else to the
+// documents folder.
+TEST_F(FileDialog, StartsWhereFilesCanBeCreated) {
+    const QString nowhere = folder.filePath("missing/folder");
+    kt::TFileDialog first(kt::TFileDialog::Kind::Open, &owner);
+    first.InitialDir = folder.path();
+    EXPECT_TRUE(kt::TFileDialog::CanCreateFilesIn(folder.path()));
+    EXPECT_FALSE(kt::TFileDialog::CanCreateFilesIn(nowhere));
+    EXPECT_EQ(first.StartFolder(), folder.path());
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << "the probe leaves nothing behind";
+
+    QDir(folder.path()).mkdir("chosen");
+    QFile file(folder.filePath("chosen/notes"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    WhenModal([&](QWidget* widget) { kt::TModalScript::ChooseFile(widget, file.fileName()); });
+    ASSERT_TRUE(first.Execute());
+
+    kt::TFileDialog second(kt::TFileDialog::Kind::Save, &owner);
+    second.InitialDir = nowhere;
+    EXPECT_EQ(QDir::fromNativeSeparators(second.StartFolder()), folder.filePath("chosen"));
 }
 
 class Target : public QObject {

@@ -249,13 +249,11 @@ QWidget* TfrmMain::CreateCredits() {
 }
 
 void TfrmMain::CreateDialogs() {
-    DlgBuka = new kt::TFileDialog(kt::TFileDialog::Kind::Open, this);
-    DlgBuka->setObjectName("DlgBuka");
+    DlgBuka = FileDialog(kt::TFileDialog::Kind::Open, "DlgBuka", this);
     DlgBuka->FileMustExist = false; // Buka itself tells that a file is missing
     DlgBuka->Filter = "File Teks|*.txt; *.pas; *.c; *.cpp; *.bas;*.dsf;*.html;*.htm;*.php;*.asp|"
                       "Semua File (*.*)|*.*";
-    sdSave = new kt::TFileDialog(kt::TFileDialog::Kind::Save, this);
-    sdSave->setObjectName("sdSave");
+    sdSave = FileDialog(kt::TFileDialog::Kind::Save, "sdSave", this);
     sdSave->Filter =
         "File Digital Signatures (*.dsf)|*.dsf|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
 }

@@ -122,12 +122,10 @@ TDlgKunci::TDlgKunci(QWidget* parent) : QDialog(parent) {
     bottom->addWidget(Button1);
     rows->addLayout(bottom, row + 1, 0, 1, 3);
 
-    sdpriv = new kt::TFileDialog(kt::TFileDialog::Kind::Save, this);
-    sdpriv->setObjectName("sdpriv");
+    sdpriv = FileDialog(kt::TFileDialog::Kind::Save, "sdpriv", this);
     sdpriv->DefaultExt = "pri";
     sdpriv->Filter = "Kunci Privat (*.pri)|*.pri|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
-    sdpub = new kt::TFileDialog(kt::TFileDialog::Kind::Save, this);
-    sdpub->setObjectName("sdpub");
+    sdpub = FileDialog(kt::TFileDialog::Kind::Save, "sdpub", this);
     sdpub->DefaultExt = "pub";
     sdpub->Filter = "Kunci Publik (*.pub)|*.pub|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
 

@@ -55,8 +55,7 @@ TKeyForm::TKeyForm(const TMakeUp& makeUp, QWidget* parent)
     rows->addLayout(links, 2, 0, 1, 2);
     rows->setRowStretch(3, 1);
 
-    DlgBuka = new kt::TFileDialog(kt::TFileDialog::Kind::Open, this);
-    DlgBuka->setObjectName("DlgBuka");
+    DlgBuka = FileDialog(kt::TFileDialog::Kind::Open, "DlgBuka", this);
     DlgBuka->FileMustExist = false; // Load Kunci itself tells that a file is missing
     DlgBuka->Filter = makeUp.keyFilter;
 

@@ -64,4 +64,12 @@ kt::TLinkLabel* Link(const char* name, const QString& caption, const QColor& col
     return link;
 }
 
+kt::TFileDialog* FileDialog(kt::TFileDialog::Kind kind, const char* name, QObject* parent) {
+    auto* dialog = new kt::TFileDialog(kind, parent);
+    dialog->setObjectName(name);
+    dialog->ReplaceQuestion = {"Konfirmasi Simpan",
+                               "%1 sudah ada.\nApakah Anda ingin menggantinya?", "&Ya", "&Tidak"};
+    return dialog;
+}
+
 } // namespace tavlo

@@ -2,6 +2,7 @@
 
 // The colours and the few recurring pieces of the program's look.
 
+#include "uFileDialog.h"
 #include "uLinkLabel.h"
 
 #include <QColor>
@@ -34,5 +35,7 @@ QLabel* Caption(const QString& text, QWidget* parent);
 // An underlined link of the key windows, named name, in colour.
 kt::TLinkLabel* Link(const char* name, const QString& caption, const QColor& colour,
                      QWidget* parent);
+// A file dialog of the program, named name, that asks in Indonesian before it replaces a file.
+kt::TFileDialog* FileDialog(kt::TFileDialog::Kind kind, const char* name, QObject* parent);
 
 } // namespace tavlo

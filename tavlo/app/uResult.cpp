@@ -73,8 +73,7 @@ TfrmResult::TfrmResult(QWidget* parent) : QDialog(parent) {
     groundLayout->addLayout(buttons);
     layout->addWidget(ground, 1);
 
-    sdSave = new kt::TFileDialog(kt::TFileDialog::Kind::Save, this);
-    sdSave->setObjectName("sdSave");
+    sdSave = FileDialog(kt::TFileDialog::Kind::Save, "sdSave", this);
     sdSave->DefaultExt = "dsf";
     sdSave->Filter =
         "File Digital Signatures (*.dsf)|*.dsf|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
@@ -89,6 +88,9 @@ TfrmResult::TfrmResult(QWidget* parent) : QDialog(parent) {
 void TfrmResult::ShowOutput(const TShownText& output, int filterIndex) {
     outputArea_->SetText(output);
     sdSave->FilterIndex = filterIndex;
+    // Enter presses OK: the link before it in the tab order would take the focus, and Enter there
+    // opens the save dialog.
+    BBTNok->setFocus();
     exec();
 }
 

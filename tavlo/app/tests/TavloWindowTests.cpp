@@ -70,8 +70,7 @@ void WhenFileDialog(const QString& path, QString* shownFilter = nullptr) {
         ASSERT_NE(dialog, nullptr) << widget->metaObject()->className();
         if (shownFilter != nullptr)
             *shownFilter = dialog->findChild<QComboBox*>("fileTypeCombo")->currentText();
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
+        kt::TModalScript::ChooseFile(dialog, path);
     });
 }
 
@@ -81,9 +80,8 @@ void WhenMissingFileChosen(const QString& path, TMessage& message) {
     WhenModal([path, &message](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         ASSERT_NE(dialog, nullptr) << widget->metaObject()->className();
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
         WhenMessage(message);
+        kt::TModalScript::ChooseFile(dialog, path);
     });
 }
 
