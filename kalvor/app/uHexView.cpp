@@ -208,8 +208,9 @@ void THexView::UpdateScrollBars() {
     geometry_.SetVisibleRows(std::max(1, dataHeight / m.lineHeight));
     topRow_ = std::min(topRow_, geometry_.MaxTopRow());
 
+    // The bar's signals stay on: the scroll area shows or hides the bar when its range changes.
     QScrollBar* vertical = verticalScrollBar();
-    const QSignalBlocker blocker(vertical);
+    const TOwnScroll own(movingBar_);
     vertical->setRange(0, geometry_.ScrollMaximum());
     vertical->setPageStep(geometry_.RowsPerScrollStep() == 1 ? geometry_.VisibleRows() : 1);
     vertical->setSingleStep(1);
@@ -222,14 +223,14 @@ void THexView::UpdateScrollBars() {
 
 void THexView::ScrollToRow(std::uint64_t row) {
     topRow_ = std::min(row, geometry_.MaxTopRow());
-    const QSignalBlocker blocker(verticalScrollBar());
+    const TOwnScroll own(movingBar_);
     verticalScrollBar()->setValue(geometry_.ScrollValueForRow(topRow_));
     viewport()->update();
 }
 
 void THexView::scrollContentsBy(int, int dy) {
-    // Only user scrolling reaches here (the view's own moves block the bar's signals).
-    if (dy != 0)
+    // The view's own moves have set the top row already.
+    if (dy != 0 && !movingBar_)
         topRow_ = geometry_.RowForScrollValue(verticalScrollBar()->value());
     viewport()->update();
 }

@@ -161,7 +161,17 @@ private:
     std::uint64_t anchor_ = 0;
     bool hasSelection_ = false;
     Field field_ = Field::Hex;
-    int wheelDelta_ = 0; // what a high-resolution wheel turned short of a notch
+    int wheelDelta_ = 0;     // what a high-resolution wheel turned short of a notch
+    bool movingBar_ = false; // the view itself moves the scroll bar, to the top row it has set
+    // Sets movingBar_ for its scope.
+    struct TOwnScroll {
+        explicit TOwnScroll(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+        ~TOwnScroll() { flag_ = was_; }
+        TOwnScroll(const TOwnScroll&) = delete;
+        TOwnScroll& operator=(const TOwnScroll&) = delete;
+        bool& flag_;
+        bool was_;
+    };
 };
 
 } // namespace kalvor

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -296,6 +297,28 @@ TEST_F(MainForm, HexViewRowsFollowTheOpenedFile) {
     Open(Write("row.bin", QByteArray(16, 'x')));
     EXPECT_EQ(form.MPHexEditor1->Geometry().RowCount(), 1u);
     EXPECT_EQ(form.MPHexEditor1->Geometry().OffsetDigits(), 1);
+}
+
+// A file larger than the view, chosen in the Open dialog, has its scroll bar at once; Ctrl+End
+// shows a full last page, as many rows as the view has room for under its ruler.
+TEST_F(MainForm, AFileLargerThanTheViewScrollsToAFullLastPage) {
+    Open(Write("large.bin", QByteArray(100 * 1024, 'x')));
+    THexView* view = form.MPHexEditor1;
+    QScrollBar* bar = view->verticalScrollBar();
+    QCoreApplication::processEvents(); // as the program's event loop runs after Open
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), static_cast<int>(view->Geometry().MaxTopRow()));
+    const int lineHeight = QFontMetrics(view->font()).height() + 1;
+    const int roomForRows = (view->viewport()->height() - lineHeight) / lineHeight;
+    EXPECT_EQ(view->Geometry().VisibleRows(), roomForRows);
+    ASSERT_GT(roomForRows, 1);
+
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(view->CursorOffset(), 100u * 1024 - 1);
+    EXPECT_EQ(view->Geometry().RowCount() - view->TopRow(),
+              static_cast<std::uint64_t>(roomForRows));
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 // Tab switches the hex view between its two fields and leaves the focus where it is, although
