@@ -1,11 +1,17 @@
 #include "uHexView.h"
 
+#include "uHexDialogs.h"
+#include "uHexSearch.h"
 #include "uWindows1252.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -168,6 +174,18 @@ std::uint64_t THexView::SelCount() const {
     return std::max(anchor_, cursor_) - std::min(anchor_, cursor_) + 1;
 }
 
+QString FormatHexBytes(std::span<const std::uint8_t> bytes) {
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size() * 3));
+    for (const std::uint8_t byte : bytes) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += QLatin1Char(HexDigits[byte >> 4]);
+        text += QLatin1Char(HexDigits[byte & 15]);
+    }
+    return text;
+}
+
 QString THexView::SelectionAsHex() const {
     const std::uint64_t count = SelCount();
     if (count == 0 || count > MaxCopyBytes)
@@ -178,15 +196,7 @@ QString THexView::SelectionAsHex() const {
     std::vector<std::uint8_t> bytes(
         static_cast<std::size_t>(std::min(count, readable - SelStart())));
     bytes.resize(source_->Copy(SelStart(), bytes.data(), bytes.size()));
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size() * 3));
-    for (const std::uint8_t byte : bytes) {
-        if (!text.isEmpty())
-            text += QLatin1Char(' ');
-        text += QLatin1Char(HexDigits[byte >> 4]);
-        text += QLatin1Char(HexDigits[byte & 15]);
-    }
-    return text;
+    return FormatHexBytes(bytes);
 }
 
 THexView::Metrics THexView::LayoutMetrics() const {
@@ -276,19 +286,113 @@ void THexView::MoveCursor(std::uint64_t offset, bool extend) {
     viewport()->update();
 }
 
+void THexView::FindCommand() {
+    if (DataSize() == 0)
+        return;
+    TFindForm FindForm(this, findText_, findWasText_);
+    if (FindForm.exec() != QDialog::Accepted)
+        return;
+    findText_ = FindForm.edFind->text();
+    findWasText_ = FindForm.IsText();
+    findPattern_ = FindForm.Pattern();
+    FindFrom(SelCount() > 0 ? SelStart() : cursor_);
+}
+
+void THexView::FindNextCommand() {
+    if (DataSize() == 0)
+        return;
+    if (findPattern_.empty()) {
+        FindCommand();
+        return;
+    }
+    FindFrom(cursor_ + 1);
+}
+
+void THexView::FindFrom(std::uint64_t offset) {
+    std::optional<std::uint64_t> found;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const struct Restore {
+            ~Restore() { QGuiApplication::restoreOverrideCursor(); }
+        } restore;
+        found = FindBytes(*source_, findPattern_, offset);
+    }
+    if (!found) {
+        const QString text =
+            findWasText_ ? QStringLiteral("The text \"%1\" is nowhere in the file.").arg(findText_)
+                         : QStringLiteral("The bytes %1 are nowhere in the file.")
+                               .arg(FormatHexBytes(findPattern_));
+        QMessageBox(QMessageBox::Information, QStringLiteral("Find"), text, QMessageBox::Ok, this)
+            .exec();
+        return;
+    }
+    field_ = findWasText_ ? Field::Characters : Field::Hex;
+    MoveCursor(*found + findPattern_.size() - 1, false);
+    MoveCursor(*found, true);
+}
+
+void THexView::GoToCommand() {
+    if (DataSize() == 0)
+        return;
+    std::uint8_t caretByte = 0;
+    source_->Copy(cursor_, &caretByte, 1);
+    TGoToForm GoToForm(this, DataSize(), cursor_, caretByte);
+    if (GoToForm.exec() == QDialog::Accepted)
+        MoveCursor(GoToForm.Offset(), false);
+}
+
+void THexView::CopySelection() {
+    const QString text = SelectionAsHex();
+    // Bytes are selected but none can be copied: the selection is larger than MaxCopyBytes, or
+    // the file under the view was cut short and the selected bytes no longer exist.
+    if (text.isEmpty() && SelCount() > 0)
+        QApplication::beep();
+    else if (!text.isEmpty())
+        QApplication::clipboard()->setText(text);
+}
+
+void THexView::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("HexViewMenu"));
+    const bool hasData = DataSize() > 0;
+    const auto add = [&](const QString& caption, const QKeySequence& keys, void (THexView::*run)(),
+                         bool enabled) {
+        QAction* action = menu.addAction(caption);
+        action->setShortcut(keys);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
+    };
+    add(QStringLiteral("&Copy"), QKeySequence::Copy, &THexView::CopySelection, SelCount() > 0);
+    menu.addSeparator();
+    add(QStringLiteral("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), &THexView::FindCommand,
+        hasData);
+    add(QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3), &THexView::FindNextCommand,
+        hasData);
+    add(QStringLiteral("&Go to Offset..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+        &THexView::GoToCommand, hasData);
+    menu.exec(event->globalPos());
+}
+
 bool THexView::focusNextPrevChild(bool) {
     return false;
 }
 
 void THexView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
-        const QString text = SelectionAsHex();
-        // Bytes are selected but none can be copied: the selection is larger than MaxCopyBytes,
-        // or the file under the view was cut short and the selected bytes no longer exist.
-        if (text.isEmpty() && SelCount() > 0)
-            QApplication::beep();
-        else if (!text.isEmpty())
-            QApplication::clipboard()->setText(text);
+        CopySelection();
+        return;
+    }
+    const QKeyCombination keys = event->keyCombination();
+    if (keys == QKeyCombination(Qt::ControlModifier, Qt::Key_F)) {
+        FindCommand();
+        return;
+    }
+    if (keys == QKeyCombination(Qt::NoModifier, Qt::Key_F3)) {
+        FindNextCommand();
+        return;
+    }
+    if (keys == QKeyCombination(Qt::ControlModifier, Qt::Key_G)) {
+        GoToCommand();
         return;
     }
     if (event->matches(QKeySequence::SelectAll)) {

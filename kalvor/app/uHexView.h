@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace kalvor {
 
@@ -91,6 +92,9 @@ private:
 // or a byte that Windows-1252 leaves undefined.
 QChar HexViewCharacter(std::uint8_t byte);
 
+// Bytes as upper-case hexadecimal pairs separated by blanks: "45 4E 43".
+QString FormatHexBytes(std::span<const std::uint8_t> bytes);
+
 class THexView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -124,6 +128,16 @@ public:
     // selection's anchor, otherwise the selection collapses onto the cursor.
     void MoveCursor(std::uint64_t offset, bool extend);
 
+    // The commands of Ctrl+F, F3 and Ctrl+G, also in the view's context menu. Find asks for hex
+    // bytes or a text and selects the first match after the cursor, going on from the start;
+    // Find Next looks for the same bytes again after the cursor (and asks, as Find does, when
+    // nothing was looked for yet); Go to asks for an offset and moves the cursor there. A match is
+    // selected with the cursor on its first byte, in the field of its kind; a search that finds
+    // nothing says so in a message box. With no data they do nothing.
+    void FindCommand();
+    void FindNextCommand();
+    void GoToCommand();
+
 protected:
     // Tab and Backtab switch the field, so they must not move the focus to the next widget.
     bool focusNextPrevChild(bool next) override;
@@ -137,6 +151,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     // Three rows a notch, also where one scroll bar step stands for many rows.
     void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct Metrics {
@@ -153,6 +168,9 @@ private:
     void ScrollToRow(std::uint64_t row);
     // The byte under a viewport point, and the field it lies in; false outside both fields.
     bool HitTest(const QPoint& point, std::uint64_t& offset, Field& field) const;
+    // Looks for the last pattern from offset on and selects the match, or says it found none.
+    void FindFrom(std::uint64_t offset);
+    void CopySelection();
 
     std::unique_ptr<THexByteSource> source_;
     THexGeometry geometry_;
@@ -161,7 +179,11 @@ private:
     std::uint64_t anchor_ = 0;
     bool hasSelection_ = false;
     Field field_ = Field::Hex;
-    int wheelDelta_ = 0;     // what a high-resolution wheel turned short of a notch
+    int wheelDelta_ = 0; // what a high-resolution wheel turned short of a notch
+    // The last search: the text as typed, its kind, and its bytes (empty before the first).
+    QString findText_;
+    bool findWasText_ = false;
+    std::vector<std::uint8_t> findPattern_;
     bool movingBar_ = false; // the view itself moves the scroll bar, to the top row it has set
     // Sets movingBar_ for its scope.
     struct TOwnScroll {

@@ -1,14 +1,27 @@
+#include "uHexDialogs.h"
+#include "uHexSearch.h"
 #include "uHexView.h"
+#include "uModalScript.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -196,6 +209,199 @@ TEST(HexView, ClickPlacesTheCursorOnTheByteUnderIt) {
                       QPoint(view.viewport()->width() / 2, metrics.height() * 2 + 6));
     EXPECT_GE(view.CursorOffset(), 16u);
     EXPECT_LT(view.CursorOffset(), 32u);
+}
+
+TEST(ParseHexBytes, TakesPairsWithOrWithoutBlanks) {
+    using Bytes = std::vector<std::uint8_t>;
+    const struct {
+        const char* text;
+        std::optional<Bytes> bytes;
+    } cases[] = {
+        {"45 4E 43", Bytes{0x45, 0x4E, 0x43}},
+        {"454e43", Bytes{0x45, 0x4E, 0x43}},
+        {"  00\tff ", Bytes{0x00, 0xFF}},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"4", std::nullopt},
+        {"45 4", std::nullopt},
+        {"4 5", std::nullopt},
+        {"0x45", std::nullopt},
+        {"4G", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseHexBytes(QString::fromLatin1(c.text)), c.bytes) << c.text;
+}
+
+TEST(ParseOffset, TakesDecimalOrHexadecimalAfter0x) {
+    const struct {
+        const char* text;
+        std::optional<std::uint64_t> offset;
+    } cases[] = {
+        {"4096", 4096},
+        {" 0x1000 ", 4096},
+        {"0XfF", 255},
+        {"0", 0},
+        {"18446744073709551615", std::numeric_limits<std::uint64_t>::max()},
+        {"18446744073709551616", std::nullopt},
+        {"0x", std::nullopt},
+        {"-1", std::nullopt},
+        {"+5", std::nullopt},
+        {"1 0", std::nullopt},
+        {"ff", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseOffset(QString::fromLatin1(c.text)), c.offset) << c.text;
+}
+
+class BytesSource : public THexByteSource {
+public:
+    explicit BytesSource(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    std::uint64_t Size() const override { return bytes_.size(); }
+    std::span<const std::uint8_t> Read(std::uint64_t offset, std::size_t count) const override {
+        if (offset >= bytes_.size())
+            return {};
+        return std::span(bytes_).subspan(static_cast<std::size_t>(offset),
+                                         std::min<std::size_t>(count, bytes_.size() - offset));
+    }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+// Matches at the very start and end, across the search's 1 MiB chunks, and before the starting
+// point (the search goes on from the start).
+TEST(FindBytes, FindsTheFirstMatchFromTheOffsetOnThenFromTheStart) {
+    constexpr std::size_t size = 3u << 20;
+    std::vector<std::uint8_t> bytes(size, 0);
+    const std::vector<std::uint8_t> pattern{0x45, 0x4E, 0x43};
+    for (const std::size_t at : {std::size_t{0}, (std::size_t{1} << 20) - 1, size - 3})
+        std::copy(pattern.begin(), pattern.end(), bytes.begin() + static_cast<long>(at));
+    const BytesSource source(bytes);
+    const struct {
+        std::uint64_t from;
+        std::optional<std::uint64_t> found;
+    } cases[] = {
+        {0, 0},        {1, (1u << 20) - 1}, {1u << 20, size - 3}, {size - 3, size - 3},
+        {size - 2, 0}, {size + 10, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindBytes(source, pattern, c.from), c.found) << c.from;
+
+    const std::vector<std::uint8_t> absent{0x45, 0x4E, 0x44};
+    EXPECT_EQ(FindBytes(source, absent, 0), std::nullopt);
+    EXPECT_EQ(FindBytes(source, {}, 0), std::nullopt);
+    const std::vector<std::uint8_t> longer(size + 1, 0);
+    EXPECT_EQ(FindBytes(source, longer, 0), std::nullopt);
+}
+
+// Ctrl+F, F3 and Ctrl+G drive the real dialogs; a match is selected with the cursor on its first
+// byte, in the field of its kind.
+TEST(HexView, FindsBytesAndTextAndGoesToAnOffset) {
+    std::vector<std::uint8_t> bytes(300, '.');
+    for (const std::size_t at : {40u, 200u})
+        std::memcpy(bytes.data() + at, "ENC", 3);
+    THexView view;
+    view.resize(600, 200);
+    view.show();
+    view.SetSource(std::make_unique<BytesSource>(bytes));
+    view.setFocus();
+    kt::TModalScript script;
+    // Ctrl+F, the text typed, Enter; then the message box, if one is expected.
+    const auto find = [&](const char* text, bool asText, kt::TModalScript::Step message = {}) {
+        script.Then("FindForm", [text, asText](QWidget* w) {
+            auto* form = qobject_cast<TFindForm*>(w);
+            (asText ? form->rbText : form->rbHex)->setChecked(true);
+            form->edFind->setText(text);
+            QTest::keyClick(form->edFind, Qt::Key_Return);
+        });
+        if (message)
+            script.Then("QMessageBox", message);
+        QTest::keyClick(&view, Qt::Key_F, Qt::ControlModifier);
+    };
+
+    find("45 4e 43", false);
+    EXPECT_EQ(view.CursorOffset(), 40u);
+    EXPECT_EQ(view.SelStart(), 40u);
+    EXPECT_EQ(view.SelCount(), 3u);
+    EXPECT_EQ(view.ActiveField(), THexView::Field::Hex);
+    QTest::keyClick(&view, Qt::Key_F3);
+    EXPECT_EQ(view.CursorOffset(), 200u);
+    QTest::keyClick(&view, Qt::Key_F3);
+    EXPECT_EQ(view.CursorOffset(), 40u);
+
+    find("NC", true);
+    EXPECT_EQ(view.CursorOffset(), 41u);
+    EXPECT_EQ(view.SelCount(), 2u);
+    EXPECT_EQ(view.ActiveField(), THexView::Field::Characters);
+
+    // A text found nowhere is told; a hex text that is no bytes is refused in the dialog.
+    QString told;
+    const auto readMessage = [&told](QWidget* w) {
+        told = qobject_cast<QMessageBox*>(w)->text();
+        qobject_cast<QMessageBox*>(w)->accept();
+    };
+    find("ENCE", true, readMessage);
+    EXPECT_EQ(told, "The text \"ENCE\" is nowhere in the file.");
+    EXPECT_EQ(view.CursorOffset(), 41u);
+    script.Then("FindForm", [&](QWidget* w) {
+        auto* form = qobject_cast<TFindForm*>(w);
+        form->rbHex->setChecked(true);
+        form->edFind->setText("4E4");
+        script.Then("QMessageBox", [&told, form](QWidget* box) {
+            told = qobject_cast<QMessageBox*>(box)->text();
+            qobject_cast<QMessageBox*>(box)->accept();
+            EXPECT_TRUE(form->isVisible());
+            form->reject();
+        });
+        form->Button1->click();
+    });
+    QTest::keyClick(&view, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(told.startsWith("Type the bytes as pairs")) << told.toStdString();
+    EXPECT_EQ(view.CursorOffset(), 41u);
+
+    // Go to shows the caret and the byte under it; an offset past the end is refused.
+    QString caret;
+    script.Then("GoToForm", [&](QWidget* w) {
+        auto* form = qobject_cast<TGoToForm*>(w);
+        caret = form->lblCaret->text();
+        form->edOffset->setText("300");
+        script.Then("QMessageBox", [&told, form](QWidget* box) {
+            told = qobject_cast<QMessageBox*>(box)->text();
+            qobject_cast<QMessageBox*>(box)->accept();
+            form->edOffset->setText("0x12B");
+            form->Button1->click();
+        });
+        form->Button1->click();
+    });
+    QTest::keyClick(&view, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(caret, "The caret is at offset 41 (0x29): 4E hex, 78 decimal, character N.");
+    EXPECT_EQ(told, "Offset 300 lies past the end: the file holds 300 bytes, at offsets 0 to 299.");
+    EXPECT_EQ(view.CursorOffset(), 299u);
+    EXPECT_EQ(view.SelCount(), 0u);
+    EXPECT_TRUE(script.Done());
+}
+
+TEST(HexView, ContextMenuOffersTheCommandsWithTheirKeys) {
+    THexView view;
+    view.resize(600, 200);
+    view.show();
+    view.SetSource(std::make_unique<CountingSource>(100));
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                entries << action->text() + " " + action->shortcut().toString() + " " +
+                               (action->isEnabled() ? "on" : "off");
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            view.viewport()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(view.viewport(), &event);
+    EXPECT_EQ(entries, QStringList({"&Copy Ctrl+C off", "&Find... Ctrl+F on", "Find &Next F3 on",
+                                    "&Go to Offset... Ctrl+G on"}));
 }
 
 #ifndef _WIN32
