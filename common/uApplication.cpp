@@ -1,11 +1,15 @@
 #include "uApplication.h"
 
+#include "uFonts.h"
+
 #include <QMessageBox>
 #include <exception>
 
 namespace kt {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setFont(SansSerifFont(font()));
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     // An event whose handler threw counts as handled: the handler has ended, as a finished one

@@ -22,6 +22,7 @@ class TApplication : public QApplication {
     Q_OBJECT
 
 public:
+    // Sets the application's font to the sans serif families of uFonts.h, at the system's size.
     TApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "uHexView.h"
 
+#include "uFonts.h"
 #include "uHexDialogs.h"
 #include "uHexSearch.h"
 #include "uWindows1252.h"
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -117,16 +117,6 @@ const QColor Aqua(0x00, 0xFF, 0xFF);
 
 constexpr int Padding = 4;
 
-QFont ViewFont() {
-    QFont font = QFontDatabase::families().contains(QStringLiteral("Courier New"))
-                     ? QFont(QStringLiteral("Courier New"))
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(12);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    return font;
-}
-
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
 QString HexPair(std::uint8_t byte) {
@@ -137,7 +127,7 @@ QString HexPair(std::uint8_t byte) {
 } // namespace
 
 THexView::THexView(QWidget* parent) : QAbstractScrollArea(parent) {
-    setFont(ViewFont());
+    setFont(kt::FixedPitchFont(12));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);

@@ -1,10 +1,10 @@
 #include "uKeyDialogParts.h"
 
 #include "uFileCommands.h"
+#include "uFonts.h"
 #include "uKeyValidator.h"
 
 #include <QDialog>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,9 +13,7 @@
 namespace kalvor {
 
 void UseWindowFont(QWidget& widget) {
-    QFont font = widget.font();
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
-        font.setFamily(QStringLiteral("Tahoma"));
+    QFont font = kt::SansSerifFont(widget.font());
     font.setPixelSize(11);
     widget.setFont(font);
 }

@@ -22,7 +22,7 @@ QLineEdit* CreateKeyEdit(QDialog& dialog, QLabel*& label);
 void CreateKeyButtons(QDialog& dialog, int top, QPushButton*& ok, QPushButton*& cancel);
 bool KeyIsLongEnough(const QLineEdit& edit);
 
-// "Tahoma" of 11 pixels where it is installed, else the default face at that size.
+// The sans serif families of uFonts.h (Tahoma first) at 11 pixels.
 void UseWindowFont(QWidget& widget);
 // Places a top-level window in the middle of its screen.
 void CentreOnScreen(QWidget& window);

@@ -75,18 +75,24 @@ protected:
     }
 };
 
-// Shrinks the caption's font until the caption leaves a pixel free at either side of its button:
-// where the system has no Tahoma, the font in its place may draw "Encrypt" wider than 45 pixels,
-// and neighbouring captions would run together.
-void FitCaption(QToolButton& button) {
+// One font for every caption: the window's, shrunk until the widest caption leaves a pixel free
+// at either side of its button. Where the system has no Tahoma, the face in its place may draw
+// "Encrypt" wider than 45 pixels, and neighbouring captions would run together.
+void FitCaptions(std::initializer_list<QToolButton*> buttons) {
     constexpr int smallestPixels = 8;
-    QFont font = button.font();
+    QFont font = (*buttons.begin())->font();
     int pixels = QFontInfo(font).pixelSize();
-    while (pixels > smallestPixels &&
-           QFontMetrics(font).horizontalAdvance(button.text()) + 2 > button.width()) {
+    const auto widest = [&] {
+        int width = 0;
+        for (const QToolButton* button : buttons)
+            width = std::max(width, QFontMetrics(font).horizontalAdvance(button->text()) + 2 -
+                                        button->width());
+        return width;
+    };
+    while (pixels > smallestPixels && widest() > 0)
         font.setPixelSize(--pixels);
-    }
-    button.setFont(font);
+    for (QToolButton* button : buttons)
+        button->setFont(font);
 }
 
 QToolButton* CreateToolButton(QToolBar& bar, const QString& name, const QString& caption,
@@ -98,7 +104,6 @@ QToolButton* CreateToolButton(QToolBar& bar, const QString& name, const QString&
     button->setIconSize(QSize(16, 16));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFixedSize(45, 36);
-    FitCaption(*button);
     button->setAutoRaise(true);
     bar.addWidget(button);
     return button;
@@ -178,6 +183,7 @@ void TMainForm::CreateControls() {
     AboutButton =
         CreateToolButton(*ToolBar1, QStringLiteral("AboutButton"), QStringLiteral("About"),
                          look->standardIcon(QStyle::SP_MessageBoxInformation));
+    FitCaptions({OpenButton, CloseButton, EncryptButton, DecryptButton, AboutButton});
     CoolBar1->setFixedHeight(std::max(38, CoolBar1->sizeHint().height()));
 
     Panel1 = CreateViewPanel(*this, QStringLiteral("Panel1"), QStringLiteral("Panel3"), Panel3,

@@ -52,7 +52,7 @@ TDlgKunci::TDlgKunci(QWidget* parent) : QDialog(parent) {
         move(screen->availableGeometry().center() - rect().center());
 
     QLabel* header = TitleBand("Pembangkitan Kunci", 33, this);
-    QFont headerFont("Tahoma", 11);
+    QFont headerFont = WindowFont(11);
     headerFont.setBold(true);
     header->setFont(headerFont);
     header->setStyleSheet("color: rgb(225, 245, 255);");

@@ -1,10 +1,11 @@
 #include "uDocumentPages.h"
 
 #include "uDocumentFiles.h"
+#include "uFonts.h"
 #include "uWindows1252.h"
 
 #include <QApplication>
-#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -26,12 +27,6 @@ static_assert(2 * MaxDocumentBytes + (std::uintmax_t{1} << 20) <= std::uintmax_t
 
 // Room around the text inside the view, in pixels.
 constexpr int Margin = 4;
-
-QFont PagesFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
-}
 
 int ScrollValue(std::size_t offset) {
     return static_cast<int>(std::min<std::size_t>(offset, INT_MAX));
@@ -97,16 +92,26 @@ bool TPageRows::StartsCharacter(std::size_t offset) const {
     return !utf8_ || (static_cast<unsigned char>(text_.At(offset)) & 0xC0) != 0x80;
 }
 
+int TPageRows::ColumnAfter(int column, char32_t character) const {
+    const int next = character == U'\t' ? (column / TabColumns + 1) * TabColumns : column + 1;
+    return std::min(next, std::max(columns_, 1));
+}
+
 std::size_t TPageRows::RowEnd(std::size_t start) const {
     const std::size_t size = text_.Size();
-    int characters = 0;
+    int column = 0;
     for (std::size_t i = start; i < size; ++i) {
         const char c = text_.At(i);
         if (c == '\n')
             return i + 1;
         // A CR is drawn as nothing and so takes no column.
-        if (c != '\r' && StartsCharacter(i) && ++characters > columns_)
+        if (c == '\r' || !StartsCharacter(i))
+            continue;
+        // A character that starts past the last column begins the next row; a row holds at
+        // least one character.
+        if (column >= columns_ && i > start)
             return i;
+        column = ColumnAfter(column, static_cast<char32_t>(static_cast<unsigned char>(c)));
     }
     return size;
 }
@@ -135,27 +140,45 @@ QString TPageRows::RowText(std::size_t start, std::size_t end) const {
     std::string bytes = text_.Slice(start, end - start);
     while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r'))
         bytes.pop_back();
-    if (utf8_)
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QString row(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        row[static_cast<qsizetype>(i)] =
-            QChar(kt::Windows1252Character(static_cast<unsigned char>(bytes[i])));
+    QString decoded;
+    if (utf8_) {
+        decoded = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    } else {
+        decoded.resize(static_cast<qsizetype>(bytes.size()));
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            decoded[static_cast<qsizetype>(i)] =
+                QChar(kt::Windows1252Character(static_cast<unsigned char>(bytes[i])));
+    }
+    if (!decoded.contains(u'\t'))
+        return decoded;
+    // Tabs become the blanks up to their stop, as RowEnd counted them.
+    QString row;
+    int column = 0;
+    for (const QChar character : decoded) {
+        if (character.isLowSurrogate()) {
+            row += character; // the second half of a character already counted
+            continue;
+        }
+        const int next = ColumnAfter(column, character.unicode());
+        if (character == u'\t')
+            row += QString(next - column, u' ');
+        else
+            row += character;
+        column = next;
+    }
     return row;
 }
 
 TDocumentPages::TDocumentPages(QWidget* parent)
     : QAbstractScrollArea(parent), notice_(new QLabel(this)) {
-    setFont(PagesFont());
+    setFont(kt::FixedPitchFont(12));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     notice_->setObjectName("lblHanyaBaca");
-    // In the window's own letters: a font set with its family named keeps the pages' fixed pitch
-    // from passing on to it.
-    QFont windowFont = QApplication::font();
-    windowFont.setFamily(windowFont.family());
-    notice_->setFont(windowFont);
+    // In the window's own letters: a font set with its families named keeps the pages' fixed
+    // pitch from passing on to it.
+    notice_->setFont(kt::SansSerifFont(QApplication::font()));
     notice_->setWordWrap(true);
     notice_->setMargin(6);
     notice_->setAutoFillBackground(true);
@@ -227,9 +250,13 @@ QStringList TDocumentPages::VisibleRows() const {
     return shown;
 }
 
+// Measured in fractions of a pixel: a face whose advance is 7.2 pixels, taken as 7, would make
+// rows longer than the view and cut their last characters.
 int TDocumentPages::Columns() const {
-    const int width = fontMetrics().horizontalAdvance(QLatin1Char('M'));
-    return std::max(1, (viewport()->width() - 2 * Margin) / std::max(1, width));
+    const qreal advance = QFontMetricsF(font()).horizontalAdvance(QLatin1Char('M'));
+    if (advance <= 0)
+        return std::max(1, viewport()->width() - 2 * Margin); // a platform without fonts
+    return std::max(1, static_cast<int>((viewport()->width() - 2 * Margin) / advance));
 }
 
 // A platform without fonts measures every text as empty: rows then still take a pixel.
@@ -256,8 +283,7 @@ void TDocumentPages::paintEvent(QPaintEvent*) {
     int y = Margin;
     for (const QString& row : VisibleRows()) {
         painter.drawText(QRect(Margin, y, width, lineHeight),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs,
-                         row);
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, row);
         y += lineHeight;
     }
 }

@@ -4,9 +4,11 @@
 //
 // An editor takes seconds and many times a document's size to lay out tens of megabytes of text;
 // this view decodes only the rows it paints. Rows are cut from the bytes: a row ends after its
-// line break or after Columns characters, whichever comes first, so a long line wraps. The text
-// is decoded as UTF-8 when the whole of it is valid UTF-8 and as Windows-1252 otherwise, as the
-// editor decides. The scroll bar holds the byte offset of the top row's start.
+// line break or once it fills Columns columns, whichever comes first, so a long line wraps. A
+// character takes one column and a tab the columns up to the next multiple of TabColumns, shown
+// as blanks; Columns is as many as the view's width holds, measured in fractions of a pixel. The
+// text is decoded as UTF-8 when the whole of it is valid UTF-8 and as Windows-1252 otherwise, as
+// the editor decides. The scroll bar holds the byte offset of the top row's start.
 //
 // TPageRows is the row geometry, a plain class that needs no widget.
 
@@ -35,8 +37,8 @@ public:
     TPageRows(const TSharedText& text, bool utf8, int columns)
         : text_(text), utf8_(utf8), columns_(columns) {}
 
-    // The offset just past the row that starts at start: after its LF, or before its
-    // (Columns + 1)-th character.
+    // The offset just past the row that starts at start: after its LF, or before the first
+    // character that would start past its last column.
     std::size_t RowEnd(std::size_t start) const;
     // The start of the row that holds offset (the last row's start at the end of the text). The
     // search for the line's start goes back at most MaxLineSearch bytes: within a longer line rows
@@ -44,13 +46,16 @@ public:
     std::size_t RowStart(std::size_t offset) const;
     // The row before the one that starts at start; 0 for the first.
     std::size_t PreviousRow(std::size_t start) const;
-    // The characters of the row from start to end, without its line break.
+    // The characters of the row from start to end, without its line break, tabs as blanks.
     QString RowText(std::size_t start, std::size_t end) const;
 
     static constexpr std::size_t MaxLineSearch = std::size_t{64} << 10;
+    static constexpr int TabColumns = 8;
 
 private:
     bool StartsCharacter(std::size_t offset) const;
+    // The column after character, which starts at column; never past the last column.
+    int ColumnAfter(int column, char32_t character) const;
 
     const TSharedText& text_;
     bool utf8_;

@@ -1,5 +1,8 @@
 #include "uLook.h"
 
+#include "uFonts.h"
+
+#include <QApplication>
 #include <QPalette>
 #include <QVBoxLayout>
 
@@ -47,9 +50,15 @@ QWidget* FramedWorkArea(QWidget* window, const QMargins& frame, QLabel* band, in
     return area;
 }
 
+QFont WindowFont(int points) {
+    QFont font = kt::SansSerifFont(QApplication::font());
+    font.setPointSize(points);
+    return font;
+}
+
 QLabel* Caption(const QString& text, QWidget* parent) {
     auto* caption = new QLabel(text, parent);
-    caption->setFont(QFont("Tahoma", 9));
+    caption->setFont(WindowFont(9));
     caption->setStyleSheet("color: #000080;");
     return caption;
 }
@@ -58,7 +67,7 @@ kt::TLinkLabel* Link(const char* name, const QString& caption, const QColor& col
                      QWidget* parent) {
     auto* link = new kt::TLinkLabel(caption, parent);
     link->setObjectName(name);
-    link->setFont(QFont("Tahoma", 10));
+    link->setFont(WindowFont(10));
     link->setUnderline(true);
     link->setColor(colour);
     return link;

@@ -6,6 +6,7 @@
 #include "uLinkLabel.h"
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QMargins>
 #include <QString>
@@ -30,6 +31,8 @@ QLabel* TitleBand(const QString& text, int height, QWidget* parent);
 // light blue body; band on top of the body; below it, margin pixels in on every side, the working
 // area, which is returned to hold the window's controls.
 QWidget* FramedWorkArea(QWidget* window, const QMargins& frame, QLabel* band, int margin);
+// The windows' sans serif face (uFonts.h: Tahoma where the system has it) at points points.
+QFont WindowFont(int points);
 // The navy caption in front of a box of the key windows.
 QLabel* Caption(const QString& text, QWidget* parent);
 // An underlined link of the key windows, named name, in colour.

@@ -3,6 +3,7 @@
 #include "uDecryptForm.h"
 #include "uEncryptForm.h"
 #include "uFileDialog.h"
+#include "uFonts.h"
 #include "uHexView.h"
 #include "uMainForm.h"
 #include "uModalScript.h"
@@ -180,10 +181,14 @@ TEST_F(MainForm, HasItsControlsCaptionsAndDialogSettings) {
 
 TEST_F(MainForm, ToolButtonCaptionsFitTheirButtons) {
     // With whatever font the system gives for Tahoma, each caption leaves at least a pixel free at
-    // either side of its 45-pixel button, so neighbouring captions never run together.
+    // either side of its 45-pixel button, so neighbouring captions never run together; all of
+    // them in one sans serif face at one size.
+    const QFontInfo face(form.OpenButton->font());
+    EXPECT_TRUE(kt::SansSerifFamilies().contains(face.family())) << face.family().toStdString();
     for (const QToolButton* button : {form.OpenButton, form.CloseButton, form.EncryptButton,
                                       form.DecryptButton, form.AboutButton}) {
         EXPECT_EQ(button->size(), QSize(45, 36));
+        EXPECT_EQ(button->font(), form.OpenButton->font()) << button->text().toStdString();
         const int captionWidth = QFontMetrics(button->font()).horizontalAdvance(button->text());
         EXPECT_LE(captionWidth + 2, button->width()) << button->text().toStdString();
         EXPECT_GE(QFontInfo(button->font()).pixelSize(), 8) << button->text().toStdString();

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -1075,6 +1077,32 @@ TLargeDocument LargeDocument(std::size_t heldBytes) {
         }
     }
     return document;
+}
+
+// Every row the pages cut fits the view's width as the face measures it, in fractions of a pixel,
+// and together the rows hold every character: a row as wide as the view is shown whole, a longer
+// line wraps, and a tab takes the columns up to its stop.
+TEST(TavloPages, ShowEveryCharacterOfAFullRow) {
+    TDocumentPages pages;
+    pages.resize(600, 300);
+    pages.show();
+    const qreal advance = QFontMetricsF(pages.font()).horizontalAdvance(QLatin1Char('M'));
+    ASSERT_GT(advance, 0) << "no fonts";
+    // A view just wide enough for 99 characters and its margins of 4 pixels.
+    const int room = static_cast<int>(std::ceil(99 * advance));
+    pages.resize(pages.width() + room + 8 - pages.viewport()->width(), 300);
+    ASSERT_EQ(pages.viewport()->width(), room + 8);
+
+    std::string full;
+    for (int i = 0; i < 99; ++i)
+        full += static_cast<char>('0' + i % 10);
+    const std::string text = full + "\r\n" + full + "abc\r\n\tx\r\n";
+    pages.SetText(TSharedText({}, ShareDocument(text), text), true);
+    const QStringList rows = pages.VisibleRows();
+    const QString fullRow = QString::fromStdString(full);
+    EXPECT_EQ(rows, QStringList({fullRow, fullRow, "abc", "        x"}));
+    for (const QString& row : rows)
+        EXPECT_LE(QFontMetricsF(pages.font()).horizontalAdvance(row), room) << row.toStdString();
 }
 
 // Signing, showing, saving, verifying and extracting a document that opens in the pages: every
