@@ -47,6 +47,11 @@ QLineEdit* CreateKeyEdit(QDialog& dialog, QLabel*& label) {
     edit->setEchoMode(QLineEdit::Password);
     edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     edit->setValidator(new TKeyValidator(edit));
+    edit->setPlaceholderText(QStringLiteral("8 or more characters"));
+    edit->setToolTip(QStringLiteral(
+        "The key: at least 8 characters, each one of Windows-1252 (one byte each: letters, "
+        "digits, signs, Latin accented letters). Its length is the cipher's block length, so a "
+        "file decrypts only with the key of the same length that encrypted it."));
     label->setBuddy(edit);
     return edit;
 }

@@ -12,7 +12,10 @@ TDlgOtentikasi* DlgOtentikasi = nullptr;
 
 TDlgOtentikasi::TDlgOtentikasi(QWidget* parent)
     : TKeyForm({"DlgOtentikasi", "Pengujian Otentikasi", "Kunci publik", "Otentikasi",
-                "Kunci Public (*.pub)|*.pub|Semua File (*.*)|*.*", 409, 283},
+                "Kunci Public (*.pub)|*.pub|Semua File (*.*)|*.*",
+                "Kunci publik: eksponen e, bilangan bulat desimal, hanya angka 0 sampai 9; baris "
+                "kedua file .pub.",
+                409, 283},
                parent) {}
 
 void TDlgOtentikasi::lblSignOKClick() {

@@ -66,6 +66,14 @@ TDlgKunci::TDlgKunci(QWidget* parent) : QDialog(parent) {
     edDigit->setText("3");
     edNilaip = Box("edNilaip", 265, false, area);
     edNilaiq = Box("edNilaiq", 265, false, area);
+    edDigit->setToolTip(QString("Banyak digit desimal p, q dan e: bilangan bulat %1 sampai %2.")
+                            .arg(MinPrimeDigits)
+                            .arg(MaxDigits));
+    for (QLineEdit* prime : {edNilaip, edNilaiq}) {
+        prime->setToolTip("Bilangan prima desimal, hanya angka 0 sampai 9: dibangkitkan dengan "
+                          "tautan di kanan, atau diketik.");
+        prime->setPlaceholderText("bilangan prima desimal");
+    }
     edKPublik = Box("edKPublik", 265, true, area);
     edKPrivat = Box("edKPrivat", 265, true, area);
     edNilain = Box("edNilain", 265, true, area);

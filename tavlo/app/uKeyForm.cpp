@@ -42,6 +42,11 @@ TKeyForm::TKeyForm(const TMakeUp& makeUp, QWidget* parent)
     ednilainman->setObjectName("ednilainman");
     edkey->setAccessibleName(makeUp.keyCaption);
     ednilainman->setAccessibleName("Nilai n");
+    edkey->setToolTip(makeUp.keyHint);
+    ednilainman->setToolTip("Modulus n: bilangan bulat desimal dari paling sedikit 2 digit, hanya "
+                            "angka 0 sampai 9; baris pertama file kunci.");
+    for (QLineEdit* box : {edkey, ednilainman})
+        box->setPlaceholderText("angka desimal, atau Load Kunci");
     rows->addWidget(Caption(makeUp.keyCaption, area), 0, 0);
     rows->addWidget(edkey, 0, 1);
     rows->addWidget(Caption("Nilai n", area), 1, 0);

@@ -23,6 +23,7 @@ public:
         const char* keyCaption; // "Kunci privat" or "Kunci publik"
         const char* command;    // the caption of lblSignOK
         const char* keyFilter;  // DlgBuka's filter
+        const char* keyHint;    // edkey's tooltip: what the exponent is and where it is kept
         int width;
         int height;
     };

@@ -11,7 +11,10 @@ TDlgTT* DlgTT = nullptr;
 
 TDlgTT::TDlgTT(QWidget* parent)
     : TKeyForm({"DlgTT", "Pemberian Tanda Tangan", "Kunci privat", "Tanda Tangani",
-                "Kunci Privat (*.pri)|*.pri|Semua File (*.*)|*.*", 426, 302},
+                "Kunci Privat (*.pri)|*.pri|Semua File (*.*)|*.*",
+                "Kunci privat: eksponen d, bilangan bulat desimal, hanya angka 0 sampai 9; baris "
+                "kedua file .pri.",
+                426, 302},
                parent) {}
 
 void TDlgTT::lblSignOKClick() {

@@ -442,6 +442,46 @@ TEST_F(MainForm, EncryptThenDecryptGivesBackTheSourceInBothModes) {
     }
 }
 
+// A mistyped key, Enter, Enter: the save dialog proposes the plain file's own name and asks
+// before it replaces it; Enter there answers No, and the only plain copy stays byte for byte.
+TEST_F(MainForm, DecryptOverTheOriginalAsksAndNoKeepsIt) {
+    const QByteArray plain("The only plain copy of a letter.");
+    const QString original = Write("letter.txt", plain);
+    Open(original);
+    Run(0, "password", original + ".enc");
+    Open(original + ".enc");
+
+    QString proposed;
+    QString question;
+    QString defaultAnswer;
+    const auto pressEnter = [](QWidget* w) {
+        QWidget* focus = w->findChild<QLineEdit*>();
+        QTest::keyClick(focus != nullptr ? focus : w, Qt::Key_Return);
+    };
+    script.Then("DecryptForm", [&](QWidget* w) {
+        TypeKey(w->findChild<QLineEdit*>("Edit1"), "passwort");
+        QTest::keyClick(w->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
+    });
+    script.Then("SaveDialog1", [&](QWidget* w) {
+        proposed = QDir::fromNativeSeparators(form.SaveDialog1->FileName);
+        pressEnter(w);
+    });
+    script.Then(kt::ReplaceQuestionName, [&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        question = box->text();
+        defaultAnswer = box->defaultButton()->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    script.Then("SaveDialog1", [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    QTest::mouseClick(form.DecryptButton, Qt::LeftButton);
+
+    EXPECT_EQ(proposed, original);
+    EXPECT_EQ(question, "letter.txt already exists.\nDo you want to replace it?");
+    EXPECT_EQ(defaultAnswer, "&No");
+    EXPECT_EQ(ReadAll(original), plain);
+    EXPECT_EQ(form.MPHexEditor2->DataSize(), 0u);
+}
+
 TEST_F(MainForm, DecryptOfAPathWithoutADotKeepsTheLastProposedName) {
     Open(Write("first.txt", "12345"));
     const QString firstOutput = folder.filePath("first.txt.enc");

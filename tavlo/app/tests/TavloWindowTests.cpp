@@ -463,6 +463,47 @@ TEST_F(Tavlo, OutputWindowEmptiesOnTheCloseBoxAndColoursItsLink) {
     EXPECT_EQ(frmResult->mmOutput->DocumentBytes(), "");
 }
 
+// Save File over a file asks in Indonesian, "Tidak" by default, and Enter there keeps the file;
+// back in the output window Enter presses OK, also after the link had the focus.
+TEST_F(Tavlo, OutputWindowAsksBeforeReplacingAndEnterPressesOk) {
+    Open("signed.dsf", "<ds>AB 2</ds>\r\nHello");
+    WriteFile(Path("document.txt"), "old");
+    QString question;
+    QString defaultAnswer;
+    bool okHadFocus = false;
+    for (int round = 0; round < 2; ++round) {
+        WhenModal([&, round](QWidget* widget) {
+            ASSERT_EQ(widget, frmResult);
+            okHadFocus = frmResult->focusWidget() == frmResult->BBTNok;
+            if (round == 1) {
+                QTest::keyClick(frmResult->focusWidget(), Qt::Key_Return);
+                return;
+            }
+            WhenModal([&](QWidget* dialog) {
+                kt::WhenModalWhere(
+                    [](QWidget* modal) { return modal->objectName() == kt::ReplaceQuestionName; },
+                    [&, dialog](QWidget* box) {
+                        question = qobject_cast<QMessageBox*>(box)->text();
+                        defaultAnswer = qobject_cast<QMessageBox*>(box)->defaultButton()->text();
+                        QTest::keyClick(box, Qt::Key_Return);
+                        qobject_cast<QDialog*>(dialog)->reject();
+                    });
+                qobject_cast<QFileDialog*>(dialog)->selectFile(Path("document.txt"));
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            Click(frmResult->lblSave);
+            frmResult->lblSave->setFocus(); // where Tab would have left it
+            QTest::keyClick(frmResult->BBTNok, Qt::Key_Return);
+        });
+        Click(frmMain->lblEksDok);
+        EXPECT_TRUE(okHadFocus) << round;
+        EXPECT_FALSE(frmResult->isVisible()) << round;
+    }
+    EXPECT_EQ(question, "document.txt sudah ada.\nApakah Anda ingin menggantinya?");
+    EXPECT_EQ(defaultAnswer, "&Tidak");
+    EXPECT_EQ(ReadFile(Path("document.txt")), "old");
+}
+
 TEST_F(Tavlo, AboutCreditsScrollByThePixelAndRestartOnEveryShow) {
     EXPECT_EQ(frmAbout->windowTitle(), "About  Digital Signature");
     EXPECT_EQ(frmAbout->tmrAbout->interval(), 25);
