@@ -54,7 +54,12 @@ a file's bytes as a PNG. Each has its own --help.
 
 Exit status: 0 on success, 1 on an error, 2 on bad usage, 3 when decrypt found the encrypted
 file cut short: it holds fewer bytes than its header announces, and OUTPUT holds what could be
-restored (as many bytes as the file still holds, the last of them possibly wrong).
+restored (as many bytes as the file still holds, the last of them possibly wrong). A key of
+another length than the one that encrypted the file can look the same.
+
+decrypt warns on standard error, and still exits 0, when the zero bytes that pad the last block
+do not come back as zeros: the key is probably wrong. A file whose length is a multiple of the
+key's has no padding, and then a wrong key goes unnoticed.
 
 The output may be neither the source nor the key file. A key file must be a regular file of at
 most 1 MiB. An interrupted run leaves no temporary file behind and the old output as it was.
@@ -191,8 +196,13 @@ int Run(const Command& command) {
             std::cerr << "kalvor-cli: " << Quoted(command.source)
                       << " holds fewer bytes than its header announces (" << announced
                       << "): " << outcome.Restored << " bytes were restored to " << Quoted(output)
-                      << ", the last of them possibly wrong\n";
+                      << ", the last of them possibly wrong; either the file was cut short or "
+                         "the key is not as long as the one that encrypted it\n";
             return CutShort;
+        }
+        if (!outcome.PaddingIsZero) {
+            std::cerr << "kalvor-cli: "
+                      << kalvor::cli::WrongKeyWarning(command.source, outcome.PaddingBytes) << '\n';
         }
         return Succeeded;
     } catch (const kalvor::OutputCreateError& error) {

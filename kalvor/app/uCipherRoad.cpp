@@ -180,6 +180,11 @@ CipherRoad ExplainDecryption(std::string_view key, const TFileMappingStream& sou
         }
         road.blocks.push_back(std::move(stage));
     }
+    const bool wholeLastBlock = size >= headerLength + road.blockCount * n;
+    if (!road.blocks.empty() && wholeLastBlock && road.blocks.back().plainBytes < n) {
+        const BlockStage& last = road.blocks.back();
+        road.paddingIsZero = PaddingIsZero(last.plain, static_cast<std::size_t>(last.plainBytes));
+    }
     return road;
 }
 

@@ -45,6 +45,9 @@ struct CipherRoad {
     std::optional<std::uint64_t> statedLength; // decrypting: the length field, when it was clamped
     std::uint64_t blockCount = 0;
     std::vector<BlockStage> blocks; // the first blocks and the last one, in order
+    // Decrypting a file that holds its last block whole: whether the bytes that pad it decrypted
+    // to zero, as DecryptOutcome checks them; true when there are none.
+    bool paddingIsZero = true;
 };
 
 // Encrypting source under key: the header and the first shownBlocks blocks and the last one. iv is

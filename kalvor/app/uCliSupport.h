@@ -3,6 +3,7 @@
 // What every kalvor-cli command shares: its two kinds of failure, the key as the user gives it,
 // and the words for a file that cannot be opened.
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,6 +29,10 @@ std::string ObtainKey(const std::optional<std::string>& keyFile);
 
 // Why a file could not be mapped, in the user's words.
 std::string WhyNotOpened(const std::string& path);
+
+// The warning of decrypt and explain when the padding of the last block of source did not
+// decrypt to zero bytes (see DecryptOutcome), without the tool's name.
+std::string WrongKeyWarning(const std::string& source, std::size_t paddingBytes);
 
 // The key's bytes as UTF-8 text: each byte's Windows-1252 character.
 std::string KeyAsText(const std::string& key);

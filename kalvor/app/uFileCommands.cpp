@@ -107,7 +107,8 @@ void EncryptBlocks(RunCall runCall, BlockCall blockCall, const std::uint8_t* pla
 
 // Decrypts plainLength bytes from the cipher blocks, of which available bytes are in the file
 // (plainLength <= available): the whole blocks in place, then the last block with its missing
-// cipher bytes taken as zero, of which only the plain bytes up to plainLength are written.
+// cipher bytes taken as zero, of which only the plain bytes up to plainLength are written; the
+// rest of it, the padding, is left in last.second.
 void DecryptBlocks(RunCall runCall, BlockCall blockCall, const std::uint8_t* cipher,
                    std::uint64_t available, std::uint64_t plainLength, std::size_t n,
                    LastBlocks& last, OutputFile& output) {
@@ -178,6 +179,11 @@ std::optional<std::string> KeyBytesFromText(std::u16string_view text) {
 std::vector<std::uint8_t> FirstInitialVector(std::size_t length) {
     std::mt19937 fresh;
     return DrawInitialVector(fresh, length);
+}
+
+bool PaddingIsZero(std::span<const std::uint8_t> plainBlock, std::size_t plainBytes) {
+    return std::all_of(plainBlock.begin() + static_cast<std::ptrdiff_t>(plainBytes),
+                       plainBlock.end(), [](std::uint8_t byte) { return byte == 0; });
 }
 
 bool LooksEncrypted(std::span<const std::uint8_t> source) {
@@ -309,6 +315,11 @@ DecryptOutcome DecryptFile(std::string_view key, const TFileMappingStream& sourc
     }
     output.Commit();
     outcome.Restored = plainLength;
+    const auto lastPlainBytes = static_cast<std::size_t>(plainLength % n);
+    if (outcome.Whole && lastPlainBytes > 0) {
+        outcome.PaddingBytes = n - lastPlainBytes;
+        outcome.PaddingIsZero = PaddingIsZero(last.second, lastPlainBytes);
+    }
     return outcome;
 } catch (const kt::OutputFileError& error) {
     ThrowOutputError(error);

@@ -79,12 +79,23 @@ void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream
 // What a decryption restored against what the header announced. A file cut short ends inside its
 // header (initial vector included) or holds fewer cipher bytes than the announced plain length
 // needs; then the bytes restored may be fewer than announced, and the last of them wrong.
+//
+// The zero bytes that pad the last plain block are the only check of the key the format allows:
+// the right key gives them back as zeros, a wrong one almost never does. A plain length that is a
+// multiple of the key's length leaves no padding, and then nothing tells a wrong key.
 struct DecryptOutcome {
     std::uint64_t Announced = 0; // the header's plain length; 0 when the file ends before it
     std::uint64_t Restored = 0;  // the bytes written
     bool Whole = true;           // the file holds the whole header and every cipher block
+    // Whole files only: how many bytes padded the last block, and whether all of them decrypted
+    // to zero (true when there were none).
+    std::size_t PaddingBytes = 0;
+    bool PaddingIsZero = true;
     bool Complete() const { return Whole; }
 };
+
+// Whether the bytes of a decrypted last block past its plainBytes bytes are all zero.
+bool PaddingIsZero(std::span<const std::uint8_t> plainBlock, std::size_t plainBytes);
 
 // Decrypts the open source (mode from its byte 3) into outputPath; a plain length larger than the
 // blocks that follow is cut down to them.

@@ -199,8 +199,8 @@ TEST(KalvorCli, ReportsErrorsInOneLineWithItsExitStatus) {
          1,
          "larger than 1 MiB"},
     };
-    std::vector<std::string> names = {"empty",     "good.key",  "hard.key", "huge.key",
-                                      "noext",     "plain.txt", "short.key"};
+    std::vector<std::string> names = {"empty", "good.key",  "hard.key", "huge.key",
+                                      "noext", "plain.txt", "short.key"};
 #ifndef _WIN32
     std::filesystem::create_symlink(folder / "good.key", folder / "soft.key");
     names.push_back("soft.key");
@@ -276,6 +276,61 @@ TEST(KalvorCli, DecryptOfAFileCutShortSaysSoWithStatusThree) {
         RunCli(folder, {"decrypt", "-o", folder / "out", folder / "plain.txt.enc"}, key);
     EXPECT_EQ(wholeRun.status, 0) << wholeRun.err;
     EXPECT_EQ(ReadBytes(folder / "out"), plain);
+}
+
+// The zero bytes that pad the last block are the one check of a key: a wrong key of the same
+// length gives a warning and status 0; one of another length a warning, or status 3 with both
+// causes named when its blocks do not fit the file; a plain length that is a multiple of the key
+// leaves nothing to check. explain of the encrypted file warns as decrypt does.
+TEST(KalvorCli, DecryptWarnsWhenThePaddingIsNotZero) {
+    TempFolder folder;
+    std::mt19937 random(5);
+    const std::string warning = "bytes that pad the last block";
+    const std::string bothCauses = "either the file was cut short or the key is not as long";
+    const struct {
+        const char* mode;
+        std::size_t plainLength;
+        const char* key;
+        int status;
+        const char* told; // in standard error; "" for nothing at all
+    } cases[] = {
+        {"ecb", 1003, "password", 0, ""},
+        {"cbc", 1003, "password", 0, ""},
+        {"ecb", 1003, "passwore", 0, "the 5 bytes that pad the last block"},
+        {"cbc", 1003, "passwore", 0, "the 5 bytes that pad the last block"},
+        {"ecb", 1003, "password-longer", 0, "the 2 bytes that pad the last block"},
+        {"ecb", 1003, "password1", 0, "the 5 bytes that pad the last block"},
+        {"cbc", 1003, "password1", 3, "either the file was cut short or the key is not as long"},
+        {"ecb", 1000, "passwore", 0, ""}, // no padding: a wrong key goes unnoticed
+    };
+    for (const auto& c : cases) {
+        const std::string trace =
+            std::string(c.mode) + " " + std::to_string(c.plainLength) + " " + c.key;
+        WriteBytes(folder / "plain", RandomBytes(random, c.plainLength));
+        ASSERT_EQ(
+            RunCli(folder,
+                   {"encrypt", "--mode", c.mode, "-o", folder / "plain.enc", folder / "plain"},
+                   {"KALVOR_KEY=password"})
+                .status,
+            0);
+        const std::vector<std::string> key = {std::string("KALVOR_KEY=") + c.key};
+        const Outcome run =
+            RunCli(folder, {"decrypt", "-o", folder / "out", folder / "plain.enc"}, key);
+        EXPECT_EQ(run.status, c.status) << trace << run.err;
+        const Outcome explained = RunCli(folder, {"explain", folder / "plain.enc"}, key);
+        EXPECT_EQ(explained.status, 0) << trace << explained.err;
+        if (*c.told == '\0') {
+            EXPECT_EQ(run.err, "") << trace;
+            EXPECT_EQ(explained.err, "") << trace;
+            continue;
+        }
+        EXPECT_NE(run.err.find(c.told), std::string::npos) << trace << run.err;
+        const bool warned = c.status == 0;
+        EXPECT_EQ(run.err.find("the key is probably wrong") != std::string::npos, warned) << trace;
+        EXPECT_EQ(explained.err.find(warning) != std::string::npos, warned)
+            << trace << explained.err;
+        EXPECT_EQ(run.err.find(bothCauses) != std::string::npos, !warned) << trace;
+    }
 }
 
 #ifndef _WIN32
