@@ -58,8 +58,9 @@ qt=$(bash "$top/scripts/build-windows-gui.sh" kalvor tavlo \
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 export WINEPATH="$qt/bin;$runtime;/usr/x86_64-w64-mingw32/lib"
 # Skipped by name, for wine rather than the program: Qt's offscreen platform finds no fonts under
-# wine, so a caption's width cannot be measured there.
-wine_skips='^MainForm\.ToolButtonCaptionsFitTheirButtons$'
-echo "test-windows.sh: skipped under wine: MainForm.ToolButtonCaptionsFitTheirButtons (no fonts)"
+# wine, so the width of a text cannot be measured there.
+wine_skips='^(MainForm\.ToolButtonCaptionsFitTheirButtons|TavloPages\.ShowEveryCharacterOfAFullRow)$'
+echo "test-windows.sh: skipped under wine, which has no fonts there:" \
+  "MainForm.ToolButtonCaptionsFitTheirButtons, TavloPages.ShowEveryCharacterOfAFullRow"
 ctest --test-dir "$top/build-windows-gui" -L window -E "$wine_skips" --output-on-failure \
   -j "$jobs" --timeout 600
