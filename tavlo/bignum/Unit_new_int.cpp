@@ -479,8 +479,8 @@ bool PassesTrialDivision(const DigitString& n) {
 bool PassesLehmannTest(const DigitString& n) {
     const DigitString h = BigDiv(BigSub(n, "1"), "2");
     for (int iteration = 0; iteration < 5; ++iteration) {
-        // Bases 0 and 1 are drawn again, from the next clock reading: 1 would accept every
-        // candidate, and a draw within the same millisecond would repeat.
+        // Bases 0 and 1 are drawn again, under the clock from its next reading: 1 would accept
+        // every candidate, and a draw within the same millisecond would repeat.
         DigitString a = RandomDigits(1);
         while (a == "0" || a == "1") {
             AwaitNextClockReading();
