@@ -6,8 +6,9 @@
 #include <string>
 
 #ifdef _WIN32
-#include <bcrypt.h>
 #include <windows.h>
+// bcrypt.h needs the types of windows.h.
+#include <bcrypt.h>
 #elif defined(__linux__)
 #include <sys/random.h>
 #else
