@@ -87,6 +87,12 @@ public:
         return *this;
     }
 
+    // The members of other after these, in their order.
+    JsonObject& AddMembers(const JsonObject& other) {
+        members_.insert(members_.end(), other.members_.begin(), other.members_.end());
+        return *this;
+    }
+
     std::string Text() const { return JsonJoined('{', members_, '}'); }
 
 private:

@@ -42,10 +42,14 @@ status_is() { # EXPECTED WHAT COMMAND...
 head -c 100003 /dev/urandom >plain
 cp plain 'файл.txt'
 export KALVOR_KEY='Schlüssel€ 2'
+# Every chaining encryption draws a new IV, so both builds are given the same one (the key is 12
+# bytes long).
+iv=(--iv 00112233445566778899AABB)
 for mode in ecb cbc; do
-  # Each run is fresh, so both draw their chaining IV first from the never-seeded generator.
-  lin_kalvor encrypt --mode $mode -o "linux-$mode.enc" plain
-  win_kalvor encrypt --mode $mode -o "вывод-$mode.enc" 'файл.txt'
+  given=()
+  [ $mode = cbc ] && given=("${iv[@]}")
+  lin_kalvor encrypt --mode $mode "${given[@]}" -o "linux-$mode.enc" plain
+  win_kalvor encrypt --mode $mode "${given[@]}" -o "вывод-$mode.enc" 'файл.txt'
   same "linux-$mode.enc" "вывод-$mode.enc" "$mode encryption of the two builds"
   win_kalvor decrypt -o "from-linux-$mode" "linux-$mode.enc"
   lin_kalvor decrypt -o "from-windows-$mode" "вывод-$mode.enc"

@@ -28,9 +28,9 @@ using kalvor::cli::UsageError;
 using kalvor::cli::WhyNotOpened;
 
 constexpr const char* Usage = R"(Usage:
-  kalvor-cli encrypt [--mode ecb|cbc] [--key-file FILE] [-o OUTPUT] SOURCE
+  kalvor-cli encrypt [--mode ecb|cbc] [--iv HEX] [--key-file FILE] [-o OUTPUT] SOURCE
   kalvor-cli decrypt [--key-file FILE] [-o OUTPUT] SOURCE
-  kalvor-cli explain [--mode ecb|cbc] [--key-file FILE] [--blocks N] [--json] SOURCE
+  kalvor-cli explain [--mode ecb|cbc] [--iv HEX] [--key-file FILE] [--blocks N] [--json] SOURCE
   kalvor-cli recover-key --known PLAIN --encrypted FILE.enc [--json]
   kalvor-cli picture [--width W] [--skip N] FILE -o OUT.png
   kalvor-cli --help
@@ -39,6 +39,9 @@ constexpr const char* Usage = R"(Usage:
 Encrypts SOURCE into an encrypted file that begins with "ENC", or decrypts such a file back.
 
   --mode ecb|cbc   Electronic Code Book (the default) or Cipher Block Chaining
+  --iv HEX         chaining mode: the initial vector, as many bytes as the key has characters
+                   (two hexadecimal digits a byte), for worksheets and tests; by default every
+                   encryption draws a new one from the system's secure random source
   --key-file FILE  take the key from the first line of FILE
   -o OUTPUT        the output file; by default SOURCE followed by ".enc" when encrypting,
                    and SOURCE without its last extension when decrypting
@@ -74,6 +77,7 @@ struct Command {
     kalvor::CipherMode mode = kalvor::CipherMode::ElectronicCodeBook;
     std::optional<std::string> keyFile;
     std::optional<std::string> output;
+    std::vector<std::uint8_t> initialVector; // empty: drawn afresh
     std::string source;
 };
 
@@ -81,8 +85,8 @@ struct Command {
 std::string WithoutValue(const std::vector<std::string>& arguments) {
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        const bool takesValue =
-            name == "--mode" || name == "--key-file" || name == "-o" || name == "--output";
+        const bool takesValue = name == "--mode" || name == "--iv" || name == "--key-file" ||
+                                name == "-o" || name == "--output";
         if (takesValue && (i + 1 == arguments.size() || arguments[i + 1].starts_with("-"))) {
             return name;
         }
@@ -111,9 +115,12 @@ Command ParseArguments(const std::vector<std::string>& arguments) {
     app.set_help_flag();
     app.allow_extras();
     std::optional<std::string> mode;
+    std::optional<std::string> initialVector;
     std::vector<std::string> operands;
     if (command.encrypt) {
         app.add_option("--mode", mode)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        app.add_option("--iv", initialVector)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
     app.add_option("--key-file", command.keyFile)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -143,6 +150,9 @@ Command ParseArguments(const std::vector<std::string>& arguments) {
         command.mode = kalvor::CipherMode::CipherBlockChaining;
     } else if (mode) {
         throw UsageError("unknown mode " + Quoted(*mode) + " (the modes are ecb and cbc)");
+    }
+    if (initialVector) {
+        command.initialVector = kalvor::cli::ParseInitialVector(*initialVector, command.mode);
     }
     if (operands.size() != 1) {
         throw UsageError(operands.empty() ? "no SOURCE file given" : "more than one SOURCE given");
@@ -183,9 +193,10 @@ int Run(const Command& command) {
     }
 
     const std::string key = ObtainKey(command.keyFile);
+    kalvor::cli::RequireInitialVectorFits(command.initialVector, key);
     try {
         if (command.encrypt) {
-            kalvor::EncryptFile(key, command.mode, source, output);
+            kalvor::EncryptFile(key, command.mode, source, output, command.initialVector);
             return Succeeded;
         }
         const kalvor::DecryptOutcome outcome = kalvor::DecryptFile(key, source, output);
@@ -219,6 +230,10 @@ int main(int argc, char** argv) {
     if (!arguments.empty() && kalvor::cli::IsRoadCommand(arguments[0])) {
         try {
             return kalvor::cli::RunRoadCommand(arguments);
+        } catch (const UsageError& error) {
+            std::cerr << "kalvor-cli: " << error.what() << "\nTry 'kalvor-cli " << arguments[0]
+                      << " --help'.\n";
+            return BadUsage;
         } catch (const std::exception& error) {
             std::cerr << "kalvor-cli: " << error.what() << '\n';
             return Failed;

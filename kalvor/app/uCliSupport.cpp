@@ -141,6 +141,47 @@ std::string ObtainKey(const std::optional<std::string>& keyFile) {
 }
 
 // Why a file could not be mapped, in the user's words.
+std::vector<std::uint8_t> ParseInitialVector(const std::string& hex, CipherMode mode) {
+    if (mode != CipherMode::CipherBlockChaining) {
+        throw UsageError("--iv is for chaining mode only: give --mode cbc");
+    }
+    const auto value = [](char digit) -> int {
+        if (digit >= '0' && digit <= '9') {
+            return digit - '0';
+        }
+        if (digit >= 'A' && digit <= 'F') {
+            return digit - 'A' + 10;
+        }
+        if (digit >= 'a' && digit <= 'f') {
+            return digit - 'a' + 10;
+        }
+        return -1;
+    };
+    std::vector<std::uint8_t> iv;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        const int high = value(hex[i]);
+        const int low = value(hex[i + 1]);
+        if (high < 0 || low < 0) {
+            break;
+        }
+        iv.push_back(static_cast<std::uint8_t>(high << 4 | low));
+    }
+    if (hex.empty() || iv.size() * 2 != hex.size()) {
+        throw UsageError("--iv takes the initial vector as hexadecimal digits, two a byte (such as "
+                         "00112233AABBCCDD), not " +
+                         Quoted(hex));
+    }
+    return iv;
+}
+
+void RequireInitialVectorFits(const std::vector<std::uint8_t>& iv, const std::string& key) {
+    if (!iv.empty() && iv.size() != key.size()) {
+        throw UsageError("--iv gives " + std::to_string(iv.size()) + " bytes, but the key has " +
+                         std::to_string(key.size()) +
+                         " characters: the initial vector is one block, as long as the key");
+    }
+}
+
 std::string WhyNotOpened(const std::string& text) {
     const std::filesystem::path path = kt::NativePath(text);
     std::error_code error;

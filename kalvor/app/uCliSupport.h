@@ -3,10 +3,14 @@
 // What every kalvor-cli command shares: its two kinds of failure, the key as the user gives it,
 // and the words for a file that cannot be opened.
 
+#include "uFileCommands.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kalvor::cli {
 
@@ -26,6 +30,12 @@ std::string Quoted(const std::string& text);
 // terminal without echo; Failure when it is not valid text, has a character without a
 // Windows-1252 code, or is shorter than the minimum.
 std::string ObtainKey(const std::optional<std::string>& keyFile);
+
+// The bytes of --iv HEX (two hexadecimal digits a byte, either case), checked before the key is
+// asked for: UsageError unless the mode is chaining and the text is whole bytes of hexadecimal.
+std::vector<std::uint8_t> ParseInitialVector(const std::string& hex, CipherMode mode);
+// UsageError unless a given IV is exactly as long as the key: it is one block.
+void RequireInitialVectorFits(const std::vector<std::uint8_t>& iv, const std::string& key);
 
 // Why a file could not be mapped, in the user's words.
 std::string WhyNotOpened(const std::string& path);

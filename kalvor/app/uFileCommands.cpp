@@ -4,13 +4,13 @@
 #include "uECB.h"
 #include "uOutputFile.h"
 #include "uSourceGuard.h"
+#include "uSystemRandom.h"
 #include "uWindows1252.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <random>
 #include <vector>
 
 namespace kalvor {
@@ -37,23 +37,6 @@ using kt::OutputFile;
         throw OutputCreateError(error.Cause);
     }
     throw FileIoError(error.what());
-}
-
-// The program's one pseudo-random generator for initial vectors. It is never seeded, so every run
-// draws the same sequence. Each byte is the top 8 bits of one 32-bit draw: uniform over 0..255,
-// since 256 divides 2^32, and the same on every platform (unlike the standard distributions,
-// whose algorithms differ between libraries).
-std::mt19937& IvGenerator() {
-    static std::mt19937 generator;
-    return generator;
-}
-
-std::vector<std::uint8_t> DrawInitialVector(std::mt19937& generator, std::size_t length) {
-    std::vector<std::uint8_t> iv(length);
-    for (auto& byte : iv) {
-        byte = static_cast<std::uint8_t>(generator() >> 24);
-    }
-    return iv;
 }
 
 std::uint32_t LoadLe32(const std::uint8_t* bytes) {
@@ -176,9 +159,10 @@ std::optional<std::string> KeyBytesFromText(std::u16string_view text) {
     return bytes;
 }
 
-std::vector<std::uint8_t> FirstInitialVector(std::size_t length) {
-    std::mt19937 fresh;
-    return DrawInitialVector(fresh, length);
+std::vector<std::uint8_t> NewInitialVector(std::size_t length) {
+    std::vector<std::uint8_t> iv(length);
+    kt::SystemRandomBytes(iv);
+    return iv;
 }
 
 bool PaddingIsZero(std::span<const std::uint8_t> plainBlock, std::size_t plainBytes) {
@@ -221,8 +205,12 @@ std::optional<std::string> DefaultDecryptOutput(const std::string& sourcePath) {
 // The plain blocks are read in place from the mapping and encrypted straight into the output
 // buffer; only the last, partial block is copied to be padded with zero bytes.
 void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream& source,
-                 const std::string& outputPath) try {
+                 const std::string& outputPath, std::span<const std::uint8_t> initialVector) try {
     RequireOpenSourceAndKey(key, source);
+    if (mode == CipherMode::CipherBlockChaining && !initialVector.empty() &&
+        initialVector.size() != key.size()) {
+        throw std::invalid_argument("the initial vector must be as long as the key");
+    }
     const std::uint64_t plainLength = source.Size();
     if (plainLength > MaxPlainLength) {
         throw SourceTooLargeError(plainLength);
@@ -248,7 +236,9 @@ void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream
                           output);
         });
     } else {
-        const std::vector<std::uint8_t> iv = DrawInitialVector(IvGenerator(), n);
+        const std::vector<std::uint8_t> iv =
+            initialVector.empty() ? NewInitialVector(n)
+                                  : std::vector(initialVector.begin(), initialVector.end());
         output.Write(iv);
         CBCInit(key, iv);
         const ModeRun run(CBCDone);

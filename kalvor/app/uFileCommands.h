@@ -54,8 +54,10 @@ constexpr std::size_t MinimumKeyLength = 8;
 // Characters without such a code yield std::nullopt.
 std::optional<std::string> KeyBytesFromText(std::u16string_view text);
 
-// The IV that the first chaining encryption of a fresh run draws from the never-seeded generator.
-std::vector<std::uint8_t> FirstInitialVector(std::size_t length);
+// A fresh initial vector from the system's secure random source: every chaining encryption draws
+// a new one, so the same file under the same key never gives the same cipher bytes twice, and a
+// watcher cannot tell that two encrypted files hold the same plain text.
+std::vector<std::uint8_t> NewInitialVector(std::size_t length);
 
 // "ENC" and a mode byte of 0 or 1 at the front: the rule that enables Decrypt.
 bool LooksEncrypted(std::span<const std::uint8_t> source);
@@ -72,9 +74,10 @@ std::optional<std::string> ProposedDecryptName(const std::string& sourcePath);
 std::optional<std::string> DefaultDecryptOutput(const std::string& sourcePath);
 
 // Encrypts the open source into outputPath under key (at least one byte; its length is the block
-// length). Chaining IVs come from the one never-seeded generator of the process.
+// length). In chaining mode the IV is initialVector, which must then be as long as the key, or a
+// NewInitialVector when it is empty; a given one keeps worksheets and tests reproducible.
 void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream& source,
-                 const std::string& outputPath);
+                 const std::string& outputPath, std::span<const std::uint8_t> initialVector = {});
 
 // What a decryption restored against what the header announced. A file cut short ends inside its
 // header (initial vector included) or holds fewer cipher bytes than the announced plain length

@@ -6,9 +6,11 @@
 #include "uModPow.h"
 #include "uProducts.h"
 #include "uRadixConversion.h"
+#include "uSystemRandom.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -335,6 +337,11 @@ static_assert(SmallPrimeValues.size() == std::tuple_size_v<decltype(SmallPrimes)
 
 namespace {
 
+std::atomic<RandomSource>& ChosenSource() {
+    static std::atomic<RandomSource> source{RandomSource::System};
+    return source;
+}
+
 ClockMilliseconds& RandomClock() {
     static ClockMilliseconds clock;
     return clock;
@@ -373,14 +380,41 @@ private:
     std::uint64_t state_;
 };
 
+// Fills digits with the decimal text of uniform draws from 0 to 9999, each without leading
+// zeros, cutting the last draw's text where digits end.
+template <class Draws>
+void FillDigits(Draws& draws, std::span<char> digits) {
+    std::size_t filled = 0;
+    while (filled < digits.size()) {
+        std::uint32_t value = draws.Below(10000);
+        char reversed[4];
+        std::size_t length = 0;
+        do {
+            reversed[length++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (length > 0 && filled < digits.size()) {
+            digits[filled++] = reversed[--length];
+        }
+    }
+}
+
 } // namespace
+
+void SetRandomSource(RandomSource source) {
+    ChosenSource().store(source);
+}
+
+RandomSource CurrentRandomSource() {
+    return ChosenSource().load();
+}
 
 void SetRandomClock(ClockMilliseconds clock) {
     RandomClock() = std::move(clock);
 }
 
 void AwaitNextClockReading() {
-    if (RandomClock()) {
+    if (CurrentRandomSource() == RandomSource::System || RandomClock()) {
         return;
     }
     using namespace std::chrono;
@@ -397,13 +431,35 @@ void AwaitNextClockReading() {
     }
 }
 
+void ClockDigitsInto(std::uint32_t reading, std::span<char> digits) {
+    SplitMix64 generator(reading);
+    FillDigits(generator, digits);
+}
+
+DigitString ClockDigits(std::uint32_t reading, int n) {
+    std::string digits(static_cast<std::size_t>(std::max(n, 0)), '0');
+    ClockDigitsInto(reading, digits);
+    return digits;
+}
+
 DigitString RandomDigits(int n) {
-    const ClockMilliseconds& clock = RandomClock();
-    SplitMix64 generator(clock ? clock() : MillisecondsSinceMidnightUtc());
-    std::string digits;
-    while (digits.size() < static_cast<std::size_t>(std::max(n, 0)))
-        digits += std::to_string(generator.Below(10000));
-    digits.resize(static_cast<std::size_t>(std::max(n, 0)));
+    if (CurrentRandomSource() == RandomSource::Clock) {
+        const ClockMilliseconds& clock = RandomClock();
+        return ClockDigits(clock ? clock() : MillisecondsSinceMidnightUtc(), n);
+    }
+    kt::SystemRandomDraws draws;
+    std::string digits(static_cast<std::size_t>(std::max(n, 0)), '0');
+    FillDigits(draws, digits);
+    return digits;
+}
+
+DigitString FreshRandomDigits(int n, DigitString& previous) {
+    DigitString digits = RandomDigits(n);
+    while (CurrentRandomSource() == RandomSource::Clock && digits == previous) {
+        AwaitNextClockReading();
+        digits = RandomDigits(n);
+    }
+    previous = digits;
     return digits;
 }
 
@@ -423,8 +479,8 @@ bool PassesTrialDivision(const DigitString& n) {
 bool PassesLehmannTest(const DigitString& n) {
     const DigitString h = BigDiv(BigSub(n, "1"), "2");
     for (int iteration = 0; iteration < 5; ++iteration) {
-        // Bases 0 and 1 are drawn again, from the next clock reading: 1 would accept every
-        // candidate, and a draw within the same millisecond would repeat.
+        // Bases 0 and 1 are drawn again, under the clock from its next reading: 1 would accept
+        // every candidate, and a draw within the same millisecond would repeat.
         DigitString a = RandomDigits(1);
         while (a == "0" || a == "1") {
             AwaitNextClockReading();

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -110,18 +111,38 @@ std::string CodeDigitsToText(std::string_view d);
 // The 54 primes from 2 to 251, ascending.
 extern const std::array<DigitString, 54> SmallPrimes;
 
-// The clock that seeds the generator: milliseconds since midnight UTC. Tests replace it.
+// Where RandomDigits draws from. System, the default: the operating system's secure random
+// source, so that nobody can recompute a key from the moment it was made. Clock: a generator
+// seeded anew at every call with the milliseconds since midnight UTC. A day has about 86 million
+// such readings, few enough to try them all, so every key the clock makes can be recomputed from
+// its public key alone; it stays as a lesson that a learner chooses on purpose. The source is
+// process-wide: set it before drawing, not while other threads draw.
+enum class RandomSource { System, Clock };
+void SetRandomSource(RandomSource source);
+RandomSource CurrentRandomSource();
+
+// The clock of the clock source: milliseconds since midnight UTC. Tests replace it.
 using ClockMilliseconds = std::function<std::uint32_t()>;
 void SetRandomClock(ClockMilliseconds clock); // an empty function restores the real clock
 
-// Waits until the next RandomDigits call seeds from a new clock reading: sleeps into the real
-// clock's next millisecond, and returns at once under a test clock, whose readings move as the
-// test says.
+// Under the clock source, waits until the next RandomDigits call seeds from a new clock reading:
+// sleeps into the real clock's next millisecond, and returns at once under a test clock, whose
+// readings move as the test says. Returns at once under the system source.
 void AwaitNextClockReading();
-// n digit characters ("" for n <= 0). Every call seeds the generator (SplitMix64, the same
-// sequence on every platform) with the clock reading and appends the decimal text of uniform draws
-// from 0 to 9999, so calls within one clock reading return the same digits.
+// n digit characters ("" for n <= 0), the decimal text of uniform draws from 0 to 9999 appended
+// until there are n. Under the clock source every call seeds the generator (SplitMix64, the same
+// sequence on every platform) with the clock reading, so calls within one reading return the same
+// digits: ClockDigits of that reading.
 DigitString RandomDigits(int n);
+// What RandomDigits(n) returns under the clock source while the clock shows reading; safe to call
+// from several threads at once.
+DigitString ClockDigits(std::uint32_t reading, int n);
+// The same into digits, whose length is n: no allocation, for loops that replay many readings.
+void ClockDigitsInto(std::uint32_t reading, std::span<char> digits);
+// RandomDigits(n), drawn again while it equals previous under the clock source (a draw within the
+// same clock reading repeats the last one, which is no new candidate), each time from the next
+// reading; previous becomes the draw. Under the system source a draw is never repeated on purpose.
+DigitString FreshRandomDigits(int n, DigitString& previous);
 // False when one of SmallPrimes divides n (so also for the small primes themselves and for 0).
 bool PassesTrialDivision(const DigitString& n);
 // Lehmann's test: five iterations, each with a base drawn by RandomDigits(1) from 2 to 9 (0 and 1

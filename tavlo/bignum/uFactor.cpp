@@ -391,4 +391,19 @@ std::optional<Factorisation> Factor(const DigitString& n, const FactorWatch& wat
     return result;
 }
 
+DigitString IntegerSqrt(const DigitString& n) {
+    if (n == "0") {
+        return "0";
+    }
+    // 10^ceil(len / 2) is above the root of any number of len digits.
+    DigitString x = "1" + std::string((n.size() + 1) / 2, '0');
+    for (;;) {
+        const DigitString next = BigDiv(BigAdd(x, BigDiv(n, x)), "2");
+        if (BigCompare(next, x) >= 0) {
+            return x;
+        }
+        x = next;
+    }
+}
+
 } // namespace tavlo

@@ -24,6 +24,10 @@ using FactorWatch = std::function<bool(std::uint64_t steps)>;
 // DigitString.
 bool IsPrimeMillerRabin(const DigitString& n);
 
+// The floor of the square root of n (canonical, non-negative), by Newton's iteration from above:
+// x -> (x + n / x) / 2 falls while x is above the root and stops at its floor.
+DigitString IntegerSqrt(const DigitString& n);
+
 struct Factorisation {
     std::vector<DigitString> primes; // ascending, with repetition; their product is n
     bool usedRho = false;            // false: trial division alone found every factor

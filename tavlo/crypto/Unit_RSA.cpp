@@ -230,21 +230,18 @@ RsaPublicKeyParts RsaMakePublicKey(const DigitString& p, const DigitString& q, i
     key.n = BigMul(first, second);
     key.phi = BigMul(BigSub(first, "1"), BigSub(second, "1"));
 
-    // A phi that every exponent of this length shares a factor with would keep the draw below
+    // An exponent that shares a factor with n is a multiple of p or q, and e = p or e = q hands
+    // the private key to anyone who holds the public one; so e must be coprime to phi * n. A
+    // product that every exponent of this length shares a factor with would keep the draw below
     // going for ever; 1 (for one digit) is coprime to everything.
-    if (!HasCoprimeOfDigits(key.phi, digits)) {
+    const DigitString forbidden = BigMul(key.phi, key.n);
+    if (!HasCoprimeOfDigits(forbidden, digits)) {
         throw RsaError(std::string(MsgNoPublicExponent));
     }
     DigitString previous;
     while (true) {
-        DigitString e = RandomDigits(digits);
-        // Calls within one millisecond repeat their draw, which is no new candidate.
-        if (e == previous) {
-            AwaitNextClockReading();
-            continue;
-        }
-        previous = e;
-        if (e.front() != '0' && IsCoprime(e, key.phi)) {
+        DigitString e = FreshRandomDigits(digits, previous);
+        if (e.front() != '0' && IsCoprime(e, forbidden)) {
             key.e = std::move(e);
             return key;
         }
@@ -353,13 +350,7 @@ std::optional<DigitString> GeneratePrime(int digits, const DigitString& otherPri
     DigitString previous;
     std::optional<DigitString> prime;
     while (!prime && !stop.stop_requested()) {
-        DigitString candidate = RandomDigits(digits);
-        // Calls within one millisecond repeat their draw, which is no new candidate.
-        if (candidate == previous) {
-            AwaitNextClockReading();
-            continue;
-        }
-        previous = candidate;
+        DigitString candidate = FreshRandomDigits(digits, previous);
         ++counted.candidates;
         // A leading zero would give the modulus one significant digit too few for its length,
         // and p = q gives a phi that is not the totient of n.

@@ -40,7 +40,7 @@ inline constexpr std::string_view MsgExponentDigitsTooFew = "Jumlah digit minima
 inline constexpr std::string_view MsgDigitsTooMany = "Jumlah digit paling banyak 1000.";
 inline constexpr std::string_view MsgPrimeTooSmall = "Nilai p dan q harus lebih besar dari 1.";
 inline constexpr std::string_view MsgNoPublicExponent =
-    "Tidak ada kunci publik dengan jumlah digit ini yang relatif prima terhadap phi.";
+    "Tidak ada kunci publik dengan jumlah digit ini yang relatif prima terhadap phi dan n.";
 inline constexpr std::string_view MsgNoPrivateExponent =
     "Kunci publik harus lebih besar dari 0 dan relatif prima terhadap phi.";
 inline constexpr std::string_view MsgNegativeKey = "Kunci dan nilai n tidak boleh negatif.";
@@ -79,7 +79,7 @@ public:
 struct RsaPublicKeyParts {
     DigitString n;   // p * q
     DigitString phi; // (p - 1) * (q - 1), kept by the caller for RsaMakePrivateKey
-    DigitString e;   // random, exactly `digits` digits, the first not "0", coprime to phi
+    DigitString e;   // random, exactly `digits` digits, the first not "0", coprime to phi and n
 };
 
 // p and q are taken as given (no primality test) but must be at least 2; digits from 1 to

@@ -116,11 +116,5 @@ TEST(CipherRoad, ClampsTheLengthOfAFileCutShort) {
     EXPECT_EQ(Slice(road.blocks[1].plain, 0, 4), Bytes(4, 'x'));
 }
 
-TEST(CipherRoad, FirstInitialVectorIsWhatAFreshRunDraws) {
-    // The generator's first draws are fixed; a change would make explain disagree with encrypt.
-    EXPECT_EQ(FirstInitialVector(8), FirstInitialVector(8));
-    EXPECT_EQ(Slice(FirstInitialVector(10), 0, 8), FirstInitialVector(8));
-}
-
 } // namespace
 } // namespace kalvor

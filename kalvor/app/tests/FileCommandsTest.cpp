@@ -157,17 +157,23 @@ TEST(EncryptFile, RoundTripsALargeFileThroughSeveralBuffers) {
     }
 }
 
-// The IVs come from one generator that is never seeded: top bytes of the standard Mersenne
-// twister's draws from its default seed, continuing from one encryption to the next.
-TEST(EncryptFile, DrawsSuccessiveIvsFromTheNeverSeededGenerator) {
+// Every chaining encryption draws a new IV, so the same plain text under the same key gives other
+// cipher bytes each time; a given IV is written as it is, and must be one block long.
+TEST(EncryptFile, DrawsANewIvEachTimeUnlessOneIsGiven) {
     TempFolder folder;
     const Bytes first = IvOf(Encrypt(folder, Bytes(20, 1), "first-key", Cbc), 9);
-    const Bytes second = IvOf(Encrypt(folder, Bytes(20, 1), "second-key!", Cbc), 11);
-    std::mt19937 oracle;
-    Bytes sequence = RandomBytes(oracle, 4096);
-    const auto at = std::search(sequence.begin(), sequence.end(), first.begin(), first.end());
-    ASSERT_NE(at, sequence.end());
-    EXPECT_EQ(Bytes(at + 9, at + 20), second);
+    const Bytes second = IvOf(Encrypt(folder, Bytes(20, 1), "first-key", Cbc), 9);
+    EXPECT_NE(first, second);
+
+    WriteBytes(folder / "plain", Bytes(20, 1));
+    TFileMappingStream source;
+    ASSERT_TRUE(source.Open(folder / "plain"));
+    const Bytes given = {9, 8, 7, 6, 5, 4, 3, 2, 1};
+    EncryptFile("first-key", Cbc, source, folder / "given.enc", given);
+    EXPECT_EQ(IvOf(ReadBytes(folder / "given.enc"), 9), given);
+    EXPECT_THROW(EncryptFile("first-key", Cbc, source, folder / "short.enc", Bytes(8, 0)),
+                 std::invalid_argument);
+    EXPECT_FALSE(std::filesystem::exists(folder / "short.enc"));
 }
 
 TEST(DecryptFile, ClampsTheLengthToWhatTheFileHolds) {

@@ -63,24 +63,73 @@ TEST(KalvorCli, EncryptsAndDecryptsUnderTheDefaultNames) {
     }
 }
 
-// Each run of the tool starts the generator afresh, so its first chaining encryption always has
-// the IV made of the first draws of the never-seeded generator.
-TEST(KalvorCli, FirstChainingIvIsTheSameInEveryRun) {
+// Every chaining encryption draws a new IV from the system's source, so equal files under one key
+// give different cipher bytes; --iv gives the same bytes every time, for worksheets and tests.
+TEST(KalvorCli, ChainingIvIsNewInEveryRunUnlessGiven) {
     TempFolder folder;
     WriteBytes(folder / "data", SamplePlain());
-    std::mt19937 oracle;
-    Bytes expected(10);
-    for (auto& byte : expected) {
-        byte = static_cast<std::uint8_t>(oracle() >> 24);
+    const auto encrypt = [&](const char* output, std::vector<std::string> extra) {
+        std::vector<std::string> arguments = {"encrypt", "--mode=cbc"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        for (const std::string& argument : {std::string("-o"), folder / output, folder / "data"}) {
+            arguments.push_back(argument);
+        }
+        const Outcome run = RunCli(folder, arguments, {"KALVOR_KEY=0123456789"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        return ReadBytes(folder / output);
+    };
+    const Bytes first = encrypt("one.enc", {});
+    const Bytes second = encrypt("two.enc", {});
+    EXPECT_NE(Bytes(first.begin() + 8, first.begin() + 18),
+              Bytes(second.begin() + 8, second.begin() + 18));
+
+    const Bytes given = encrypt("given.enc", {"--iv", "00112233445566778899"});
+    EXPECT_EQ(Bytes(given.begin() + 8, given.begin() + 18),
+              (Bytes{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99}));
+    EXPECT_EQ(encrypt("again.enc", {"--iv", "00112233445566778899"}), given);
+}
+
+TEST(KalvorCli, RefusesAnIvThatIsNoBlockOfChainingMode) {
+    TempFolder folder;
+    WriteBytes(folder / "data", SamplePlain());
+    struct Case {
+        std::vector<std::string> options;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--iv", "00112233445566778899"}, "--iv is for chaining mode only"},
+        {{"--mode", "cbc", "--iv", "0011223344556677"}, "--iv gives 8 bytes, but the key has 10"},
+        {{"--mode", "cbc", "--iv", "0011223344556677889"}, "two a byte"},
+        {{"--mode", "cbc", "--iv", "00112233445566778g99"}, "two a byte"},
+        {{"--mode", "cbc", "--iv="}, "two a byte"},
+    };
+    for (const Case& row : cases) {
+        std::vector<std::string> arguments = {"encrypt"};
+        arguments.insert(arguments.end(), row.options.begin(), row.options.end());
+        arguments.push_back("-o");
+        arguments.push_back(folder / "out.enc");
+        arguments.push_back(folder / "data");
+        const Outcome run = RunCli(folder, arguments, {"KALVOR_KEY=0123456789"});
+        EXPECT_EQ(run.status, 2) << row.message;
+        EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(folder / "out.enc"));
     }
-    for (const char* output : {"one.enc", "two.enc"}) {
-        const Outcome run =
-            RunCli(folder, {"encrypt", "--mode=cbc", "-o", folder / output, folder / "data"},
-                   {"KALVOR_KEY=0123456789"});
-        ASSERT_EQ(run.status, 0) << run.err;
-        const Bytes file = ReadBytes(folder / output);
-        EXPECT_EQ(Bytes(file.begin() + 8, file.begin() + 18), expected);
-    }
+}
+
+// A chaining file written before the IVs came from the system's source (by the Windows build,
+// whose IVs were the first draws of a never-seeded generator) decrypts as before.
+TEST(KalvorCli, DecryptsAChainingFileOfTheEarlierGenerator) {
+    TempFolder folder;
+    const Bytes written = {0x45, 0x4e, 0x43, 0x01, 0x0d, 0x00, 0x00, 0x00, 0xd0, 0x22,
+                           0xe7, 0xd5, 0x20, 0xf8, 0xe9, 0x38, 0xa1, 0x4e, 0x50, 0xed,
+                           0x73, 0x14, 0xf7, 0xc3, 0xfe, 0xf1, 0xec, 0x0b, 0x19, 0x70,
+                           0xc0, 0x4f, 0x87, 0xed, 0x91, 0x8d, 0xa8, 0x64};
+    WriteBytes(folder / "old.txt.enc", written);
+    const Outcome run =
+        RunCli(folder, {"decrypt", folder / "old.txt.enc"}, {"KALVOR_KEY=0123456789"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string plain = "Hello, world!";
+    EXPECT_EQ(ReadBytes(folder / "old.txt"), Bytes(plain.begin(), plain.end()));
 }
 
 // The key's characters become Windows-1252 bytes exactly as in the windows.
@@ -380,7 +429,8 @@ TEST(KalvorCli, HelpDescribesTheCommands) {
     const Outcome run = RunCli(folder, {"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(
-        run.out.find("kalvor-cli encrypt [--mode ecb|cbc] [--key-file FILE] [-o OUTPUT] SOURCE"),
+        run.out.find(
+            "kalvor-cli encrypt [--mode ecb|cbc] [--iv HEX] [--key-file FILE] [-o OUTPUT] SOURCE"),
         std::string::npos);
     EXPECT_NE(run.out.find("KALVOR_KEY"), std::string::npos);
     EXPECT_EQ(run.err, "");

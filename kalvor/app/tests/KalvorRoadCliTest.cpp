@@ -40,9 +40,9 @@ std::string HexOf(const Bytes& bytes, std::size_t offset, std::size_t length) {
     return text;
 }
 
-// What explain shows in a fresh run is what encrypt writes in a fresh run, IV included; and the
-// road back through the encrypted file ends in the plain bytes.
-TEST(KalvorRoadCli, ExplainShowsWhatEncryptWritesInAFreshRun) {
+// What explain shows is what encrypt writes, given the same IV; and the road back through the
+// encrypted file ends in the plain bytes.
+TEST(KalvorRoadCli, ExplainShowsWhatEncryptWritesWithTheSameIv) {
     TempFolder folder;
     std::mt19937 random(3);
     const Bytes plain = RandomBytes(random, 100);
@@ -50,13 +50,22 @@ TEST(KalvorRoadCli, ExplainShowsWhatEncryptWritesInAFreshRun) {
     WriteBytes(folder / "key", {'S', 'e', 'c', 'r', 'e', 't', '-', '1', '2', '3', '\n'});
     for (const std::string mode : {"ecb", "cbc"}) {
         SCOPED_TRACE(mode);
-        const Outcome explained =
-            RunCli(folder, {"explain", "--json", "--mode", mode, "--key-file", folder / "key",
-                            "--blocks", "1", folder / "plain.bin"});
+        std::vector<std::string> iv;
+        if (mode == "cbc") {
+            iv = {"--iv", "F00DFACE0123456789AB"};
+        }
+        std::vector<std::string> explain = {"explain",    "--json",       "--mode",   mode,
+                                            "--key-file", folder / "key", "--blocks", "1"};
+        explain.insert(explain.end(), iv.begin(), iv.end());
+        explain.push_back(folder / "plain.bin");
+        const Outcome explained = RunCli(folder, explain);
         ASSERT_EQ(explained.status, 0) << explained.err;
-        const Outcome encrypted =
-            RunCli(folder, {"encrypt", "--mode", mode, "--key-file", folder / "key", "-o",
-                            folder / "plain.enc", folder / "plain.bin"});
+        EXPECT_EQ(explained.out.find("\"iv_drawn\":true"), std::string::npos);
+        std::vector<std::string> encrypt = {
+            "encrypt", "--mode", mode, "--key-file", folder / "key", "-o", folder / "plain.enc"};
+        encrypt.insert(encrypt.end(), iv.begin(), iv.end());
+        encrypt.push_back(folder / "plain.bin");
+        const Outcome encrypted = RunCli(folder, encrypt);
         ASSERT_EQ(encrypted.status, 0) << encrypted.err;
         const Bytes file = ReadBytes(folder / "plain.enc");
         const std::size_t header = mode == "cbc" ? 18 : 8;

@@ -1,8 +1,10 @@
 #include "TavloCliFixture.h"
 #include "uDocumentFiles.h"
 
+#include <ctime>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 
 namespace tavlo {
 namespace {
@@ -119,6 +121,52 @@ TEST_F(TavloRoadCliTest, CrackTableHasARowForEachLength) {
     EXPECT_EQ(table.out.find("\"prime_digits\":6,"), std::string::npos);
 }
 
+// Keys built to show them: e = p itself, and two primes so close that Fermat's first step finds
+// them. crack says what broke each, before any factoring.
+TEST_F(TavloRoadCliTest, CrackNamesWhatThePublicKeyGivesAway) {
+    Put("shared.pub", "10000020999973\r\n1000003\r\n");
+    Put("close.pub", "1000036000099\r\n65537\r\n");
+    for (const auto& [name, method, words] :
+         {std::tuple{"shared.pub", "gcd_n_e", "berbagi faktor dengan n"},
+          std::tuple{"close.pub", "fermat", "terlalu berdekatan"}}) {
+        const Outcome json = Run(std::string("crack --json --key ") + name);
+        ASSERT_EQ(json.status, 0) << json.err;
+        EXPECT_EQ(JsonValue(json.out, "method"), method);
+        const Outcome text = Run(std::string("crack --key ") + name);
+        EXPECT_NE(text.out.find(words), std::string::npos) << text.out;
+    }
+}
+
+std::string NowInUtc() {
+    const std::time_t now = std::time(nullptr);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&now));
+    return text;
+}
+
+// The lesson end to end: a key of the clock generator falls to its public key and the time it was
+// made; a key of the system's source is not found, which is its own exit status.
+TEST_F(TavloRoadCliTest, CrackRecoversAClockKeyAndNoOther) {
+    const Outcome made = Run("keygen --digits 9 --random clock --private c.pri --public c.pub");
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_NE(made.err.find("crack --method clock"), std::string::npos) << made.err;
+    const std::string around = " --around " + NowInUtc() + " --minutes 1";
+    const Outcome cracked =
+        Run("crack --method clock --key c.pub --private r.pri --json" + around);
+    ASSERT_EQ(cracked.status, 0) << cracked.err;
+    EXPECT_EQ(JsonValue(cracked.out, "method"), "clock");
+    EXPECT_EQ(Get("r.pri"), Get("c.pri"));
+    Put("doc.txt", "Dokumen");
+    ASSERT_EQ(Run("sign --key r.pri -o doc.dsf doc.txt").status, 0);
+    EXPECT_EQ(Run("verify --key c.pub doc.dsf").status, 0);
+
+    MakeKeys("--digits 9");
+    const Outcome system = Run("crack --method clock --key key.pub" + around);
+    EXPECT_EQ(system.status, 4) << system.err;
+    EXPECT_NE(system.err.find("tidak dibuat oleh pembangkit jam"), std::string::npos)
+        << system.err;
+}
+
 struct BadCase {
     const char* arguments;
     const char* message;
@@ -140,6 +188,14 @@ TEST_F(TavloRoadCliTest, RefusesBadInputInOneLine) {
         {"crack --key prime.pub", "bukan hasil kali dua bilangan prima"},
         {"crack --key hand.pub --private hand.pub", "harus berbeda"},
         {"crack --key hand.pub extra", "argumen tidak dikenal: extra"},
+        {"crack --key hand.pub --method guess", "--method"},
+        {"crack --key hand.pub --around 2026-12-31T10:15:00Z", "hanya untuk --method clock"},
+        {"crack --key hand.pub --method clock --around yesterday", "bukan tanggal dan waktu"},
+        {"crack --key hand.pub --method clock --around 2026-13-01T00:00Z", "ISO 8601"},
+        {"crack --key hand.pub --method clock --around 2026-12-31T10:15Z --minutes 0",
+         "--minutes"},
+        {"crack --key hand.pub --method clock --minutes 5", "--around"},
+        {"keygen --random dice --private a.pri --public a.pub", "sumber acak tidak dikenal"},
     };
     for (const BadCase& row : cases) {
         const Outcome outcome = Run(row.arguments);

@@ -9,10 +9,15 @@
 namespace tavlo {
 namespace {
 
-// Holds the generator's clock at chosen readings and restores the real clock afterwards.
+// Chooses the clock generator, holds its clock at chosen readings, and restores the real clock and
+// the system's source afterwards.
 class PrimalityTest : public testing::Test {
 protected:
-    void TearDown() override { SetRandomClock({}); }
+    void SetUp() override { SetRandomSource(RandomSource::Clock); }
+    void TearDown() override {
+        SetRandomClock({});
+        SetRandomSource(RandomSource::System);
+    }
 
     static void HoldClockAt(std::uint32_t reading) {
         SetRandomClock([reading] { return reading; });
@@ -69,6 +74,9 @@ TEST_F(PrimalityTest, RandomDigitsRepeatsWhileTheClockReadingStays) {
 TEST_F(PrimalityTest, RandomDigitsFollowsOneSequenceOnEveryPlatform) {
     HoldClockAt(0);
     EXPECT_EQ(RandomDigits(24), "753557005679244447472090");
+    EXPECT_EQ(ClockDigits(0, 24), "753557005679244447472090");
+    HoldClockAt(86399999);
+    EXPECT_EQ(RandomDigits(155), ClockDigits(86399999, 155));
 }
 
 TEST_F(PrimalityTest, RandomDigitsUsesEveryDigitAsAFirstCharacter) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -52,6 +53,17 @@ TEST(RsaMakePublicKey, DerivesModulusPhiAndACoprimeExponentOfTheDigitCount) {
         ASSERT_EQ(key.e.size(), 3u);
         EXPECT_NE(key.e.front(), '0');
         EXPECT_TRUE(IsCoprime(key.e, key.phi)) << key.e;
+        EXPECT_TRUE(IsCoprime(key.e, key.n)) << key.e;
+    }
+}
+
+// 101 and 103 as exponents would give the key away; 3-digit draws hit them often enough that
+// twenty runs would show it.
+TEST(RsaMakePublicKey, NeverDrawsAnExponentThatSharesAFactorWithTheModulus) {
+    FakeClock clock(1000);
+    for (int run = 0; run < 200; ++run) {
+        const RsaPublicKeyParts key = RsaMakePublicKey("101", "103", 3);
+        EXPECT_TRUE(IsCoprime(key.e, key.n)) << key.e;
     }
 }
 
@@ -184,17 +196,58 @@ TEST(RsaMakePrivateKey, RefusesAZeroOrNonCoprimeExponent) {
               "'1e3' is not a valid integer value");
 }
 
-TEST(RsaKeys, MakeAWorkingPairFromGeneratedPrimes) {
+// Keys as keygen makes them, from either source: e shares no factor with n, and what d signs e
+// verifies.
+void ExpectSoundKeys(const char* source) {
+    for (const int digits : {3, 5, 9, 20, 40}) {
+        for (int key = 0; key < 4; ++key) {
+            const DigitString p = *GeneratePrime(digits, "");
+            const DigitString q = *GeneratePrime(digits, p);
+            const RsaPublicKeyParts made = RsaMakePublicKey(p, q, digits);
+            const DigitString d = RsaMakePrivateKey(made.phi, made.e);
+            EXPECT_EQ(BigGcd(made.e, made.n), "1") << source << " " << p << " " << q;
+            EXPECT_NE(made.e, p);
+            EXPECT_NE(made.e, q);
+            const DigitString message(64, '7');
+            EXPECT_EQ(RsaDecrypt(made.e, made.n, RsaEncrypt(d, made.n, message)), message)
+                << source << " " << digits;
+        }
+    }
+}
+
+TEST(RsaKeys, MakeSoundPairsFromTheSystemSource) {
+    ASSERT_EQ(CurrentRandomSource(), RandomSource::System);
+    ExpectSoundKeys("system");
+}
+
+TEST(RsaKeys, MakeSoundPairsFromTheClock) {
     FakeClock clock(5000);
-    for (const int digits : {3, 5, 9}) {
+    ExpectSoundKeys("clock");
+}
+
+// The real clock reads the same millisecond for many draws in a row: the exponent drawn right
+// after the last prime candidate was that candidate, q itself, which gave the private key away.
+TEST(RsaKeys, ExponentDrawnInTheMillisecondOfTheLastPrimeIsDrawnAgain) {
+    const ClockSourceChosen clockSource;
+    auto calls = std::make_shared<std::uint32_t>(0);
+    SetRandomClock([calls] { return 7000 + (*calls)++ / 50; });
+    for (const int digits : {3, 9}) {
         const DigitString p = *GeneratePrime(digits, "");
         const DigitString q = *GeneratePrime(digits, p);
-        const RsaPublicKeyParts key = RsaMakePublicKey(p, q, digits);
-        const DigitString d = RsaMakePrivateKey(key.phi, key.e);
-        EXPECT_EQ(BigMod(BigMul(key.e, d), key.phi), "1");
-        const DigitString message = "4242";
-        EXPECT_EQ(BigModPow(BigModPow(message, d, key.n), key.e, key.n), message);
+        const RsaPublicKeyParts made = RsaMakePublicKey(p, q, digits);
+        EXPECT_NE(made.e, q);
+        EXPECT_EQ(BigGcd(made.e, made.n), "1");
     }
+}
+
+TEST(RandomDigits, SystemSourceDrawsFreshDigitsOfTheRequestedLength) {
+    EXPECT_EQ(RandomDigits(0), "");
+    for (int n = 1; n <= 40; ++n) {
+        const DigitString digits = RandomDigits(n);
+        ASSERT_EQ(digits.size(), std::size_t(n));
+        EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << digits;
+    }
+    EXPECT_NE(RandomDigits(40), RandomDigits(40));
 }
 
 TEST(GeneratePrime, GivesAPrimeOfExactlyTheDigitCount) {
@@ -257,6 +310,7 @@ TEST(GeneratePrime, SkipsACandidateWithALeadingZero) {
 }
 
 TEST(GeneratePrime, TakesARepeatedDrawForOneCandidate) {
+    const ClockSourceChosen clockSource;
     auto reading = std::make_shared<std::uint32_t>(900);
     SetRandomClock([reading] { return (*reading)++ / 3; });
     PrimeSearchStats stats;
@@ -267,6 +321,7 @@ TEST(GeneratePrime, TakesARepeatedDrawForOneCandidate) {
 }
 
 TEST(GeneratePrime, StopsWhenAsked) {
+    const ClockSourceChosen clockSource;
     std::stop_source alreadyStopped;
     alreadyStopped.request_stop();
     EXPECT_FALSE(GeneratePrime(20, "", alreadyStopped.get_token()));
