@@ -47,7 +47,7 @@ private:
                         QMessageBox::NoButton, this);
         QPushButton* yes = box.addButton(question_.yes, QMessageBox::YesRole);
         QPushButton* no = box.addButton(question_.no, QMessageBox::NoRole);
-        box.setObjectName(QStringLiteral("ReplaceQuestion"));
+        box.setObjectName(ReplaceQuestionName);
         box.setDefaultButton(no);
         box.setEscapeButton(no);
         box.exec();

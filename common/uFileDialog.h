@@ -15,7 +15,7 @@
 //
 // A save dialog asks before it gives the name of a file that exists (ReplaceQuestion, "No" the
 // default and the answer to Esc); "No" leaves the user in the dialog to choose another name, and
-// nothing has been written. The question is a QMessageBox named "ReplaceQuestion".
+// nothing has been written.
 //
 // The folder a dialog starts in: InitialDir when a file can be created there, else the folder of
 // the file last chosen in any dialog of this run, else the user's documents folder. A program
@@ -44,6 +44,9 @@ struct TReplaceQuestion {
     QString yes;
     QString no;
 };
+
+// The objectName of the question, a QMessageBox.
+inline const QString ReplaceQuestionName = QStringLiteral("ReplaceQuestion");
 
 // Qt's own words for it.
 inline const TReplaceQuestion EnglishReplaceQuestion{

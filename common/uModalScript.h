@@ -8,6 +8,11 @@
 // modal widget, then the step fills and closes it. Steps queued before the click run in order;
 // Done() tells whether every window appeared. WhenModal is the one-step form that waits for
 // whatever window turns modal next. Header-only: programs that do not use it carry none of it.
+//
+// A save dialog's question before it replaces a file (ReplaceQuestionName) is answered by
+// ChooseFile, so the steps and WhenModal pass over it unless a step names it.
+
+#include "uFileDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,10 +28,6 @@
 #include <utility>
 
 namespace kt {
-
-// The objectName of a save dialog's question before it replaces a file. ChooseFile answers it,
-// so the steps and WhenModal pass over it unless a step names it.
-inline const QString ReplaceQuestionName = QStringLiteral("ReplaceQuestion");
 
 class TModalScript : public QObject {
 public:
