@@ -7,10 +7,28 @@
 #include <stdexcept>
 #include <string_view>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace tavlo::cli {
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+void Print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+bool StderrIsTerminal() {
+#ifdef _WIN32
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return ::isatty(STDERR_FILENO) != 0;
+#endif
 }
 
 KeyFile ReadCheckedKeyFile(const std::string& path) {

@@ -12,6 +12,11 @@ namespace tavlo::cli {
 
 std::string Quoted(const std::string& text);
 
+// Writes text to standard output as it is.
+void Print(const std::string& text);
+// Progress is shown only on a terminal.
+bool StderrIsTerminal();
+
 // ReadKeyFile, then CheckKeyFile.
 KeyFile ReadCheckedKeyFile(const std::string& path);
 

@@ -181,7 +181,7 @@ TEST_F(TavloRoadCliTest, RefusesBadInputInOneLine) {
         {"explain sign doc.txt", "opsi --key wajib diberikan"},
         {"explain sign --key missing.pri doc.txt", "missing.pri"},
         {"explain verify --key hand.pub", "berkas SIGNED belum diberikan"},
-        {"crack", "opsi --key atau --table wajib diberikan"},
+        {"crack", "opsi --key, --batch atau --table wajib diberikan"},
         {"crack --table --max-digits 2", "--max-digits"},
         {"crack --table --key hand.pub", "tidak dapat dipakai bersama"},
         {"crack --key hand.pub --seconds soon", "--seconds"},
