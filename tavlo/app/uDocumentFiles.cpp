@@ -395,6 +395,10 @@ void WriteFileBytes(const std::string& path, std::string_view bytes) {
     WriteWhole(path, {&bytes, 1}, false);
 }
 
+void WritePrivateFileBytes(const std::string& path, std::string_view bytes) {
+    WriteWhole(path, {&bytes, 1}, true);
+}
+
 void WriteFilePieces(const std::string& path, std::span<const std::string_view> pieces) {
     WriteWhole(path, pieces, false);
 }

@@ -54,6 +54,9 @@ public:
 // writing anything when an existing target is not a regular file or is one the user may not
 // write.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
+// WriteFileBytes for a secret: the file is readable and writable by its owner only, as a private
+// key file is.
+void WritePrivateFileBytes(const std::string& path, std::string_view bytes);
 // The pieces one after another, as one file, written as WriteFileBytes writes.
 void WriteFilePieces(const std::string& path, std::span<const std::string_view> pieces);
 
