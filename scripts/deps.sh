@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libcli11-dev libstb-dev
   xvfb xauth fonts-dejavu-core
   help2man librsvg2-bin
+  openssl xxd
 )
 case "${1:-}" in
   --bench) packages+=(libgmp-dev openssl python3 coreutils time) ;;

@@ -42,6 +42,13 @@ protected:
         return outcome;
     }
 
+    // A command of the POSIX shell in the test's folder, for other programs (openssl); its exit
+    // status.
+    int Shell(const std::string& command) const {
+        const int raw = std::system(("cd '" + directory_.string() + "' && " + command).c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+
     void Put(const std::string& name, const std::string& bytes) const {
         std::ofstream(directory_ / name, std::ios::binary) << bytes;
     }

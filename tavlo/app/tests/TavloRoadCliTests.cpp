@@ -151,8 +151,7 @@ TEST_F(TavloRoadCliTest, CrackRecoversAClockKeyAndNoOther) {
     ASSERT_EQ(made.status, 0) << made.err;
     EXPECT_NE(made.err.find("crack --method clock"), std::string::npos) << made.err;
     const std::string around = " --around " + NowInUtc() + " --minutes 1";
-    const Outcome cracked =
-        Run("crack --method clock --key c.pub --private r.pri --json" + around);
+    const Outcome cracked = Run("crack --method clock --key c.pub --private r.pri --json" + around);
     ASSERT_EQ(cracked.status, 0) << cracked.err;
     EXPECT_EQ(JsonValue(cracked.out, "method"), "clock");
     EXPECT_EQ(Get("r.pri"), Get("c.pri"));
@@ -163,8 +162,7 @@ TEST_F(TavloRoadCliTest, CrackRecoversAClockKeyAndNoOther) {
     MakeKeys("--digits 9");
     const Outcome system = Run("crack --method clock --key key.pub" + around);
     EXPECT_EQ(system.status, 4) << system.err;
-    EXPECT_NE(system.err.find("tidak dibuat oleh pembangkit jam"), std::string::npos)
-        << system.err;
+    EXPECT_NE(system.err.find("tidak dibuat oleh pembangkit jam"), std::string::npos) << system.err;
 }
 
 struct BadCase {
@@ -192,8 +190,7 @@ TEST_F(TavloRoadCliTest, RefusesBadInputInOneLine) {
         {"crack --key hand.pub --around 2026-12-31T10:15:00Z", "hanya untuk --method clock"},
         {"crack --key hand.pub --method clock --around yesterday", "bukan tanggal dan waktu"},
         {"crack --key hand.pub --method clock --around 2026-13-01T00:00Z", "ISO 8601"},
-        {"crack --key hand.pub --method clock --around 2026-12-31T10:15Z --minutes 0",
-         "--minutes"},
+        {"crack --key hand.pub --method clock --around 2026-12-31T10:15Z --minutes 0", "--minutes"},
         {"crack --key hand.pub --method clock --minutes 5", "--around"},
         {"keygen --random dice --private a.pri --public a.pub", "sumber acak tidak dikenal"},
     };
