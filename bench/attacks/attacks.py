@@ -1,0 +1,76 @@
+"""Fermat's method, Pollard's p - 1 and Wiener's attack on Python's integers, written as plainly as
+the textbooks give them and with the same bounds as tavlo-cli crack, for bench/attacks/run.sh.
+
+    attacks.py METHOD FILE.pub    prints: seconds p q
+"""
+import math
+import sys
+import time
+
+
+def fermat(n, steps=100000):
+    a = math.isqrt(n)
+    if a * a < n:
+        a += 1
+    for _ in range(steps):
+        b2 = a * a - n
+        b = math.isqrt(b2)
+        if b * b == b2:
+            return a - b, a + b
+        a += 1
+    return None
+
+
+def primes_up_to(bound):
+    sieve = bytearray([1]) * (bound + 1)
+    sieve[0:2] = b"\0\0"
+    for i in range(2, math.isqrt(bound) + 1):
+        if sieve[i]:
+            sieve[i * i::i] = bytearray(len(sieve[i * i::i]))
+    return [i for i in range(bound + 1) if sieve[i]]
+
+
+def p_minus_1(n, bound=1000000):
+    a = 2
+    for prime in primes_up_to(bound):
+        power = prime
+        while power * prime <= bound:
+            power *= prime
+        a = pow(a, power, n)
+    g = math.gcd(a - 1, n)
+    return (g, n // g) if 1 < g < n else None
+
+
+def wiener(n, e):
+    numerator, denominator = e, n
+    h_before, h, k_before, k = 0, 1, 1, 0
+    while denominator:
+        quotient, rest = divmod(numerator, denominator)
+        h, h_before = quotient * h + h_before, h
+        k, k_before = quotient * k + k_before, k
+        numerator, denominator = denominator, rest
+        if h and (e * k - 1) % h == 0:
+            phi = (e * k - 1) // h
+            s = n - phi + 1
+            disc = s * s - 4 * n
+            if disc >= 0:
+                root = math.isqrt(disc)
+                if root * root == disc:
+                    return (s - root) // 2, (s + root) // 2
+    return None
+
+
+def main():
+    method, path = sys.argv[1], sys.argv[2]
+    with open(path) as key:
+        n, e = (int(line) for line in key.read().split()[:2])
+    start = time.perf_counter()
+    found = {"fermat": lambda: fermat(n), "p-1": lambda: p_minus_1(n),
+             "wiener": lambda: wiener(n, e)}[method]()
+    seconds = time.perf_counter() - start
+    p, q = sorted(found) if found else (0, 0)
+    print(f"{seconds:.6f} {p} {q}")
+
+
+if __name__ == "__main__":
+    main()
