@@ -1,7 +1,9 @@
 """Fermat's method, Pollard's p - 1 and Wiener's attack on Python's integers, written as plainly as
-the textbooks give them and with the same bounds as tavlo-cli crack, for bench/attacks/run.sh.
+the textbooks give them and with the same bounds as tavlo-cli crack, for bench/attacks/run.sh. As
+crack does, the found factors are tested with Miller-Rabin on the same thirteen bases and d is
+derived, so that both do the same work.
 
-    attacks.py METHOD FILE.pub    prints: seconds p q
+    attacks.py METHOD FILE.pub    prints: seconds p q d
 """
 import math
 import sys
@@ -60,6 +62,29 @@ def wiener(n, e):
     return None
 
 
+def is_probable_prime(n):
+    if n < 2:
+        return False
+    bases = (2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41)
+    for prime in bases:
+        if n % prime == 0:
+            return n == prime
+    d, s = n - 1, 0
+    while d % 2 == 0:
+        d, s = d // 2, s + 1
+    for a in bases:
+        x = pow(a, d, n)
+        if x in (1, n - 1):
+            continue
+        for _ in range(s - 1):
+            x = x * x % n
+            if x == n - 1:
+                break
+        else:
+            return False
+    return True
+
+
 def main():
     method, path = sys.argv[1], sys.argv[2]
     with open(path) as key:
@@ -67,9 +92,12 @@ def main():
     start = time.perf_counter()
     found = {"fermat": lambda: fermat(n), "p-1": lambda: p_minus_1(n),
              "wiener": lambda: wiener(n, e)}[method]()
+    p, q, d = 0, 0, 0
+    if found and all(is_probable_prime(f) for f in found):
+        p, q = sorted(found)
+        d = pow(e, -1, (p - 1) * (q - 1))
     seconds = time.perf_counter() - start
-    p, q = sorted(found) if found else (0, 0)
-    print(f"{seconds:.6f} {p} {q}")
+    print(f"{seconds:.6f} {p} {q} {d}")
 
 
 if __name__ == "__main__":

@@ -44,9 +44,9 @@ for pair in close:fermat smooth:p-1 small-d:wiener; do
     "$tavlo" keygen --digits "$digits" --weak "$kind" --private "$work/k.pri" \
       --public "$work/k.pub" 2>/dev/null
     result=$("$tavlo" crack --method "$method" --key "$work/k.pub" --json)
-    read -r python_seconds python_p _ < <(python3 "$top/bench/attacks/attacks.py" "$method" "$work/k.pub")
-    if [ "$(json p <<<"$result")" != "$python_p" ]; then
-      echo "crack --method $method and Python disagree on p" >&2
+    read -r python_seconds python_p _ python_d < <(python3 "$top/bench/attacks/attacks.py" "$method" "$work/k.pub")
+    if [ "$(json p <<<"$result")" != "$python_p" ] || [ "$(json d <<<"$result")" != "$python_d" ]; then
+      echo "crack --method $method and Python disagree on p or d" >&2
       exit 1
     fi
     ours+=("$(json seconds <<<"$result")")
