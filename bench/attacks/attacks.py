@@ -32,15 +32,34 @@ def primes_up_to(bound):
     return [i for i in range(bound + 1) if sieve[i]]
 
 
-def p_minus_1(n, bound=1000000):
+def p_minus_1(n, bound=1000000, batch=64):
+    """The gcd is taken after every batch of prime powers, as crack takes it, so that both stop
+    at the same prime; a batch whose gcd is n is done again one prime power at a time."""
+    primes = primes_up_to(bound)
     a = 2
-    for prime in primes_up_to(bound):
-        power = prime
-        while power * prime <= bound:
-            power *= prime
-        a = pow(a, power, n)
-    g = math.gcd(a - 1, n)
-    return (g, n // g) if 1 < g < n else None
+    for first in range(0, len(primes), batch):
+        powers = []
+        for prime in primes[first:first + batch]:
+            power = prime
+            while power * prime <= bound:
+                power *= prime
+            powers.append(power)
+        exponent = math.prod(powers)
+        following = pow(a, exponent, n)
+        g = math.gcd(following - 1, n)
+        if g == n:
+            g = 1
+            for power in powers:
+                a = pow(a, power, n)
+                g = math.gcd(a - 1, n)
+                if g != 1:
+                    break
+        if 1 < g < n:
+            return g, n // g
+        if g == n:
+            return None
+        a = following
+    return None
 
 
 def wiener(n, e):
