@@ -258,7 +258,7 @@ cmake -S "$top" -B "$windows_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$windows_build" -j "$(nproc)" --target kalvor-cli tavlo-cli
 qt=$(bash "$top/scripts/build-windows-gui.sh" kalvor tavlo | tail -n 1)
 gui="$top/build-windows-gui"
-name=$package-$version-windows-x64
+name=$package-$upstream-windows-x64
 stage="$windows_build/$name"
 rm -rf "$stage" "$windows_build/$name.zip"
 mkdir -p "$stage"
