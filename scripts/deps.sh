@@ -15,7 +15,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libgtest-dev libgmock-dev libcli11-dev libstb-dev
   xvfb xauth fonts-dejavu-core
-  cmark librsvg2-bin
+  cmark-gfm librsvg2-bin
 )
 case "${1:-}" in
   --bench) packages+=(libgmp-dev openssl python3 coreutils time) ;;

@@ -1,13 +1,15 @@
 # One Markdown page of the project as a self-contained HTML page for the package's documentation
-# folder: the links between pages point at their HTML, and the pictures stay where they are.
+# folder: the links between pages point at their HTML, the licence at the package's copyright
+# file, and the pictures stay where they are. Tables are GitHub's extension of Markdown.
 #
-#     cmake -DCMARK=cmark -DINPUT=README.md -DOUTPUT=README.html -P markdown-page.cmake
-execute_process(COMMAND ${CMARK} --to html ${INPUT}
+#     cmake -DCMARK=cmark-gfm -DINPUT=README.md -DOUTPUT=README.html -P markdown-page.cmake
+execute_process(COMMAND ${CMARK} --to html -e table ${INPUT}
   OUTPUT_VARIABLE body RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "cmark could not read ${INPUT}")
 endif()
-string(REGEX REPLACE "href=\"([^\":]*)\\.md(#[^\"]*)?\"" "href=\"\\1.html\\2\"" body "${body}")
+string(REGEX REPLACE "href=\"([^\":]*)\\.md([^\"]*)\"" "href=\"\\1.html\\2\"" body "${body}")
+string(REPLACE "href=\"LICENSE\"" "href=\"copyright\"" body "${body}")
 string(REGEX MATCH "<h1>[^<]*</h1>" heading "${body}")
 string(REGEX REPLACE "</?h1>" "" title "${heading}")
 get_filename_component(folder ${OUTPUT} DIRECTORY)

@@ -82,8 +82,8 @@ TEST(KalvorCliVerbosity, VerboseTellsEachStepAndQuietOnlyWhatFails) {
     const Outcome verbose = kalvor::testing::RunCli(
         folder, {"encrypt", "-v", "-o", folder / "plain.enc", folder / "plain"}, Key);
     ASSERT_EQ(verbose.status, 0) << verbose.err;
-    for (const char* step : {"kalvor-cli: reading the key from KALVOR_KEY\n",
-                             "kalvor-cli: the key has 10 characters, so blocks of 10 bytes\n",
+    for (const char* step : {"kalvor-cli: reading the key from KALVOR_KEY",
+                             "kalvor-cli: the key has 10 characters, so blocks of 10 bytes",
                              "(10 bytes) in Electronic Code Book mode", "kalvor-cli: wrote "}) {
         EXPECT_NE(verbose.err.find(step), std::string::npos) << step << " in " << verbose.err;
     }
