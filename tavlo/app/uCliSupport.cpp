@@ -1,10 +1,12 @@
 #include "uCliSupport.h"
 
 #include "Unit_RSA.h"
+#include "uCliFront.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
@@ -55,6 +57,20 @@ std::optional<std::string> OtherHalfHint(const KeyFile& key, const std::string& 
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// The bytes of DOCUMENT or SIGNED: the file, or standard input for "-", under the same cap.
+std::string ReadInputBytes(const std::string& path) {
+    if (!kt::cli::IsStandardStream(path)) {
+        return ReadFileBytes(path);
+    }
+    const std::optional<std::string> bytes = kt::cli::ReadStandardInput(MaxDocumentBytes);
+    if (!bytes) {
+        throw std::runtime_error("masukan standar: " + std::string(MsgDocumentTooLarge));
+    }
+    kt::cli::Step("tavlo-cli",
+                  "membaca " + std::to_string(bytes->size()) + " byte dari masukan standar");
+    return *bytes;
 }
 
 KeyFile ReadCheckedKeyFile(const std::string& path) {

@@ -17,6 +17,10 @@ namespace tavlo::cli {
 
 std::string Quoted(const std::string& text);
 
+// The bytes of a document or signed document: the file, or standard input for "-", under the
+// same cap.
+std::string ReadInputBytes(const std::string& path);
+
 // ReadKeyFile, then CheckKeyFile.
 KeyFile ReadCheckedKeyFile(const std::string& path);
 

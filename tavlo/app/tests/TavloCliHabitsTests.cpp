@@ -25,6 +25,14 @@ TEST_F(TavloCliTest, StandardStreamsGiveTheBytesOfFiles) {
     EXPECT_EQ(verdict.status, 0) << verdict.err;
     EXPECT_EQ(verdict.out, Success);
 
+    const Outcome explained = Run("explain verify --key key.pub - < doc.dsf");
+    EXPECT_EQ(explained.status, 0) << explained.err;
+    EXPECT_TRUE(explained.out.ends_with("Otentikasi berhasil!\n")) << explained.out;
+    // The same road, under the name "-".
+    std::string road = Run("explain sign --key key.pri doc.txt").out;
+    road.replace(road.find("\"doc.txt\""), 9, "\"-\"");
+    EXPECT_EQ(Run("explain sign --key key.pri - < doc.txt").out, road);
+
     const Outcome part = Run("extract --document -o - - < doc.dsf");
     EXPECT_EQ(part.status, 0) << part.err;
     EXPECT_EQ(part.out, "baris satu\r\nbaris dua\r\n\x1a\xff akhir");
