@@ -465,6 +465,10 @@ TEST_F(Tavlo, OutputWindowEmptiesOnTheCloseBoxAndColoursItsLink) {
 
 TEST_F(Tavlo, AboutCreditsScrollByThePixelAndRestartOnEveryShow) {
     EXPECT_EQ(frmAbout->windowTitle(), "About  Digital Signature");
+    // Seventeen credit lines, one of which names the licence.
+    const QString credits = frmAbout->memoAbout->toPlainText();
+    EXPECT_EQ(credits.split('\n').size(), 17);
+    EXPECT_TRUE(credits.contains("lisensi MIT"));
     EXPECT_EQ(frmAbout->tmrAbout->interval(), 25);
     for (int showing = 0; showing < 2; ++showing) {
         WhenModal([](QWidget* widget) {
