@@ -252,8 +252,9 @@ TEST(KalvorRoadCli, RecoverKeyTellsAWrongKnownTextOnALargeFile) {
     EXPECT_NE(right.out.find("\"abcdefgh\""), std::string::npos) << right.out;
 }
 
+#ifndef _WIN32
 // A file name that is not UTF-8 is shown as Windows-1252 in the text and in the JSON alike, which
-// stays UTF-8.
+// stays UTF-8. (Windows names are UTF-16 and reach the tool as UTF-8 always.)
 TEST(KalvorRoadCli, ExplainShowsANameThatIsNotUtf8AsItsText) {
     TempFolder folder;
     const std::string name = folder / "caf\xE9.txt";
@@ -267,6 +268,7 @@ TEST(KalvorRoadCli, ExplainShowsANameThatIsNotUtf8AsItsText) {
         EXPECT_EQ(run.out.find("caf\xE9.txt"), std::string::npos) << run.out;
     }
 }
+#endif
 
 TEST(KalvorRoadCli, EachCommandHasItsHelp) {
     TempFolder folder;

@@ -186,12 +186,12 @@ TEST(FirstLines, SplitsTheEditorsTextAtCrLf) {
 }
 
 TEST_F(DocumentFilesTest, ReadDocumentFileTellsTheFilesSizeAndItsNul) {
-    Put(PathOf("nul.txt"), "one\ntwo\0three"s);
-    const DocumentFile document = ReadDocumentFile(PathOf("nul.txt"));
+    Put(PathOf("cut.txt"), "one\ntwo\0three"s);
+    const DocumentFile document = ReadDocumentFile(PathOf("cut.txt"));
     EXPECT_EQ(document.text, "one\r\ntwo");
     EXPECT_EQ(document.fileBytes, 13u);
     EXPECT_TRUE(document.cutAtNul);
-    EXPECT_EQ(document.text, ReadDocument(PathOf("nul.txt")));
+    EXPECT_EQ(document.text, ReadDocument(PathOf("cut.txt")));
 }
 
 TEST_F(DocumentFilesTest, ReadsAndWritesBytesExactly) {
