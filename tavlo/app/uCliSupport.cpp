@@ -95,23 +95,37 @@ std::string ReadInputBytes(const std::string& path) {
     return *bytes;
 }
 
+DocumentFile ReadInputDocument(const std::string& path) {
+    if (!kt::cli::IsStandardStream(path)) {
+        return ReadDocumentFile(path);
+    }
+    DocumentFile document;
+    document.text = ReadInputBytes(path);
+    document.fileBytes = document.text.size();
+    document.cutAtNul = document.text.find('\0') != std::string::npos;
+    document.text = NormalizeDocument(document.text);
+    return document;
+}
+
 KeyFile ReadCheckedKeyFile(const std::string& path) {
     KeyFile key = ReadKeyFile(path);
     CheckKeyFile(key, path);
     return key;
 }
 
+void ThrowNoSignaturePart(const ListIndexOutOfBounds& error, const std::string& bytes,
+                          const std::string& signedPath) {
+    const std::string_view text(bytes.data(), std::min(bytes.size(), bytes.find('\0')));
+    throw std::runtime_error(std::string(error.what()) + ": " + Quoted(signedPath) +
+                             " tidak memuat bagian tanda tangan (<ds>TANDA TANGAN</ds> di "
+                             "awal berkas); baris pertamanya: '" +
+                             ShownLine(text.substr(0, text.find_first_of("\r\n"))) + "'");
+}
+
 SignatureCheck CheckSignedFileBytes(const std::string& bytes, const KeyFile& key,
                                     const std::string& signedPath) {
-    try {
-        return CheckSignedFile(bytes, key.exponent, key.modulus);
-    } catch (const ListIndexOutOfBounds& error) {
-        const std::string_view text(bytes.data(), std::min(bytes.size(), bytes.find('\0')));
-        throw std::runtime_error(std::string(error.what()) + ": " + Quoted(signedPath) +
-                                 " tidak memuat bagian tanda tangan (<ds>TANDA TANGAN</ds> di "
-                                 "awal berkas); baris pertamanya: '" +
-                                 ShownLine(text.substr(0, text.find_first_of("\r\n"))) + "'");
-    }
+    return WithSignedFileErrors(bytes, signedPath,
+                                [&] { return CheckSignedFile(bytes, key.exponent, key.modulus); });
 }
 
 void WarnWhenNoDigest(const SignatureCheck& check) {

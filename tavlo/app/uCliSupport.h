@@ -3,6 +3,7 @@
 // What tavlo-cli's commands share: key files read and checked, and the verdict of a signed
 // document with its failures told in the same words by verify and explain verify.
 
+#include "Unit_RSA.h"
 #include "uDocumentFiles.h"
 #include "uSignature.h"
 
@@ -25,12 +26,31 @@ bool StderrIsTerminal();
 // The bytes of a document or signed document: the file, or standard input for "-", under the
 // same cap.
 std::string ReadInputBytes(const std::string& path);
+// ReadDocumentFile, or the same of standard input for "-".
+DocumentFile ReadInputDocument(const std::string& path);
 
 // ReadKeyFile, then CheckKeyFile.
 KeyFile ReadCheckedKeyFile(const std::string& path);
 
-// CheckSignedFile of a signed document's bytes; one without a signature part is refused with the
-// list error, the file's name and its first line.
+// The list error of a signed document without a signature part, with the file's name and its
+// first line.
+[[noreturn]] void ThrowNoSignaturePart(const ListIndexOutOfBounds& error, const std::string& bytes,
+                                       const std::string& signedPath);
+
+// verify() on a signed document's bytes, with its list error told as ThrowNoSignaturePart tells
+// it.
+template <class Verify>
+auto WithSignedFileErrors(const std::string& bytes, const std::string& signedPath,
+                          const Verify& verify) {
+    try {
+        return verify();
+    } catch (const ListIndexOutOfBounds& error) {
+        ThrowNoSignaturePart(error, bytes, signedPath);
+    }
+}
+
+// CheckSignedFile of a signed document's bytes, with its errors told as WithSignedFileErrors
+// tells them.
 SignatureCheck CheckSignedFileBytes(const std::string& bytes, const KeyFile& key,
                                     const std::string& signedPath);
 

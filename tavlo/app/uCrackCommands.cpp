@@ -7,6 +7,7 @@
 #include "uJson.h"
 #include "uOutputFile.h"
 #include "uSystemText.h"
+#include "uWindows1252.h"
 
 #include <algorithm>
 #include <chrono>
@@ -177,7 +178,8 @@ void PrintCracked(const CrackOptions& options, const DigitString& n, const Digit
               "\n");
         return;
     }
-    std::string out = "Memecahkan kunci publik " + Quoted(*options.key) + ": n = " + n + " (" +
+    std::string out = "Memecahkan kunci publik " + Quoted(kt::ShownAsUtf8(*options.key)) +
+                      ": n = " + n + " (" +
                       std::to_string(n.size()) + " digit), e = " + e + ".\n";
     out += "Metode: " + MethodWords(cracked, e) + "\n\n";
     if (!table.empty()) {
@@ -188,7 +190,7 @@ void PrintCracked(const CrackOptions& options, const DigitString& n, const Digit
     out += "d   = " + cracked.d + "  (e * d = 1 mod phi)\n\n";
     out += "Waktu: " + DurationText(std::log10(std::max(elapsed, 1e-6))) + ", " + timeNote + "\n";
     if (options.privateOutput) {
-        out += "Kunci privat ditulis ke " + Quoted(*options.privateOutput) + ".\n";
+        out += "Kunci privat ditulis ke " + Quoted(kt::ShownAsUtf8(*options.privateOutput)) + ".\n";
     }
     Print(out);
 }
