@@ -59,8 +59,10 @@ done
 # Standard input and output carry the bytes unchanged on Windows too (no CR LF, no Ctrl-Z).
 printf 'line\nline\r\n\032\000\377' >awkward
 for mode in ecb cbc; do
-  lin_kalvor encrypt --mode $mode -o "awkward-$mode.enc" awkward
-  win_kalvor encrypt --mode $mode -o - - <awkward >"piped-$mode.enc"
+  given=()
+  [ $mode = cbc ] && given=("${iv[@]}")
+  lin_kalvor encrypt --mode $mode "${given[@]}" -o "awkward-$mode.enc" awkward
+  win_kalvor encrypt --mode $mode "${given[@]}" -o - - <awkward >"piped-$mode.enc"
   same "awkward-$mode.enc" "piped-$mode.enc" "$mode encryption through standard input and output"
   win_kalvor decrypt -o - - <"piped-$mode.enc" >"piped-$mode.back"
   same awkward "piped-$mode.back" "$mode decryption through standard input and output"
