@@ -6,8 +6,13 @@ derived, so that both do the same work.
     attacks.py METHOD FILE.pub    prints: seconds p q d
 """
 import math
+import os
 import sys
 import time
+
+# The sieve and the Miller-Rabin test (on the same thirteen bases as crack) of the crack benchmark.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "crack"))
+from crack import is_prime, trial_primes  # noqa: E402
 
 
 def fermat(n, steps=100000):
@@ -23,19 +28,10 @@ def fermat(n, steps=100000):
     return None
 
 
-def primes_up_to(bound):
-    sieve = bytearray([1]) * (bound + 1)
-    sieve[0:2] = b"\0\0"
-    for i in range(2, math.isqrt(bound) + 1):
-        if sieve[i]:
-            sieve[i * i::i] = bytearray(len(sieve[i * i::i]))
-    return [i for i in range(bound + 1) if sieve[i]]
-
-
 def p_minus_1(n, bound=1000000, batch=64):
     """The gcd is taken after every batch of prime powers, as crack takes it, so that both stop
     at the same prime; a batch whose gcd is n is done again one prime power at a time."""
-    primes = primes_up_to(bound)
+    primes = trial_primes(bound + 1)
     a = 2
     for first in range(0, len(primes), batch):
         powers = []
@@ -81,29 +77,6 @@ def wiener(n, e):
     return None
 
 
-def is_probable_prime(n):
-    if n < 2:
-        return False
-    bases = (2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41)
-    for prime in bases:
-        if n % prime == 0:
-            return n == prime
-    d, s = n - 1, 0
-    while d % 2 == 0:
-        d, s = d // 2, s + 1
-    for a in bases:
-        x = pow(a, d, n)
-        if x in (1, n - 1):
-            continue
-        for _ in range(s - 1):
-            x = x * x % n
-            if x == n - 1:
-                break
-        else:
-            return False
-    return True
-
-
 def main():
     method, path = sys.argv[1], sys.argv[2]
     with open(path) as key:
@@ -112,7 +85,7 @@ def main():
     found = {"fermat": lambda: fermat(n), "p-1": lambda: p_minus_1(n),
              "wiener": lambda: wiener(n, e)}[method]()
     p, q, d = 0, 0, 0
-    if found and all(is_probable_prime(f) for f in found):
+    if found and all(is_prime(f) for f in found):
         p, q = sorted(found)
         d = pow(e, -1, (p - 1) * (q - 1))
     seconds = time.perf_counter() - start

@@ -10,17 +10,6 @@
 namespace tavlo {
 namespace {
 
-// The string value of the member called name in a JSON text.
-std::string JsonValue(const std::string& json, const std::string& name) {
-    const std::string marker = "\"" + name + "\":\"";
-    const std::size_t at = json.find(marker);
-    if (at == std::string::npos) {
-        return {};
-    }
-    const std::size_t start = at + marker.size();
-    return json.substr(start, json.find('"', start) - start);
-}
-
 // Every string value of the members called name, in order.
 std::vector<std::string> JsonValues(const std::string& json, const std::string& name) {
     std::vector<std::string> values;

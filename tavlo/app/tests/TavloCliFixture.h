@@ -16,6 +16,17 @@
 
 namespace tavlo {
 
+// The string value of the member called name in a JSON text.
+inline std::string JsonValue(const std::string& json, const std::string& name) {
+    const std::string marker = "\"" + name + "\":\"";
+    const std::size_t at = json.find(marker);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t start = at + marker.size();
+    return json.substr(start, json.find('"', start) - start);
+}
+
 struct Outcome {
     int status;
     std::string out;

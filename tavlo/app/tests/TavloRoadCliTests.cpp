@@ -19,17 +19,6 @@ std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find("\r\n"));
 }
 
-// The string value of the member called name in a JSON text.
-std::string JsonValue(const std::string& json, const std::string& name) {
-    const std::string marker = "\"" + name + "\":\"";
-    const std::size_t at = json.find(marker);
-    if (at == std::string::npos) {
-        return {};
-    }
-    const std::size_t start = at + marker.size();
-    return json.substr(start, json.find('"', start) - start);
-}
-
 class TavloRoadCliTest : public TavloCliTest {};
 
 TEST_F(TavloRoadCliTest, ExplainSignShowsTheSignatureThatSignWrites) {
