@@ -340,7 +340,7 @@ check "the zip's licence and notices" check_zip_notices
 # Statically linked: the tools import nothing but the DLLs of Windows itself.
 for exe in "$stage"/*-cli.exe; do
   if x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' |
-    grep -viE '^(kernel32|msvcrt|user32|advapi32|ws2_32|shell32|ucrtbase|api-ms-win-.*)\.dll$'; then
+    grep -viE '^(kernel32|msvcrt|user32|advapi32|ws2_32|shell32|bcrypt|ucrtbase|api-ms-win-.*)\.dll$'; then
     echo "$(basename "$exe") needs a DLL that a bare Windows lacks" >&2
     exit 1
   fi
