@@ -7,8 +7,13 @@
 include(GNUInstallDirs)
 
 set(KT_PACKAGE_NAME kalvor-tavlo)
-set(KT_PACKAGE_MAINTAINER "Kalvor and TAVLO developers <maintainers@kalvor-tavlo.invalid>"
-  CACHE STRING "The package's maintainer, as a name and an address")
+# The one home of the maintainer, whom the package's control file and its changelog name. The
+# project has no address of its own, so the address is a placeholder that reaches nobody.
+set(KT_MAINTAINER_NAME "Kalvor and TAVLO developers")
+set(KT_MAINTAINER_ADDRESS "maintainers@kalvor-tavlo.invalid")
+set(KT_PACKAGE_MAINTAINER "${KT_MAINTAINER_NAME} <${KT_MAINTAINER_ADDRESS}>")
+# The Debian revision: the first packaging of each upstream version.
+set(KT_DEBIAN_REVISION 1)
 
 # The window programs, and what a desktop needs of them, where the build has them.
 set(KT_PROGRAMS kalvor-cli tavlo-cli)
@@ -21,8 +26,11 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND TARGET kalvor AND TARGET tavlo)
 endif()
 
 set(CPACK_PACKAGE_NAME ${KT_PACKAGE_NAME})
-set(CPACK_PACKAGE_VENDOR "Kalvor and TAVLO developers")
+set(CPACK_PACKAGE_VENDOR ${KT_MAINTAINER_NAME})
 set(CPACK_PACKAGE_CONTACT ${KT_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KT_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${KT_DEBIAN_REVISION})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "file encryptor and RSA signature tool for learning cryptography")
 set(CPACK_PACKAGE_DESCRIPTION [=[Two small desktop programs for people who learn and teach cryptography,
 each with a command-line tool.

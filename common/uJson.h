@@ -1,10 +1,15 @@
 #pragma once
 
 // A small writer of JSON text for the tools' --json output: one object, members in the order they
-// are added. Strings are taken as UTF-8 and escaped as RFC 8259 requires; numbers that may exceed
-// what a double holds exactly (the digit strings of the integer library) are written as strings by
-// the caller.
+// are added. Its text is always UTF-8, as RFC 8259 requires: a string that is UTF-8 is taken as
+// it is, any other (a file name of other bytes) as Windows-1252, as the tools' text output shows
+// it (ShownAsUtf8), and escaped as the RFC says. Numbers that may exceed what a
+// double holds exactly (the digit strings of the integer library) are written as strings by the
+// caller.
 
+#include "uWindows1252.h"
+
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -15,7 +20,7 @@ namespace kt {
 
 inline std::string JsonQuoted(std::string_view text) {
     std::string out = "\"";
-    for (const char c : text) {
+    for (const char c : ShownAsUtf8(text)) {
         switch (c) {
         case '"':
             out += "\\\"";
@@ -73,7 +78,11 @@ public:
         return Raw(name, std::to_string(value));
     }
     JsonObject& Add(std::string_view name, int value) { return Add(name, std::int64_t{value}); }
+    // JSON has no infinity and no NaN: such a value is null.
     JsonObject& Add(std::string_view name, double value) {
+        if (!std::isfinite(value)) {
+            return Raw(name, "null");
+        }
         char text[32];
         std::snprintf(text, sizeof text, "%.6g", value);
         return Raw(name, text);

@@ -1,7 +1,8 @@
 // Verifies arbitrary signed documents against small fixed public keys. The first byte picks the
 // key; the rest is read as a document file. The verdict must come without a crash and within the
 // run's time and memory limits, and for inputs short enough to decrypt the plain way it must equal
-// that way's verdict: every token converted to decimal, raised to the power, padded and compared.
+// that way's verdict: the count compared with the one signing writes, every token converted to
+// decimal, raised to the power, padded and compared.
 
 #include "FuzzInput.h"
 #include "TavloKeys.h"
@@ -45,6 +46,11 @@ std::optional<bool> PlainVerdict(std::string_view signedText, const fuzz::RsaKey
     }
     const std::size_t lastLength = std::stoul(tavlo::HexToDec(tokens.back()));
     const std::size_t blockLength = key.n.size() - 1;
+    // Signing cuts 64 code digits into blocks: the last holds the rest, or a whole block.
+    const std::size_t signedLength = 64 % blockLength == 0 ? blockLength : 64 % blockLength;
+    if (lastLength != signedLength) {
+        return false;
+    }
     std::string digits;
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
         const std::string block = tavlo::BigModPow(tavlo::HexToDec(tokens[i]), key.e, key.n);

@@ -56,6 +56,17 @@ for mode in ecb cbc; do
   same plain "from-linux-$mode" "Windows decrypting the Linux $mode file"
   same plain "from-windows-$mode" "Linux decrypting the Windows $mode file"
 done
+# Standard input and output carry the bytes unchanged on Windows too (no CR LF, no Ctrl-Z).
+printf 'line\nline\r\n\032\000\377' >awkward
+for mode in ecb cbc; do
+  given=()
+  [ $mode = cbc ] && given=("${iv[@]}")
+  lin_kalvor encrypt --mode $mode "${given[@]}" -o "awkward-$mode.enc" awkward
+  win_kalvor encrypt --mode $mode "${given[@]}" -o - - <awkward >"piped-$mode.enc"
+  same "awkward-$mode.enc" "piped-$mode.enc" "$mode encryption through standard input and output"
+  win_kalvor decrypt -o - - <"piped-$mode.enc" >"piped-$mode.back"
+  same awkward "piped-$mode.back" "$mode decryption through standard input and output"
+done
 # The default names, from a key file this time.
 unset KALVOR_KEY
 printf 'Schlüssel€ 2\r\n' >'ключ.txt'
@@ -85,6 +96,11 @@ status_is 1 "Linux verifying a changed document" lin_tavlo verify --key 'клю�
 win_tavlo extract --document -o 'документ.txt' 'подпись-ключ.dsf'
 lin_tavlo extract --document -o linux-document.txt 'подпись-ключ.dsf'
 same linux-document.txt 'документ.txt' "extracted documents"
+win_tavlo sign --key linux.pri -o - - <dokumen.txt >piped.dsf
+same linux-linux.dsf piped.dsf "a document signed through standard input and output"
+status_is 0 "Windows verifying from standard input" win_tavlo verify --key linux.pub - <piped.dsf
+win_tavlo extract --document - <piped.dsf >piped-document.txt
+same linux-document.txt piped-document.txt "a document extracted from standard input"
 win_tavlo extract --signature -o 'подпись.txt' linux-linux.dsf
 lin_tavlo extract --signature -o linux-signature.txt linux-linux.dsf
 same linux-signature.txt 'подпись.txt' "extracted signatures"

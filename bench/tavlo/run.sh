@@ -4,7 +4,8 @@
 #   the prime search for 155 and 309 digits against the floor of one millisecond per candidate
 #   that reseeding the generator from the millisecond clock sets;
 #   signing and verifying with a key made of two primes of 309 digits;
-#   verifying the worst signed documents under the 256 MiB cap end to end (below);
+#   verifying the worst signed documents under the 256 MiB cap end to end, and explaining the
+#   verification of the same documents beside it (below);
 #   the windows with documents of 1 to 256 MiB (windows.sh).
 # BUILD_DIR chooses the build folder; BENCH_TMP the folder for the 1 GiB test file.
 set -euo pipefail
@@ -59,8 +60,10 @@ echo "sign/verify: $("$bench" sign 309 "${SIGN_RUNS:-5}")"
 # a 2000-digit modulus: tokens "1" as many as fit (before, each was decrypted: days), one token as
 # long as the cap allows (before, converted whole: hours), and a document of line breaks alone,
 # which doubles when its breaks become CR LF, under a signature that must be compared with its
-# digest. The reference is md5sum of the same file, one reading
-# of its bytes. Goal: a verdict within 2 s and under 512 MB.
+# digest. The reference is md5sum of the same file, one reading of its bytes. Goal: a verdict
+# within 2 s and under 512 MB. explain verify of the same files, and of a hundred short tokens
+# under a public exponent of 1000 digits (before, each token was decrypted: 16 s), beside verify:
+# goal no more memory than verify and about its time.
 cli_build=${CLI_BUILD_DIR:-$top/build-bench-tavlo-cli}
 cmake -S "$top" -B "$cli_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS=OFF >/dev/null
 cmake --build "$cli_build" --target tavlo-cli -j 2 >/dev/null
@@ -76,6 +79,8 @@ with open(f"{folder}/many-tokens.dsf", "wb") as out:
     out.write(b"<ds>" + b"1 " * ((cap - 14) // 2) + b"40</ds>\r\nx")
 with open(f"{folder}/one-token.dsf", "wb") as out:
     out.write(b"<ds>" + b"F" * (cap - 15) + b" 40</ds>\r\nx")
+with open(f"{folder}/hundred-tokens.dsf", "wb") as out:
+    out.write(b"<ds>" + b"1F2E3D4C5 " * 98 + b"1F 40</ds>\r\n" + b"x" * 900)
 # Under the exponent 1 this signature decrypts to a written digest (of another document), so the
 # document part, twice the file once its breaks are CR LF, must be hashed.
 with open(f"{folder}/shaped.pub", "w") as key:
@@ -85,20 +90,35 @@ signature = f"<ds>{int(digits):X} 40</ds>\r\n".encode()
 with open(f"{folder}/line-breaks.dsf", "wb") as out:
     out.write(signature + b"\n" * (cap - len(signature)))
 PYTHON
-for kind in many-tokens one-token line-breaks; do
+# Runs tavlo-cli with the arguments and leaves "seconds KiB" in $worst/figures; the verdict is a
+# failure (status 1), only the figures matter here.
+measure() {
+    /usr/bin/time -f "%e %M %U %S" -o "$worst/ours" "$cli_build/tavlo/app/tavlo-cli" "$@" \
+        >/dev/null 2>&1 || true
+    tail -1 "$worst/ours" >"$worst/figures" # after "Command exited ..."
+}
+for kind in many-tokens one-token line-breaks hundred-tokens; do
     file="$worst/$kind.dsf"
     key="$worst/key.pub"
     [ "$kind" = line-breaks ] && key="$worst/shaped.pub"
-    # The verdict is a failure (status 1); only the figures matter here.
-    /usr/bin/time -f "%e %M %U %S" -o "$worst/ours" "$cli_build/tavlo/app/tavlo-cli" verify \
-        --key "$key" "$file" >/dev/null 2>&1 || true
-    /usr/bin/time -f "%e" -o "$worst/reference" md5sum "$file" >/dev/null
-    read -r seconds kilobytes user system < <(tail -1 "$worst/ours") # after "Command exited ..."
-    read -r reference <"$worst/reference"
-    cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
-    echo "verify worst $kind (256 MiB, 2000-digit n): ${seconds} s (${cpu} s of CPU)," \
-        "$((kilobytes / 1024)) MiB peak;" \
-        "md5sum ${reference} s, ratio $(ratio "$seconds" "$reference") (goal <= 2 s, < 512 MiB)"
+    measure verify --key "$key" "$file"
+    read -r seconds kilobytes user system <"$worst/figures"
+    if [ "$kind" != hundred-tokens ]; then
+        /usr/bin/time -f "%e" -o "$worst/reference" md5sum "$file" >/dev/null
+        read -r reference <"$worst/reference"
+        cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
+        echo "verify worst $kind (256 MiB, 2000-digit n): ${seconds} s (${cpu} s of CPU)," \
+            "$((kilobytes / 1024)) MiB peak;" \
+            "md5sum ${reference} s, ratio $(ratio "$seconds" "$reference") (goal <= 2 s, < 512 MiB)"
+    fi
+    for json in "" --json; do
+        measure explain verify $json --key "$key" "$file"
+        read -r explained explainedKilobytes _ _ <"$worst/figures"
+        echo "explain verify${json:+ $json} worst $kind: ${explained} s," \
+            "$((explainedKilobytes / 1024)) MiB peak; verify ${seconds} s," \
+            "$((kilobytes / 1024)) MiB; $((explainedKilobytes - kilobytes)) KiB more" \
+            "(goal <= 1024 KiB more, about verify's time)"
+    done
 done
 
 # The windows with large documents, after and (BEFORE=COMMIT) before a change.

@@ -47,7 +47,8 @@ std::wstring Wide(const std::string& text) {
 
 ProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& args,
                           const std::filesystem::path&, const std::vector<std::string>& added,
-                          const std::vector<std::string>& removed) {
+                          const std::vector<std::string>& removed,
+                          const std::filesystem::path& input) {
     std::wstring commandLine = QuotedArgument(Wide(program));
     for (const auto& argument : args) {
         commandLine += L" " + QuotedArgument(Wide(argument));
@@ -85,8 +86,9 @@ ProgramOutcome RunProgram(const std::string& program, const std::vector<std::str
     ::CreatePipe(&errRead, &errWrite, &inherited, 0);
     ::SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
     ::SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
-    const HANDLE in = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    &inherited, OPEN_EXISTING, 0, nullptr);
+    const HANDLE in =
+        ::CreateFileW(input.empty() ? L"NUL" : input.c_str(), GENERIC_READ,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
     ProgramOutcome outcome;
     const auto drain = [](HANDLE pipe, std::string& text) {
         char buffer[4096];
@@ -144,7 +146,8 @@ std::string TakeFile(const std::filesystem::path& path) {
 ProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& args,
                           const std::filesystem::path& outputFolder,
                           const std::vector<std::string>& added,
-                          const std::vector<std::string>& removed) {
+                          const std::vector<std::string>& removed,
+                          const std::filesystem::path& input) {
     const auto outPath = outputFolder / ".stdout";
     const auto errPath = outputFolder / ".stderr";
     const pid_t child = ::fork();
@@ -152,7 +155,7 @@ ProgramOutcome RunProgram(const std::string& program, const std::vector<std::str
         ::setsid();
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int in = ::open("/dev/null", O_RDONLY);
+        const int in = ::open(input.empty() ? "/dev/null" : input.c_str(), O_RDONLY);
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);

@@ -3,7 +3,8 @@
 // Runs a built program for a test and collects what it printed and its exit status.
 //
 // The program runs without a terminal (in its own session on POSIX systems, without a console
-// on Windows) and with standard input empty, so that nothing can make it wait for a user. Its
+// on Windows) and with standard input empty, or the file input, so that nothing can make it wait
+// for a user. Its
 // environment is the test's own, less `removed`, plus `added` ("NAME=value", UTF-8). Arguments
 // are UTF-8 and reach the program unchanged: as bytes on POSIX, as UTF-16 on Windows. On POSIX
 // systems standard output and error pass through two files in outputFolder, removed again; on
@@ -24,6 +25,7 @@ struct ProgramOutcome {
 ProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& args,
                           const std::filesystem::path& outputFolder,
                           const std::vector<std::string>& added = {},
-                          const std::vector<std::string>& removed = {});
+                          const std::vector<std::string>& removed = {},
+                          const std::filesystem::path& input = {});
 
 } // namespace kt::testing

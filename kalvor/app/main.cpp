@@ -7,16 +7,19 @@
 #include "uVersion.h"
 
 int main(int argc, char** argv) {
+    const kt::ProgramText program{
+        "Kalvor", "kalvor",
+        "Kalvor encrypts files with a block cipher for learning, shown in hex views.",
+        kt::LicenceLine};
+    if (const auto status = kt::AnswerHelpOrVersion(argc, argv, program))
+        return *status;
     kt::TApplication application(argc, argv);
     application.Title = QStringLiteral("Kalvor");
     kt::TApplication::setApplicationName(QStringLiteral("Kalvor"));
     kt::TApplication::setApplicationVersion(QString::fromUtf8(kt::Version));
     // Names the menu entry, whose icon a desktop then shows for the window.
     kt::TApplication::setDesktopFileName(QStringLiteral("kalvor"));
-    const auto fileName = kt::FileToOpen(
-        kt::TApplication::arguments(),
-        QStringLiteral(
-            "Kalvor encrypts files with a block cipher for learning, shown in hex views."));
+    const auto fileName = kt::FileToOpen(kt::TApplication::arguments(), program);
     kalvor::TMainForm MainForm;
     MainForm.show();
     if (fileName)

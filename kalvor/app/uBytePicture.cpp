@@ -19,17 +19,21 @@ void AppendToString(void* context, void* data, int size) {
 
 } // namespace
 
+void CheckPictureSkip(std::uint64_t fileSize, std::uint64_t skip) {
+    if (skip >= fileSize) {
+        throw PictureError("nothing is left to draw after skipping " + std::to_string(skip) +
+                           " bytes of a file of " + std::to_string(fileSize) + " bytes");
+    }
+}
+
 std::string BytePicturePng(std::span<const std::uint8_t> bytes, std::uint32_t width,
                            std::uint64_t skip) {
     if (width == 0 || width > MaxPictureWidth) {
         throw PictureError("the width must be from 1 to " + std::to_string(MaxPictureWidth) +
                            " pixels");
     }
-    const std::uint64_t drawn = skip < bytes.size() ? bytes.size() - skip : 0;
-    if (drawn == 0) {
-        throw PictureError("nothing is left to draw after skipping " + std::to_string(skip) +
-                           " bytes");
-    }
+    CheckPictureSkip(bytes.size(), skip);
+    const std::uint64_t drawn = bytes.size() - skip;
     const std::uint64_t pixels = (drawn + 2) / 3;
     const std::uint64_t rows = (pixels + width - 1) / width;
     if (rows * width > MaxPicturePixels) {

@@ -23,6 +23,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Refuses with PictureError a skip that leaves none of a file of fileSize bytes to draw.
+void CheckPictureSkip(std::uint64_t fileSize, std::uint64_t skip);
+
 // The PNG file of the picture, as bytes.
 std::string BytePicturePng(std::span<const std::uint8_t> bytes, std::uint32_t width,
                            std::uint64_t skip);

@@ -208,9 +208,9 @@ std::string KeyAsText(const std::string& key) {
     return kt::Windows1252ToUtf8(key);
 }
 
-std::string WrongKeyWarning(const std::string& source, std::size_t paddingBytes) {
+std::string WrongKeyWarning(const std::string& shownSource, std::size_t paddingBytes) {
     return "warning: the " + std::to_string(paddingBytes) + " bytes that pad the last block of " +
-           Quoted(source) + " are not zero after decryption: the key is probably wrong";
+           shownSource + " are not zero after decryption: the key is probably wrong";
 }
 
 } // namespace kalvor::cli

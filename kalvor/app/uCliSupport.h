@@ -40,9 +40,10 @@ void RequireInitialVectorFits(const std::vector<std::uint8_t>& iv, const std::st
 // Why a file could not be mapped, in the user's words.
 std::string WhyNotOpened(const std::string& path);
 
-// The warning of decrypt and explain when the padding of the last block of source did not
-// decrypt to zero bytes (see DecryptOutcome), without the tool's name.
-std::string WrongKeyWarning(const std::string& source, std::size_t paddingBytes);
+// The warning of decrypt and explain when the padding of the last block of the source did not
+// decrypt to zero bytes (see DecryptOutcome), without the tool's name; shownSource is the source
+// as the messages show it (quoted, or "standard input").
+std::string WrongKeyWarning(const std::string& shownSource, std::size_t paddingBytes);
 
 // The key's bytes as UTF-8 text: each byte's Windows-1252 character.
 std::string KeyAsText(const std::string& key);

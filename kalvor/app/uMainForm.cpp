@@ -339,9 +339,11 @@ void TMainForm::DecryptButtonClick() {
 }
 
 void TMainForm::AboutButtonClick() {
-    QMessageBox(QMessageBox::Information, QStringLiteral("About"),
-                QStringLiteral("Kalvor %1\n\nBy:\n  Kalvor developers").arg(kt::Version),
-                QMessageBox::Ok, this)
+    QMessageBox(
+        QMessageBox::Information, QStringLiteral("About"),
+        QStringLiteral("Kalvor %1\n\nBy:\n  Kalvor developers\n  Released under the MIT licence")
+            .arg(kt::Version),
+        QMessageBox::Ok, this)
         .exec();
 }
 

@@ -7,6 +7,12 @@
 #include "uVersion.h"
 
 int main(int argc, char** argv) {
+    const kt::ProgramText program{"TAVLO", "tavlo",
+                                  "TAVLO signs documents with RSA and MD5 and verifies signed "
+                                  "documents (.dsf), for learning.",
+                                  kt::LicenceLineIndonesian};
+    if (const auto status = kt::AnswerHelpOrVersion(argc, argv, program))
+        return *status;
     kt::TApplication application(argc, argv);
     // The caption of the error box: the program's name, as the user knows it.
     application.Title = QStringLiteral("TAVLO");
@@ -14,10 +20,7 @@ int main(int argc, char** argv) {
     application.setApplicationVersion(QString::fromUtf8(kt::Version));
     // Names the menu entry, whose icon a desktop then shows for the window.
     application.setDesktopFileName(QStringLiteral("tavlo"));
-    const auto fileName = kt::FileToOpen(
-        application.arguments(),
-        QStringLiteral("TAVLO signs documents with RSA and MD5 and verifies signed documents "
-                       "(.dsf), for learning."));
+    const auto fileName = kt::FileToOpen(application.arguments(), program);
     const tavlo::TTavloWindows windows;
     tavlo::frmMain->show();
     if (fileName)

@@ -1,16 +1,110 @@
 #include "uCliSupport.h"
 
 #include "Unit_RSA.h"
+#include "uCliFront.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace tavlo::cli {
+
+namespace {
+
+std::size_t SignificantDigits(const std::string& number) {
+    const std::size_t first = number.find_first_not_of('0');
+    return first == std::string::npos ? 1 : number.size() - first;
+}
+
+bool EndsWithExtension(const std::string& path, std::string_view extension) {
+    if (path.size() < extension.size()) {
+        return false;
+    }
+    std::string end = path.substr(path.size() - extension.size());
+    std::transform(end.begin(), end.end(), end.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return end == extension;
+}
+
+} // namespace
+
+std::optional<std::string> OtherHalfHint(const KeyFile& key, const std::string& path,
+                                         KeyHalf wanted) {
+    const std::size_t exponentDigits = SignificantDigits(key.exponent);
+    const std::size_t modulusDigits = SignificantDigits(key.modulus);
+    const bool shortExponent = exponentDigits <= (modulusDigits + 1) / 2;
+    const bool wantsPrivate = wanted == KeyHalf::Private;
+    const bool otherName = EndsWithExtension(path, wantsPrivate ? ".pub" : ".pri");
+    const bool otherSize = wantsPrivate ? shortExponent : !shortExponent;
+    if (!otherName && !otherSize) {
+        return std::nullopt;
+    }
+    const std::string sizes = "eksponennya " + std::to_string(exponentDigits) + " digit, n " +
+                              std::to_string(modulusDigits) + " digit";
+    const std::string why = otherName && otherSize ? "namanya dan ukuran bilangannya: " + sizes
+                            : otherName            ? std::string("namanya")
+                                                   : "ukuran bilangannya: " + sizes;
+    return wantsPrivate
+               ? "petunjuk: " + Quoted(path) + " tampaknya kunci publik (menurut " + why +
+                     "), padahal sign memerlukan kunci privat (.pri); perintah tetap dijalankan"
+               : "petunjuk: " + Quoted(path) + " tampaknya kunci privat (menurut " + why +
+                     "), padahal verify memerlukan kunci publik (.pub); perintah tetap dijalankan";
+}
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+void Print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+bool StderrIsTerminal() {
+    // Progress is for a person watching, who asked for it not to be silenced.
+    if (kt::cli::CurrentVerbosity() == kt::cli::Verbosity::Quiet) {
+        return false;
+    }
+#ifdef _WIN32
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return ::isatty(STDERR_FILENO) != 0;
+#endif
+}
+
+// The bytes of DOCUMENT or SIGNED: the file, or standard input for "-", under the same cap.
+std::string ReadInputBytes(const std::string& path) {
+    if (!kt::cli::IsStandardStream(path)) {
+        return ReadFileBytes(path);
+    }
+    const std::optional<std::string> bytes = kt::cli::ReadStandardInput(MaxDocumentBytes);
+    if (!bytes) {
+        throw std::runtime_error("masukan standar: " + std::string(MsgDocumentTooLarge));
+    }
+    kt::cli::Step("tavlo-cli",
+                  "membaca " + std::to_string(bytes->size()) + " byte dari masukan standar");
+    return *bytes;
+}
+
+DocumentFile ReadInputDocument(const std::string& path) {
+    if (!kt::cli::IsStandardStream(path)) {
+        return ReadDocumentFile(path);
+    }
+    DocumentFile document;
+    document.text = ReadInputBytes(path);
+    document.fileBytes = document.text.size();
+    document.cutAtNul = document.text.find('\0') != std::string::npos;
+    document.text = NormalizeDocument(document.text);
+    return document;
 }
 
 KeyFile ReadCheckedKeyFile(const std::string& path) {
@@ -19,17 +113,19 @@ KeyFile ReadCheckedKeyFile(const std::string& path) {
     return key;
 }
 
+void ThrowNoSignaturePart(const ListIndexOutOfBounds& error, const std::string& bytes,
+                          const std::string& signedPath) {
+    const std::string_view text(bytes.data(), std::min(bytes.size(), bytes.find('\0')));
+    throw std::runtime_error(std::string(error.what()) + ": " + Quoted(signedPath) +
+                             " tidak memuat bagian tanda tangan (<ds>TANDA TANGAN</ds> di "
+                             "awal berkas); baris pertamanya: '" +
+                             ShownLine(text.substr(0, text.find_first_of("\r\n"))) + "'");
+}
+
 SignatureCheck CheckSignedFileBytes(const std::string& bytes, const KeyFile& key,
                                     const std::string& signedPath) {
-    try {
-        return CheckSignedFile(bytes, key.exponent, key.modulus);
-    } catch (const ListIndexOutOfBounds& error) {
-        const std::string_view text(bytes.data(), std::min(bytes.size(), bytes.find('\0')));
-        throw std::runtime_error(std::string(error.what()) + ": " + Quoted(signedPath) +
-                                 " tidak memuat bagian tanda tangan (<ds>TANDA TANGAN</ds> di "
-                                 "awal berkas); baris pertamanya: '" +
-                                 ShownLine(text.substr(0, text.find_first_of("\r\n"))) + "'");
-    }
+    return WithSignedFileErrors(bytes, signedPath,
+                                [&] { return CheckSignedFile(bytes, key.exponent, key.modulus); });
 }
 
 void WarnWhenNoDigest(const SignatureCheck& check) {
@@ -39,6 +135,23 @@ void WarnWhenNoDigest(const SignatureCheck& check) {
                              "kemungkinan kuncinya salah atau nilai n ditulis dengan angka 0 di "
                              "depan, bukan dokumennya yang berubah\n");
     }
+}
+
+void Indonesian(CLI::App& app) {
+    const auto formatter = app.get_formatter();
+    formatter->label("Usage", "Penggunaan");
+    formatter->label("OPTIONS", "OPSI");
+    formatter->label("SUBCOMMAND", "PERINTAH");
+    formatter->label("SUBCOMMANDS", "PERINTAH");
+    formatter->label("Positionals", "Argumen");
+    formatter->label("Options", "Opsi");
+    formatter->label("Subcommands", "Perintah");
+    formatter->label("REQUIRED", "WAJIB");
+    formatter->label("TEXT", "TEKS");
+    formatter->label("Excludes", "Tidak bersama");
+    formatter->label("Needs", "Memerlukan");
+    app.option_defaults()->group("Opsi");
+    app.set_help_flag("-h,--help", "menampilkan bantuan ini lalu keluar");
 }
 
 } // namespace tavlo::cli

@@ -312,24 +312,17 @@ std::size_t NormalizedWidth(std::string_view text, std::size_t i) {
     return 1;
 }
 
-// The MD5 digest, in hexadecimal, of NormalizeDocument(text) without its first `skip` characters,
-// normalised a buffer at a time. text is cut at its first NUL, and a CR at its end is lone (as
-// the byte after it is not LF in the whole text).
-std::string NormalizedDigestHex(std::string_view text, std::size_t skip) {
-    Md5Context context;
-    Md5Init(context);
-    std::array<std::uint8_t, 65536> buffer;
-    std::size_t used = 0;
-    const auto put = [&](char c) {
+// Gives put each character of NormalizeDocument(text) after its first `skip`, until put returns
+// false. text is cut at its first NUL, and a CR at its end is lone (as the byte after it is not LF
+// in the whole text).
+template <class Put>
+void ForEachNormalized(std::string_view text, std::size_t skip, const Put& put) {
+    const auto give = [&](char c) {
         if (skip > 0) {
             --skip;
-            return;
+            return true;
         }
-        buffer[used++] = static_cast<std::uint8_t>(c);
-        if (used == buffer.size()) {
-            Md5Update(context, buffer);
-            used = 0;
-        }
+        return put(c);
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -337,42 +330,133 @@ std::string NormalizedDigestHex(std::string_view text, std::size_t skip) {
             if (c == '\n' && i > 0 && text[i - 1] == '\r') {
                 continue; // the LF of a CR LF, written with its CR
             }
-            put('\r');
-            put('\n');
-        } else {
-            put(c);
+            if (!give('\r') || !give('\n')) {
+                return;
+            }
+        } else if (!give(c)) {
+            return;
         }
     }
-    Md5Update(context, std::span(buffer).first(used));
-    return Md5ToHex(Md5Final(context));
 }
+
+// Collects the first lines of a text given a character at a time, as FirstLines splits it.
+class LineCollector {
+public:
+    LineCollector(std::size_t count, std::size_t maxLineBytes)
+        : count_(count), maxLineBytes_(maxLineBytes) {}
+
+    // False once the lines are complete.
+    bool Put(char c) {
+        if (lines_.size() == count_) {
+            return false;
+        }
+        if (pendingCr_) {
+            pendingCr_ = false;
+            if (c == '\n') {
+                lines_.push_back(std::move(line_));
+                line_.clear();
+                lineLength_ = 0;
+                return lines_.size() < count_;
+            }
+            Append('\r');
+        }
+        if (c == '\r') {
+            pendingCr_ = true;
+        } else {
+            Append(c);
+        }
+        return true;
+    }
+
+    std::vector<std::string> Lines() && {
+        if (pendingCr_) {
+            Append('\r');
+        }
+        if (lineLength_ > 0 && lines_.size() < count_) {
+            lines_.push_back(std::move(line_));
+        }
+        return std::move(lines_);
+    }
+
+private:
+    void Append(char c) {
+        ++lineLength_;
+        if (line_.size() <= maxLineBytes_) {
+            line_ += c;
+        }
+    }
+
+    std::size_t count_;
+    std::size_t maxLineBytes_;
+    std::vector<std::string> lines_;
+    std::string line_;
+    std::uint64_t lineLength_ = 0;
+    bool pendingCr_ = false;
+};
 
 } // namespace
 
-SignatureCheck CheckSignedFile(std::string_view fileBytes, const DigitString& e,
-                               const DigitString& n) {
-    const std::string_view text = fileBytes.substr(0, fileBytes.find('\0'));
-    // "</ds>" holds no line break, so it is first found at the same byte in the file's text and
-    // in its normalised form, and the bytes around it normalise on their own.
-    const std::size_t tag = text.find(ClosingTag);
+// "</ds>" holds no line break, so it is first found at the same byte in the file's text and in its
+// normalised form, and the bytes around it normalise on their own.
+SignedFileParts::SignedFileParts(std::string_view fileBytes)
+    : text_(fileBytes.substr(0, fileBytes.find('\0'))) {
+    const std::size_t tag = text_.find(ClosingTag);
     if (tag == std::string_view::npos) {
-        return CheckSignaturePart({}, e, n, [&] { return NormalizedDigestHex(text, 0); });
+        document_ = text_;
+        return;
     }
     // The signature part starts at the fifth normalised character; should that be the second
     // half of a lone line break, the rest of the break is a separator, which no token holds.
     std::size_t start = 0;
     for (std::size_t width = 0; start < tag && width < 4; ++start) {
-        width += NormalizedWidth(text, start);
+        width += NormalizedWidth(text_, start);
     }
     std::size_t normalizedTag = 0;
     for (std::size_t i = 0; i < tag; ++i) {
-        normalizedTag += NormalizedWidth(text, i);
+        normalizedTag += NormalizedWidth(text_, i);
     }
-    const std::string_view signature =
-        normalizedTag <= 4 ? std::string_view() : text.substr(start, tag - start);
+    signature_ = normalizedTag <= 4 ? std::string_view() : text_.substr(start, tag - start);
     // The document part: what follows the tag and the two characters after it.
-    const std::string_view rest = text.substr(tag + ClosingTag.size());
-    return CheckSignaturePart(signature, e, n, [&] { return NormalizedDigestHex(rest, 2); });
+    document_ = text_.substr(tag + ClosingTag.size());
+    documentSkip_ = 2;
+}
+
+std::string SignedFileParts::DocumentDigestHex() const {
+    Md5Context context;
+    Md5Init(context);
+    std::array<std::uint8_t, 65536> buffer;
+    std::size_t used = 0;
+    ForEachNormalized(document_, documentSkip_, [&](char c) {
+        buffer[used++] = static_cast<std::uint8_t>(c);
+        if (used == buffer.size()) {
+            Md5Update(context, buffer);
+            used = 0;
+        }
+        return true;
+    });
+    Md5Update(context, std::span(buffer).first(used));
+    return Md5ToHex(Md5Final(context));
+}
+
+std::uint64_t SignedFileParts::DocumentBytes() const {
+    std::uint64_t bytes = 0;
+    for (std::size_t i = 0; i < document_.size(); ++i) {
+        bytes += NormalizedWidth(document_, i);
+    }
+    return bytes > documentSkip_ ? bytes - documentSkip_ : 0;
+}
+
+std::vector<std::string> SignedFileParts::DocumentFirstLines(std::size_t count,
+                                                             std::size_t maxLineBytes) const {
+    LineCollector lines(count, maxLineBytes);
+    ForEachNormalized(document_, documentSkip_, [&](char c) { return lines.Put(c); });
+    return std::move(lines).Lines();
+}
+
+SignatureCheck CheckSignedFile(std::string_view fileBytes, const DigitString& e,
+                               const DigitString& n) {
+    const SignedFileParts parts(fileBytes);
+    return CheckSignaturePart(parts.Signature(), e, n, [&] { return parts.DocumentDigestHex(); });
 }
 
 std::string NormalizeDocument(std::string_view fileBytes) {
@@ -386,13 +470,35 @@ std::string ReadFileBytes(const std::string& path) {
 }
 
 std::string ReadDocument(const std::string& path) {
-    std::string text = ReadBytes(path, {AllBytes, MaxDocumentBytes, MsgDocumentTooLarge, 2});
-    NormalizeInPlace(text);
-    return text;
+    return ReadDocumentFile(path).text;
+}
+
+DocumentFile ReadDocumentFile(const std::string& path) {
+    DocumentFile document;
+    document.text = ReadBytes(path, {AllBytes, MaxDocumentBytes, MsgDocumentTooLarge, 2});
+    document.fileBytes = document.text.size();
+    document.cutAtNul = document.text.find('\0') != std::string::npos;
+    NormalizeInPlace(document.text);
+    return document;
+}
+
+std::vector<std::string> FirstLines(std::string_view text, std::size_t count,
+                                    std::size_t maxLineBytes) {
+    LineCollector lines(count, maxLineBytes);
+    for (const char c : text) {
+        if (!lines.Put(c)) {
+            break;
+        }
+    }
+    return std::move(lines).Lines();
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
     WriteWhole(path, {&bytes, 1}, false);
+}
+
+void WritePrivateFileBytes(const std::string& path, std::string_view bytes) {
+    WriteWhole(path, {&bytes, 1}, true);
 }
 
 void WriteFilePieces(const std::string& path, std::span<const std::string_view> pieces) {

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavlo {
 
@@ -30,11 +31,46 @@ std::string NormalizeDocument(std::string_view fileBytes);
 // NormalizeDocument(ReadFileBytes(path)), holding the document only once: a document of 256 MiB
 // needs no more memory than its normalised text.
 std::string ReadDocument(const std::string& path);
+// The same, with what the normalising leaves out of sight.
+struct DocumentFile {
+    std::string text;            // ReadDocument(path)
+    std::uint64_t fileBytes = 0; // the file's size
+    bool cutAtNul = false;       // the file holds a NUL, where the text ends
+};
+DocumentFile ReadDocumentFile(const std::string& path);
 
-// CheckSignature(NormalizeDocument(fileBytes), e, n), without the normalised text: line breaks
-// are no part of any token, so the signature's tokens are read from the file's bytes as they are,
-// and the document part is normalised piece by piece into its digest. A signed document of 256 MiB
-// made of line breaks alone is verified in the memory of its file, not of twice its size.
+// The first `count` lines of a document's text, split at CR LF as the editor splits it, each cut
+// after maxLineBytes + 1 bytes, so that a longer line is told by its length. A text that ends in
+// CR LF has no empty line after it.
+std::vector<std::string> FirstLines(std::string_view text, std::size_t count,
+                                    std::size_t maxLineBytes);
+
+// A signed document's file bytes split as the editor's text of them splits, without that text:
+// line breaks are no part of any token, so the signature part is read from the bytes as they are,
+// and the document part is normalised piece by piece when it is hashed or shown. The views point
+// into the bytes, which must outlive the parts.
+class SignedFileParts {
+public:
+    explicit SignedFileParts(std::string_view fileBytes);
+    // EkstraksiSign of the normalised text, but for line breaks, which stay as they are in the
+    // file.
+    std::string_view Signature() const { return signature_; }
+    // Of EkstraksiDok of the normalised text: its MD5 digest in hexadecimal and its size.
+    std::string DocumentDigestHex() const;
+    std::uint64_t DocumentBytes() const;
+    // FirstLines of the document part.
+    std::vector<std::string> DocumentFirstLines(std::size_t count, std::size_t maxLineBytes) const;
+
+private:
+    std::string_view text_;      // the bytes up to the first NUL
+    std::string_view signature_; // within text_
+    std::string_view document_;  // the document part's bytes, with documentSkip_ characters more
+    std::size_t documentSkip_ = 0;
+};
+
+// CheckSignature(NormalizeDocument(fileBytes), e, n), without the normalised text: a signed
+// document of 256 MiB made of line breaks alone is verified in the memory of its file, not of
+// twice its size.
 SignatureCheck CheckSignedFile(std::string_view fileBytes, const DigitString& e,
                                const DigitString& n);
 
@@ -54,6 +90,9 @@ public:
 // writing anything when an existing target is not a regular file or is one the user may not
 // write.
 void WriteFileBytes(const std::string& path, std::string_view bytes);
+// WriteFileBytes for a secret: the file is readable and writable by its owner only, as a private
+// key file is.
+void WritePrivateFileBytes(const std::string& path, std::string_view bytes);
 // The pieces one after another, as one file, written as WriteFileBytes writes.
 void WriteFilePieces(const std::string& path, std::span<const std::string_view> pieces);
 

@@ -120,22 +120,27 @@ void NormaliseLimbs(std::int64_t* r, std::size_t begin, std::size_t end) {
 
 // The bounds of the deferred division.
 //
-// Every step subtracts q · v[i] from one limb of the running remainder, where the quotient
-// estimate q lies within one of a true quotient limb, so |q| <= 10^9, and v[i] < 10^9: one step
-// moves a limb by less than 10^18. ShrinkLimbs leaves each limb in 0 .. 10^9 - 1 plus the carry
-// it took from the limb below, which kOffset / 10^9 bounds, so a shrunk limb lies within
-// kShrunkBound of zero. Between two shrinks a limb takes at most kStepsPerNormalisation steps, so
-// it stays within kStepsPerNormalisation · 10^18 + kShrunkBound of zero. ShrinkLimbs needs every
-// limb at or above -kOffset (it adds kOffset and divides unsigned), and the sum with kOffset must
-// stay below 2^64; and every limb must fit a signed 64-bit integer. Eight steps keep all three,
-// nine would not.
+// The quotient estimate q of a step lies within one of the true quotient of the running
+// remainder by the divisor shifted to that step, and that remainder carries the error of the step
+// before: with R the exact remainder and V B^j the shifted divisor, each step leaves
+// -V B^j <= R < 2 V B^j, so the next true quotient lies in -B .. 2B - 1 and q in -B - 1 .. 2B
+// (a remainder of limbs 999999999 shows both ends). So |q| <= 2 · 10^9, which an int32_t holds,
+// and with v[i] < 10^9 one step moves a limb by less than 2 · 10^18. ShrinkLimbs leaves each limb
+// in 0 .. 10^9 - 1 plus the carry it took from the limb below, which kOffset / 10^9 bounds, so a
+// shrunk limb lies within kShrunkBound of zero. Between two shrinks a limb takes at most
+// kStepsPerNormalisation steps, so it stays within kStepsPerNormalisation · 2 · 10^18 +
+// kShrunkBound of zero. ShrinkLimbs needs every limb at or above -kOffset (it adds kOffset and
+// divides unsigned), and the sum with kOffset must stay below 2^64; and every limb must fit a
+// signed 64-bit integer. Four steps keep all three, five would not.
 constexpr std::int64_t kOffset = 9'000'000'000'000'000'000; // a multiple of the base
-constexpr int kStepsPerNormalisation = 8;
-constexpr std::int64_t kStepBound = 1'000'000'000'000'000'000;
+constexpr int kStepsPerNormalisation = 4;
+constexpr std::int64_t kQuotientBound = 2 * std::int64_t(kBase);
+constexpr std::int64_t kStepBound = 2'000'000'000'000'000'000;
+static_assert(kQuotientBound <= INT32_MAX);
+static_assert(kQuotientBound * kBase <= kStepBound);
 constexpr std::int64_t kShrunkBound = std::int64_t(kBase) + kOffset / kBase + 1;
 constexpr std::int64_t kLimbBound = kStepsPerNormalisation * kStepBound + kShrunkBound;
 static_assert(kOffset % kBase == 0);
-static_assert(std::int64_t(kBase) * kBase <= kStepBound);
 static_assert(kLimbBound <= kOffset);
 static_assert(std::uint64_t(kOffset) + std::uint64_t(kLimbBound) < UINT64_MAX);
 static_assert(kLimbBound < INT64_MAX - std::int64_t(kBase));
@@ -157,10 +162,10 @@ void ShrinkLimbs(std::int64_t* r, std::size_t begin, std::size_t end) {
 // so its top limb is at least half the base. Each quotient limb is estimated in double precision
 // from the top five limbs of the running remainder and the top three of the divisor; the estimate
 // is within one of the true limb, a little off either way, and the error is not repaired at once:
-// the next, lower, estimate sees it in the remainder and absorbs it, so quotient limbs may be -1 or
-// reach the base, which a final carry pass settles. Subtracting q · divisor then needs no carries
-// (see the bounds above); only the top of the remainder is normalised after each step, so the
-// next estimate reads true limbs there.
+// the next, lower, estimate sees it in the remainder and absorbs it, so quotient limbs may be
+// negative or reach twice the base, which a final carry pass settles. Subtracting q · divisor then
+// needs no carries (see the bounds above); only the top of the remainder is normalised after each
+// step, so the next estimate reads true limbs there.
 LimbsDivMod<Limb> DivModDeferred(const Nat& a, const Nat& b) {
     const Limb scale = DecimalRadix::NormalisingFactor(b.back());
     const Nat scaledDivisor = MulSmall<DecimalRadix>(b, scale);
@@ -180,7 +185,7 @@ LimbsDivMod<Limb> DivModDeferred(const Nat& a, const Nat& b) {
         if (n >= 3)
             top += double(r[j + n - 3]) / (base * base);
         const auto q = std::int32_t(std::floor(top / divisorTop));
-        assert(std::abs(std::int64_t(q)) <= std::int64_t(kBase));
+        assert(std::abs(std::int64_t(q)) <= kQuotientBound);
         if (q != 0)
             SubtractMultiple(&r[j], v.data(), n, q);
         quotient[j] = q;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
+#include <string>
 #include <utility>
 
 namespace tavlo {
@@ -395,8 +397,14 @@ DigitString IntegerSqrt(const DigitString& n) {
     if (n == "0") {
         return "0";
     }
-    // 10^ceil(len / 2) is above the root of any number of len digits.
-    DigitString x = "1" + std::string((n.size() + 1) / 2, '0');
+    // The start lies above the root, as Newton's iteration from above needs, and near it: n is
+    // lead * 10^(2k) + rest with rest < 10^(2k) and lead of at most 16 digits, so
+    // sqrt(n) < sqrt(lead + 1) * 10^k < (floor(sqrt(lead + 1)) + 1) * 10^k; the double's root is
+    // off by far less than the 1 added.
+    const std::size_t k = n.size() > 16 ? (n.size() - 15) / 2 : 0;
+    const double lead = std::stod(n.substr(0, n.size() - 2 * k));
+    DigitString x =
+        std::to_string(static_cast<std::uint64_t>(std::sqrt(lead + 1)) + 2) + std::string(k, '0');
     for (;;) {
         const DigitString next = BigDiv(BigAdd(x, BigDiv(n, x)), "2");
         if (BigCompare(next, x) >= 0) {

@@ -288,57 +288,67 @@ std::string RsaEncrypt(const DigitString& key, const DigitString& modulus,
     return out;
 }
 
-DigitString RsaDecrypt(const DigitString& key, const DigitString& modulus,
-                       std::string_view signatureText) {
-    return *RsaDecryptAtMost(key, modulus, signatureText, std::string::npos);
-}
-
-// The tokens are looked at three times: counted (with the first that is not hexadecimal and the
-// last two remembered), then, once the length of the result is known to fit, decrypted one by one.
-// Every block but the last gives at least blockLength digits and the last at least lastLength, so
-// (tokens - 2) · blockLength + lastLength bounds the result from below before any power is taken.
-// Each token is reduced modulo the modulus while it is converted, which gives the same power as
-// converting it whole, in time linear in its length.
-std::optional<DigitString> RsaDecryptAtMost(const DigitString& key, const DigitString& modulus,
-                                            std::string_view signatureText, std::size_t maxDigits) {
+SignatureTokens ReadSignatureTokens(const DigitString& key, const DigitString& modulus,
+                                    std::string_view signatureText) {
     CheckKeyAndModulus(key, modulus);
     const TokenSurvey survey = SurveyTokens(signatureText);
-    const std::size_t tokenCount = survey.count;
-    if (tokenCount < 2) {
-        throw ListIndexOutOfBounds(static_cast<int>(tokenCount) - 2);
+    if (survey.count < 2) {
+        throw ListIndexOutOfBounds(static_cast<int>(survey.count) - 2);
     }
     if (survey.notHexadecimal) {
         ThrowNotHexadecimal(*survey.notHexadecimal);
     }
-    const std::string_view blockToken = survey.secondToLast;
-    const std::string_view countToken = survey.last;
-
-    const std::size_t blockLength = modulus.size() - 1;
-    const DigitString countText = HexToDec(countToken);
+    const DigitString countText = HexToDec(survey.last);
     const DigitString count = BigCanonical(countText);
     if (BigCompare(count, std::to_string(INT_MAX)) > 0) {
         throw InvalidInteger(countText);
     }
     // A changed count still decrypts, to digits that fail the comparison; only a count that
-    // would make the padding below gigabytes long is refused.
+    // would make the padding gigabytes long is refused.
     const auto lastLength = static_cast<std::size_t>(std::stol(count));
     if (lastLength > MaxLastBlockDigits) {
         throw RsaError(std::string(MsgLastBlockTooLong));
     }
-    const std::size_t fullBlocks = tokenCount - 2;
-    if (lastLength > maxDigits || fullBlocks > (maxDigits - lastLength) / blockLength) {
-        return std::nullopt;
-    }
+    return {.count = survey.count,
+            .lastBlock = survey.secondToLast,
+            .countToken = survey.last,
+            .lastBlockDigits = lastLength};
+}
 
+std::size_t DecryptedDigitsAtLeast(const SignatureTokens& tokens, std::size_t blockLength) {
+    return (tokens.count - 2) * blockLength + tokens.lastBlockDigits;
+}
+
+DigitString RsaDecrypt(const DigitString& key, const DigitString& modulus,
+                       std::string_view signatureText) {
+    return RsaDecryptTokens(key, modulus, signatureText,
+                            ReadSignatureTokens(key, modulus, signatureText));
+}
+
+// Each token is reduced modulo the modulus while it is converted, which gives the same power as
+// converting it whole, in time linear in its length.
+DigitString RsaDecryptTokens(const DigitString& key, const DigitString& modulus,
+                             std::string_view signatureText, const SignatureTokens& tokens,
+                             const DecryptedBlockVisitor& visit) {
+    const std::size_t blockLength = modulus.size() - 1;
+    const std::size_t fullBlocks = tokens.count - 2;
     DigitString out;
+    const auto decrypt = [&](std::string_view token, std::size_t width) {
+        const DigitString value = HexMod(token, modulus);
+        const std::size_t start = out.size();
+        AppendPadded(out, BigModPow(value, key, modulus), width);
+        if (visit) {
+            visit(token, value, out.substr(start));
+        }
+    };
     std::size_t index = 0;
     ForEachToken(signatureText, [&](std::string_view token) {
         if (index < fullBlocks) {
-            AppendPadded(out, BigModPow(HexMod(token, modulus), key, modulus), blockLength);
+            decrypt(token, blockLength);
         }
         ++index;
     });
-    AppendPadded(out, BigModPow(HexMod(blockToken, modulus), key, modulus), lastLength);
+    decrypt(tokens.lastBlock, tokens.lastBlockDigits);
     return out;
 }
 

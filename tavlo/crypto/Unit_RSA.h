@@ -13,6 +13,7 @@
 
 #include "Unit_new_int.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <stop_token>
@@ -102,11 +103,29 @@ std::string RsaEncrypt(const DigitString& key, const DigitString& modulus,
 // digit count beyond a signed 32-bit integer, InvalidInteger.
 DigitString RsaDecrypt(const DigitString& key, const DigitString& modulus,
                        std::string_view signatureText);
-// RsaDecrypt, or nothing when its result is sure to have more than maxDigits digits: that is known
-// from the number of tokens and the last block's digit count, before any block is decrypted. The
-// same checks and errors as RsaDecrypt, in the same order; time linear in the text's length.
-std::optional<DigitString> RsaDecryptAtMost(const DigitString& key, const DigitString& modulus,
-                                            std::string_view signatureText, std::size_t maxDigits);
+// What a signature text tells of itself before any block is decrypted, read in one pass over it.
+// The views point into the text.
+struct SignatureTokens {
+    std::size_t count = 0;           // tokens, at least two
+    std::string_view lastBlock;      // the second-to-last token
+    std::string_view countToken;     // the last token
+    std::size_t lastBlockDigits = 0; // the count token's value
+};
+// RsaDecrypt's checks, in its order and with its errors, in time linear in the text's length.
+SignatureTokens ReadSignatureTokens(const DigitString& key, const DigitString& modulus,
+                                    std::string_view signatureText);
+// The fewest digits that RsaDecrypt can give for these tokens: every block but the last gives at
+// least blockLength digits and the last at least its count.
+std::size_t DecryptedDigitsAtLeast(const SignatureTokens& tokens, std::size_t blockLength);
+// Told of each block as it is decrypted: its token, the token's value modulo the modulus (the
+// value raised to the power) and the block's digits, padded.
+using DecryptedBlockVisitor = std::function<void(std::string_view token, const DigitString& value,
+                                                 const DigitString& digits)>;
+// RsaDecrypt of a text that ReadSignatureTokens has read. Each token is reduced modulo the modulus
+// while it is converted, in time linear in its length.
+DigitString RsaDecryptTokens(const DigitString& key, const DigitString& modulus,
+                             std::string_view signatureText, const SignatureTokens& tokens,
+                             const DecryptedBlockVisitor& visit = {});
 
 struct PrimeSearchStats {
     long long candidates = 0;          // distinct draws looked at

@@ -4,6 +4,7 @@
 #include "Unit_RSA.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace tavlo {
 namespace {
@@ -72,27 +73,43 @@ std::string SignText(std::string_view text, const DigitString& d, const DigitStr
     return signedText;
 }
 
-// A digest is written in 64 code digits; a signature that decrypts to more cannot hold, and its
-// blocks are not decrypted at all. One that decrypts to anything but a written digest cannot hold
-// either, and the document is not hashed.
+std::string UpperCasedDigest(std::string digestHex) {
+    std::transform(digestHex.begin(), digestHex.end(), digestHex.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    return digestHex;
+}
+
+std::size_t SignedLastBlockDigits(std::size_t blockWidth) {
+    assert(blockWidth > 0);
+    return DigestCodeDigits - (DigestCodeDigits - 1) / blockWidth * blockWidth;
+}
+
+// The shape of the tokens is judged before any block is decrypted: a signature that decrypts to
+// more than 64 code digits cannot hold, nor one whose count is not the one signing writes. One that
+// decrypts to anything but a written digest cannot hold either, and the document is not hashed.
 SignatureCheck CheckSignaturePart(std::string_view signaturePart, const DigitString& e,
                                   const DigitString& n,
-                                  const std::function<std::string()>& documentDigestHex) {
-    constexpr std::size_t DigestCodeDigits = 64;
-    const std::optional<DigitString> digits =
-        RsaDecryptAtMost(e, n, signaturePart, DigestCodeDigits);
-    if (!digits) {
-        return {.Holds = false, .DigestShaped = false};
+                                  const std::function<std::string()>& documentDigestHex,
+                                  SignatureReading* reading, const DecryptedBlockVisitor& visit) {
+    SignatureReading read;
+    SignatureReading& result = reading ? *reading : read;
+    result = {};
+    result.tokens = ReadSignatureTokens(e, n, signaturePart);
+    const std::size_t blockWidth = n.size() - 1;
+    if (DecryptedDigitsAtLeast(result.tokens, blockWidth) > DigestCodeDigits) {
+        return {.Refusal = SignatureRefusal::TooManyTokens};
     }
-    const std::string recovered = CodeDigitsToText(*digits);
+    if (result.tokens.lastBlockDigits != SignedLastBlockDigits(blockWidth)) {
+        return {.Refusal = SignatureRefusal::CountNotSigned};
+    }
+    result.digits = RsaDecryptTokens(e, n, signaturePart, result.tokens, visit);
+    const std::string recovered = CodeDigitsToText(result.digits);
     if (!IsDigestShaped(recovered)) {
         return {.Holds = false, .DigestShaped = false};
     }
-    std::string expected = documentDigestHex();
-    std::transform(expected.begin(), expected.end(), expected.begin(), [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    });
-    return {.Holds = recovered == expected, .DigestShaped = true};
+    result.expected = UpperCasedDigest(documentDigestHex());
+    return {.Holds = recovered == result.expected, .DigestShaped = true};
 }
 
 SignatureCheck CheckSignature(std::string_view signedText, const DigitString& e,

@@ -7,8 +7,10 @@
 // upper-cased and turned into 64 code digits; the signature is those digits under RSA with the
 // private exponent.
 
+#include "Unit_RSA.h"
 #include "Unit_new_int.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,6 +33,23 @@ std::string SignText(std::string_view text, const DigitString& d, const DigitStr
 // shows it before the document it keeps, so that a large document is not copied.
 std::string SignatureBlock(std::string_view text, const DigitString& d, const DigitString& n);
 
+// A digest as signing writes it before it takes the characters' codes: upper-cased.
+std::string UpperCasedDigest(std::string digestHex);
+
+// A digest is signed as its 64 code digits: ceil(64 / B) - 1 full blocks of the block width B, a
+// last block of the rest, then the count token. Verification accepts no other count: the last
+// block's value is the same under any count from 0 up to its digits, so a count that signing did
+// not write would let a changed signature hold.
+inline constexpr std::size_t DigestCodeDigits = 64;
+std::size_t SignedLastBlockDigits(std::size_t blockWidth);
+
+// Why verification refused a signature before decrypting any block; None when it decrypted them.
+enum class SignatureRefusal {
+    None,
+    TooManyTokens,  // its blocks would give more digits than a digest's 64
+    CountNotSigned, // its count token is not the one signing writes
+};
+
 struct SignatureCheck {
     // The signature part of the text decrypts under (e, n) to the digest of its document part.
     bool Holds = false;
@@ -38,16 +57,27 @@ struct SignatureCheck {
     // the key does not belong to the signature (another key, or a modulus written with a leading
     // zero, which changes the block length), rather than the document having changed.
     bool DigestShaped = false;
+    SignatureRefusal Refusal = SignatureRefusal::None;
 };
 // The verdict and its kind. A malformed signature or key raises the error that RsaDecrypt raises.
 // Time linear in the text's length: a signature too long to decrypt to a digest is not decrypted.
 SignatureCheck CheckSignature(std::string_view signedText, const DigitString& e,
                               const DigitString& n);
+// What a verification read and computed, for a road that shows it. The views point into the
+// signature part.
+struct SignatureReading {
+    SignatureTokens tokens;
+    DigitString digits;   // what the blocks decrypt to; empty when refused
+    std::string expected; // the document's digest, upper-cased; empty when it was not needed
+};
 // The same for a signature part and a document known only by its digest, asked for (as 32
-// hexadecimal digits) only when the signature decrypts to something shaped like one.
+// hexadecimal digits) only when the signature decrypts to something shaped like one. reading, when
+// given, receives what was read; visit is told of each block as it is decrypted.
 SignatureCheck CheckSignaturePart(std::string_view signaturePart, const DigitString& e,
                                   const DigitString& n,
-                                  const std::function<std::string()>& documentDigestHex);
+                                  const std::function<std::string()>& documentDigestHex,
+                                  SignatureReading* reading = nullptr,
+                                  const DecryptedBlockVisitor& visit = {});
 bool VerifyText(std::string_view signedText, const DigitString& e, const DigitString& n);
 
 } // namespace tavlo

@@ -9,39 +9,22 @@
 namespace tavlo {
 namespace {
 
-std::string UpperCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    });
-    return text;
-}
-
-DigitString PaddedTo(DigitString digits, std::size_t width) {
-    if (digits.size() < width) {
-        digits.insert(0, width - digits.size(), '0');
+// Whether a token's value is at least n, without converting a long token: a numeral of more
+// hexadecimal digits than n has decimal ones is larger.
+bool AtLeast(std::string_view token, const DigitString& n) {
+    const std::size_t first = std::min(token.find_first_not_of('0'), token.size());
+    const std::string_view significant = token.substr(first);
+    if (significant.empty()) {
+        return false;
     }
-    return digits;
-}
-
-std::vector<std::string> Tokens(std::string_view text) {
-    std::vector<std::string> tokens;
-    std::size_t position = 0;
-    while (true) {
-        position = text.find_first_not_of(" \r\n", position);
-        if (position == std::string_view::npos) {
-            return tokens;
-        }
-        const std::size_t end = std::min(text.find_first_of(" \r\n", position), text.size());
-        tokens.emplace_back(text.substr(position, end - position));
-        position = end;
-    }
+    return significant.size() > n.size() || BigCompare(HexToDec(significant), n) >= 0;
 }
 
 } // namespace
 
 SigningRoad ExplainSigning(std::string_view text, const DigitString& d, const DigitString& n) {
     SigningRoad road;
-    road.signedText = SignText(text, d, n);
+    road.signatureBlock = SignatureBlock(text, d, n);
     road.digestHex = Md5ToHex(Md5OfText(text));
     road.codeDigits = TextToCodeDigits(road.digestHex);
     road.blockWidth = n.size() - 1;
@@ -56,36 +39,42 @@ SigningRoad ExplainSigning(std::string_view text, const DigitString& d, const Di
     return road;
 }
 
-VerifyingRoad ExplainVerifying(std::string_view signedText, const DigitString& e,
-                               const DigitString& n) {
+VerifyingRoad ExplainVerifyingPart(std::string_view signaturePart, const DigitString& e,
+                                   const DigitString& n,
+                                   const std::function<std::string()>& documentDigestHex) {
     VerifyingRoad road;
-    road.holds = VerifyText(signedText, e, n);
-    road.signaturePart = EkstraksiSign(signedText);
-    road.documentPart = EkstraksiDok(signedText);
-    road.codeDigits = RsaDecrypt(e, n, road.signaturePart);
-    road.recovered = CodeDigitsToText(road.codeDigits);
-    road.expected = UpperCased(Md5ToHex(Md5OfText(road.documentPart)));
+    road.signaturePart = signaturePart;
     road.blockWidth = n.size() - 1;
-
-    std::vector<std::string> tokens = Tokens(road.signaturePart);
-    road.countToken = tokens.back();
-    tokens.pop_back();
-    road.lastBlockDigits = std::stoul(HexToDec(road.countToken));
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        RoadBlock block;
-        block.token = tokens[i];
-        block.input = HexToDec(block.token);
-        block.output = PaddedTo(BigModPow(block.input, e, n),
-                                i + 1 < tokens.size() ? road.blockWidth : road.lastBlockDigits);
-        road.blocks.push_back(std::move(block));
+    SignatureReading reading;
+    road.check = CheckSignaturePart(
+        signaturePart, e, n, documentDigestHex, &reading,
+        [&](std::string_view token, const DigitString& value, const DigitString& digits) {
+            road.blocks.push_back({token, value, AtLeast(token, n), digits});
+        });
+    road.tokenCount = reading.tokens.count;
+    road.countToken = reading.tokens.countToken;
+    road.lastBlockDigits = reading.tokens.lastBlockDigits;
+    road.signedLastBlockDigits = SignedLastBlockDigits(road.blockWidth);
+    road.refusal = road.check.Refusal;
+    if (road.refusal != SignatureRefusal::None) {
+        return road;
     }
-
+    road.codeDigits = std::move(reading.digits);
+    road.recovered = CodeDigitsToText(road.codeDigits);
+    road.expected = road.check.DigestShaped ? std::move(reading.expected)
+                                            : UpperCasedDigest(documentDigestHex());
     const auto [recoveredEnd, expectedEnd] = std::mismatch(
         road.recovered.begin(), road.recovered.end(), road.expected.begin(), road.expected.end());
     if (recoveredEnd != road.recovered.end() || expectedEnd != road.expected.end()) {
         road.firstDifference = static_cast<std::size_t>(recoveredEnd - road.recovered.begin());
     }
     return road;
+}
+
+VerifyingRoad ExplainVerifying(std::string_view signedText, const DigitString& e,
+                               const DigitString& n) {
+    return ExplainVerifyingPart(SignaturePartOf(signedText), e, n,
+                                [&] { return Md5ToHex(Md5OfText(DocumentPartOf(signedText))); });
 }
 
 } // namespace tavlo

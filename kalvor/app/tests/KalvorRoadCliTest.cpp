@@ -182,7 +182,41 @@ TEST(KalvorRoadCli, RefusesBadInputClearly) {
         {"nothing to draw",
          {"picture", "--skip", "40", folder / "plain.bin", "-o", folder / "old.png"},
          1,
-         "nothing is left to draw"},
+         "nothing is left to draw after skipping 40 bytes of a file of 40 bytes"},
+        {"skip past the end",
+         {"picture", "--skip", "1000", folder / "plain.bin", "-o", folder / "old.png"},
+         1,
+         "nothing is left to draw after skipping 1000 bytes of a file of 40 bytes"},
+        {"negative skip",
+         {"picture", "--skip", "-1", folder / "plain.bin", "-o", folder / "old.png"},
+         2,
+         "--skip: Value -1 is not a whole number from 0 to 18446744073709551615"},
+        {"skip past 64 bits",
+         {"picture", "--skip", "18446744073709551616", folder / "plain.bin", "-o",
+          folder / "old.png"},
+         2,
+         "--skip: Value 18446744073709551616 is not a whole number"},
+        {"skip not a number",
+         {"picture", "--skip", "nan", folder / "plain.bin", "-o", folder / "old.png"},
+         2,
+         "--skip"},
+        {"width not a number",
+         {"picture", "--width", "nan", folder / "plain.bin", "-o", folder / "old.png"},
+         2,
+         "--width"},
+        {"blocks past their range",
+         {"explain", "--blocks", "1001", folder / "plain.bin"},
+         2,
+         "--blocks: Value 1001 is not a whole number from 0 to 1000"},
+        {"blocks in another notation",
+         {"explain", "--blocks", "1e3", folder / "plain.bin"},
+         2,
+         "--blocks: Value 1e3 is not a whole number from 0 to 1000"},
+        {"width past 32 bits",
+         {"picture", "--width", "4294967297", folder / "plain.bin", "-o", folder / "old.png"},
+         2,
+         "--width: Value 4294967297 is not a whole number from 1 to 65536"},
+
         {"folder as output",
          {"picture", folder / "plain.bin", "-o", folder.Path.string()},
          1,
@@ -199,6 +233,51 @@ TEST(KalvorRoadCli, RefusesBadInputClearly) {
     EXPECT_EQ(ReadBytes(folder / "old.png"), (Bytes{'o', 'l', 'd'}));
     EXPECT_EQ(ReadBytes(folder / "plain.bin"), Bytes(40, 'a'));
 }
+
+// A file larger than the part that the recovery reads: lengths whose blocks lie past that part are
+// not tried, and a wrong known text is told as such, not as one too short.
+TEST(KalvorRoadCli, RecoverKeyTellsAWrongKnownTextOnALargeFile) {
+    TempFolder folder;
+    std::mt19937 random(21);
+    const Bytes plain = RandomBytes(random, 6000000);
+    WriteBytes(folder / "plain.bin", plain);
+    WriteBytes(folder / "other.bin", RandomBytes(random, 6000000));
+    ASSERT_EQ(RunCli(folder, {"encrypt", "-o", folder / "plain.enc", folder / "plain.bin"},
+                     {"KALVOR_KEY=abcdefgh"})
+                  .status,
+              0);
+    const Outcome wrong = RunCli(folder, {"recover-key", "--known", folder / "other.bin",
+                                          "--encrypted", folder / "plain.enc"});
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_NE(wrong.err.find("the known text is not what was encrypted"), std::string::npos)
+        << wrong.err;
+    EXPECT_NE(wrong.err.find("keys of 3000000 characters or more were not tried"),
+              std::string::npos)
+        << wrong.err;
+    EXPECT_EQ(wrong.err.find("too short"), std::string::npos) << wrong.err;
+    const Outcome right = RunCli(folder, {"recover-key", "--known", folder / "plain.bin",
+                                          "--encrypted", folder / "plain.enc"});
+    EXPECT_EQ(right.status, 0) << right.err;
+    EXPECT_NE(right.out.find("\"abcdefgh\""), std::string::npos) << right.out;
+}
+
+#ifndef _WIN32
+// A file name that is not UTF-8 is shown as Windows-1252 in the text and in the JSON alike, which
+// stays UTF-8. (Windows names are UTF-16 and reach the tool as UTF-8 always.)
+TEST(KalvorRoadCli, ExplainShowsANameThatIsNotUtf8AsItsText) {
+    TempFolder folder;
+    const std::string name = folder / "caf\xE9.txt";
+    WriteBytes(name, {'H', 'e', 'l', 'l', 'o'});
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"explain", name},
+          std::vector<std::string>{"explain", "--json", name}}) {
+        const Outcome run = RunCli(folder, arguments, {"KALVOR_KEY=abcdefgh"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("caf\xC3\xA9.txt"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("caf\xE9.txt"), std::string::npos) << run.out;
+    }
+}
+#endif
 
 TEST(KalvorRoadCli, EachCommandHasItsHelp) {
     TempFolder folder;

@@ -611,7 +611,8 @@ TEST_F(MainForm, AboutNamesTheProgramAndItsMakers) {
     script.Then("QMessageBox", ReadAndCloseMessage(seen));
     QTest::mouseClick(form.AboutButton, Qt::LeftButton);
     EXPECT_EQ(seen.caption, "About");
-    EXPECT_EQ(seen.text, "Kalvor 1.0\n\nBy:\n  Kalvor developers");
+    EXPECT_EQ(seen.text,
+              "Kalvor 1.0\n\nBy:\n  Kalvor developers\n  Released under the MIT licence");
     EXPECT_EQ(seen.icon, QMessageBox::Information);
 }
 

@@ -1,3 +1,4 @@
+#include "UMD5.h"
 #include "uDocumentFiles.h"
 #include "uSignature.h"
 #include "uSystemText.h"
@@ -127,8 +128,21 @@ TEST(CheckSignedFile, GivesTheVerdictOfTheNormalisedText) {
         "no tags\nat all",
         "<ds>" + tokens + " 1</ds>\r\nSurat\r\nbaris dua\r\n",
         "<ds>7b 1</ds>\r\nx",
+        "<ds>" + tokens + "</ds>x\nSurat\n",
+        "<ds>" + tokens + "</ds>\n\nSurat yang panjang sekali\r\rdua\n",
     };
     for (const std::string& file : files) {
+        // The document part as the editor's text of the file holds it.
+        const std::string text = NormalizeDocument(file);
+        const std::string_view document = DocumentPartOf(text);
+        const SignedFileParts parts(file);
+        EXPECT_EQ(parts.Signature().find_first_not_of(" \r\n") == std::string_view::npos,
+                  SignaturePartOf(text).find_first_not_of(" \r\n") == std::string_view::npos)
+            << file;
+        EXPECT_EQ(parts.DocumentBytes(), document.size()) << file;
+        EXPECT_EQ(parts.DocumentDigestHex(), Md5ToHex(Md5OfText(document))) << file;
+        EXPECT_EQ(parts.DocumentFirstLines(3, 10), FirstLines(document, 3, 10)) << file;
+
         std::string expected;
         try {
             const SignatureCheck check = CheckSignature(NormalizeDocument(file), e, n);
@@ -147,6 +161,37 @@ TEST(CheckSignedFile, GivesTheVerdictOfTheNormalisedText) {
     }
     EXPECT_TRUE(CheckSignedFile(files[1], e, n).Holds);
     EXPECT_TRUE(CheckSignedFile(files[3], e, n).Holds);
+}
+
+// Lines split at CR LF, each cut one byte past the longest shown, with no empty line after a
+// last CR LF.
+TEST(FirstLines, SplitsTheEditorsTextAtCrLf) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        std::string text;
+        Lines lines;
+    } cases[] = {
+        {"", {}},
+        {"\r\n", {""}},
+        {"one", {"one"}},
+        {"one\r\n", {"one"}},
+        {"one\r\n\r\nthree\r\nfour", {"one", "", "three"}},
+        {"a lone\rCR\r\nand LF\n", {"a lone\rCR", "and LF\n"}},
+        {"ends in CR\r", {"ends in CR\r"}},
+        {"twelve bytes\r\nshort", {"twelve byte", "short"}},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(FirstLines(row.text, 3, 10), row.lines) << row.text;
+    }
+}
+
+TEST_F(DocumentFilesTest, ReadDocumentFileTellsTheFilesSizeAndItsNul) {
+    Put(PathOf("cut.txt"), "one\ntwo\0three"s);
+    const DocumentFile document = ReadDocumentFile(PathOf("cut.txt"));
+    EXPECT_EQ(document.text, "one\r\ntwo");
+    EXPECT_EQ(document.fileBytes, 13u);
+    EXPECT_TRUE(document.cutAtNul);
+    EXPECT_EQ(document.text, ReadDocument(PathOf("cut.txt")));
 }
 
 TEST_F(DocumentFilesTest, ReadsAndWritesBytesExactly) {

@@ -360,7 +360,7 @@ TEST_F(TavloCliTest, KeygenThatCannotFinishLeavesBothOldKeys) {
 }
 
 TEST_F(TavloCliTest, PrintsHelp) {
-    for (const char* arguments : {"--help", "-h", "sign --help", "keygen --help"}) {
+    for (const char* arguments : {"--help", "-h"}) {
         const Outcome outcome = Run(arguments);
         EXPECT_EQ(outcome.status, 0) << arguments;
         EXPECT_NE(outcome.out.find("tavlo-cli keygen [--digits N]"), std::string::npos);

@@ -11,6 +11,7 @@
 #include "uCommandLine.h"
 #include "uDlgKunci.h"
 #include "uDocumentEditor.h"
+#include "uDocumentFiles.h"
 #include "uDocumentPages.h"
 #include "uKeyForm.h"
 #include "uModalScript.h"
@@ -506,6 +507,10 @@ TEST_F(Tavlo, OutputWindowAsksBeforeReplacingAndEnterPressesOk) {
 
 TEST_F(Tavlo, AboutCreditsScrollByThePixelAndRestartOnEveryShow) {
     EXPECT_EQ(frmAbout->windowTitle(), "About  Digital Signature");
+    // Seventeen credit lines, one of which names the licence.
+    const QString credits = frmAbout->memoAbout->toPlainText();
+    EXPECT_EQ(credits.split('\n').size(), 17);
+    EXPECT_TRUE(credits.contains("lisensi MIT"));
     EXPECT_EQ(frmAbout->tmrAbout->interval(), 25);
     for (int showing = 0; showing < 2; ++showing) {
         WhenModal([](QWidget* widget) {
@@ -812,6 +817,40 @@ TEST_F(Tavlo, SignedDocumentSavedAndOpenedAgainVerifiesUntilOneCharacterChanges)
     }
     Open("lf.dsf", lfBytes);
     EXPECT_EQ(Verify(Path("kunci.pub")).text, "Otentikasi berhasil!");
+}
+
+// A key written with a leading zero signs with blocks as wide as its text says; with n = 9797
+// (p = 101, q = 97) above every slice of four code digits, the signature holds. Its count is the
+// one verification derives from the same width, and any other count fails.
+TEST_F(Tavlo, ASignatureOfAModulusWithALeadingZeroVerifiesWithItsOwnCountAlone) {
+    const std::string d = RsaMakePrivateKey("9600", "7");
+    WriteFile(Path("nol.pri"), "09797\r\n" + d + "\r\n");
+    WriteFile(Path("nol.pub"), "09797\r\n7\r\n");
+    Open("surat.txt", "Surat\nkedua");
+    std::string signedBytes;
+    WhenModal([&](QWidget*) {
+        LoadKey(DlgTT, Path("nol.pri"));
+        WhenModal([&](QWidget*) {
+            signedBytes = frmResult->mmOutput->DocumentBytes();
+            frmResult->close();
+        });
+        Click(DlgTT->lblSignOK);
+    });
+    Click(frmMain->lblSign);
+    ASSERT_EQ(signedBytes, SignText("Surat\r\nkedua", d, "09797"));
+    EXPECT_TRUE(CheckSignedFile(signedBytes, "7", "09797").Holds);
+
+    const std::size_t tag = signedBytes.find("</ds>");
+    const std::size_t countStart = signedBytes.rfind(' ', tag) + 1;
+    ASSERT_EQ(signedBytes.substr(countStart, tag - countStart), "4");
+    for (const char* count : {"4", "0", "1", "2", "3"}) {
+        Click(frmMain->lblDec);
+        Open("surat.dsf", signedBytes.substr(0, countStart) + count + signedBytes.substr(tag));
+        EXPECT_EQ(Verify(Path("nol.pub")).text, std::string(count) == "4"
+                                                    ? "Otentikasi berhasil!"
+                                                    : "Otentikasi gagal, ada perubahan pada file!")
+            << count;
+    }
 }
 
 TEST_F(Tavlo, KeyFormsLoadShortKeyFilesAndRefuseBadKeysWithAMessage) {

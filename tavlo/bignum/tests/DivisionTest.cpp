@@ -57,6 +57,25 @@ void PrintTo(const ModCase& c, std::ostream* os) {
     *os << c.a << " , " << c.b;
 }
 
+// A dividend of limbs 999999999 by a divisor just above a power of the base: an estimate one low
+// leaves the next quotient limb near twice the base, which the long division must hold without
+// overflow. Checked as q * b + r = a with 0 <= r < b.
+TEST(BigDivMod, HoldsQuotientLimbsNearTwiceTheBase) {
+    const DigitString nines(300, '9');
+    const DigitString a = BigMul(nines, nines);
+    for (const DigitString& b :
+         {DigitString("1000000000000000199999996000000079999998400000031999999360000012799999744000"
+                      "0051199998976000020479999590400008191999836160003276799934464001310719973785"
+                      "6005242879895142402097151958056960838860783222784335544313289113734217725315"
+                      "6454936870901262581974748360505032789899344202013115959737680805246383894"),
+          BigAdd("1" + std::string(300, '0'), "1"), BigAdd("1" + std::string(150, '0'), "7")}) {
+        const DivModResult result = BigDivMod(a, b);
+        EXPECT_EQ(BigAdd(BigMul(result.quotient, b), result.remainder), a);
+        EXPECT_LT(BigCompare(result.remainder, b), 0);
+        EXPECT_NE(result.remainder.front(), '-');
+    }
+}
+
 TEST(BigMod, GivesTheCanonicalRemainder) {
     const ModCase cases[] = {{"7", "2", "1"},
                              {"007", "3", "1"},

@@ -207,29 +207,45 @@ TEST(RsaTransform, CountsALeadingZeroOfTheModulusInTheBlockLength) {
 }
 
 // The bound is known from the token count and the last block's digit count alone: every block but
-// the last gives at least a block's length of digits, the last at least its count. Within the
-// bound the result is RsaDecrypt's; past it there is none; the checks before it are the same.
-TEST(RsaDecryptAtMost, KnowsFromTheTokensAloneWhenTheResultIsTooLong) {
+// the last gives at least a block's length of digits, the last at least its count. The checks are
+// RsaDecrypt's, and the decryption of what was read is RsaDecrypt's, block by block.
+TEST(ReadSignatureTokens, KnowsFromTheTokensAloneHowLongTheResultIsAtLeast) {
     const DigitString n = "3233";
     const DigitString e = "17";
     // Three blocks of three digits and a last block of 2: at least 11 digits (here 13, as two
     // blocks decrypt to values of four digits).
     const std::string text = "7B 3E8 1 9 2";
+    const SignatureTokens tokens = ReadSignatureTokens(e, n, text);
+    EXPECT_EQ(tokens.count, 5u);
+    EXPECT_EQ(tokens.lastBlock, "9");
+    EXPECT_EQ(tokens.countToken, "2");
+    EXPECT_EQ(tokens.lastBlockDigits, 2u);
+    EXPECT_EQ(DecryptedDigitsAtLeast(tokens, 3), 11u);
     ASSERT_EQ(RsaDecrypt(e, n, text).size(), 13u);
-    EXPECT_EQ(RsaDecryptAtMost(e, n, text, 11), RsaDecrypt(e, n, text));
-    EXPECT_EQ(RsaDecryptAtMost(e, n, text, 10), std::nullopt);
-    EXPECT_EQ(RsaDecryptAtMost(e, n, "1 40", 64), RsaDecrypt(e, n, "1 40"));
-    EXPECT_EQ(RsaDecryptAtMost(e, n, "1 41", 64), std::nullopt);
+
+    std::vector<std::string> visited;
+    DigitString joined;
+    const DigitString digits = RsaDecryptTokens(
+        e, n, text, tokens,
+        [&](std::string_view token, const DigitString& value, const DigitString& blockDigits) {
+            EXPECT_EQ(value, BigMod(HexToDec(token), n)) << token;
+            visited.emplace_back(token);
+            joined += blockDigits;
+        });
+    EXPECT_EQ(digits, RsaDecrypt(e, n, text));
+    EXPECT_EQ(joined, digits);
+    EXPECT_EQ(visited, (std::vector<std::string>{"7B", "3E8", "1", "9"}));
 
     std::string manyTokens;
     for (int i = 0; i < 1000; ++i) {
         manyTokens += "1 ";
     }
-    EXPECT_THROW(RsaDecryptAtMost(e, n, manyTokens + "1b 2", 64), RsaError);
-    EXPECT_THROW(RsaDecryptAtMost(e, n, manyTokens + "F4241", 64), RsaError);
-    EXPECT_THROW(RsaDecryptAtMost(e, n, manyTokens + "80000000", 64), InvalidInteger);
-    EXPECT_THROW(RsaDecryptAtMost(e, n, " \r\n", 64), ListIndexOutOfBounds);
-    EXPECT_EQ(RsaDecryptAtMost(e, n, manyTokens + "2", 64), std::nullopt);
+    EXPECT_THROW(ReadSignatureTokens(e, n, manyTokens + "1b 2"), RsaError);
+    EXPECT_THROW(ReadSignatureTokens(e, n, manyTokens + "F4241"), RsaError);
+    EXPECT_THROW(ReadSignatureTokens(e, n, manyTokens + "80000000"), InvalidInteger);
+    EXPECT_THROW(ReadSignatureTokens(e, n, " \r\n"), ListIndexOutOfBounds);
+    EXPECT_THROW(ReadSignatureTokens("17", "7", "1 1"), RsaError);
+    EXPECT_EQ(DecryptedDigitsAtLeast(ReadSignatureTokens(e, n, manyTokens + "2"), 3), 2999u);
 }
 
 } // namespace

@@ -93,16 +93,73 @@ TEST(VerifyText, AcceptsWhatTheMatchingKeySignedForKeysOfThreeToFortyDigits) {
     }
 }
 
-// A changed count still decrypts: the verdict is a failure, not an error.
-TEST(VerifyText, FailsForASignatureWhoseDigitCountWasChanged) {
-    const std::string signedText = SignText("Hello", "2753", "3233");
-    ASSERT_TRUE(VerifyText(signedText, "17", "3233"));
+// The signature with its count token replaced by count.
+std::string WithCount(const std::string& signedText, const std::string& count) {
     const std::size_t tag = signedText.find("</ds>");
     const std::size_t countStart = signedText.rfind(' ', tag) + 1;
-    for (const char* count : {"4", "5", "FF", "F4240"}) {
-        std::string changed = signedText;
-        changed.replace(countStart, tag - countStart, count);
-        EXPECT_FALSE(VerifyText(changed, "17", "3233")) << changed;
+    std::string changed = signedText;
+    changed.replace(countStart, tag - countStart, count);
+    return changed;
+}
+
+// The last block of a signature under n = 11413 holds four digits, the first of them not 0 (every
+// code digit pair begins with 4 to 7), so it decrypts to the same digits under every count from 0
+// to 4: only the count that signing writes holds. A count that makes the blocks longer than a
+// digest is not looked at further. None is an error.
+TEST(VerifyText, AcceptsOnlyTheDigitCountThatSigningWrites) {
+    const std::string signedText = SignText("Hello", "7467", "11413");
+    ASSERT_TRUE(VerifyText(signedText, "3", "11413"));
+    ASSERT_EQ(WithCount(signedText, "4"), signedText);
+    const struct {
+        const char* count;
+        SignatureRefusal refusal;
+    } cases[] = {
+        {"0", SignatureRefusal::CountNotSigned}, {"1", SignatureRefusal::CountNotSigned},
+        {"2", SignatureRefusal::CountNotSigned}, {"3", SignatureRefusal::CountNotSigned},
+        {"04", SignatureRefusal::None},          {"5", SignatureRefusal::TooManyTokens},
+        {"FF", SignatureRefusal::TooManyTokens}, {"F4240", SignatureRefusal::TooManyTokens},
+    };
+    for (const auto& row : cases) {
+        const SignatureCheck check = CheckSignature(WithCount(signedText, row.count), "3", "11413");
+        EXPECT_EQ(check.Refusal, row.refusal) << row.count;
+        // A count written with a leading zero is still the count: the signature holds.
+        EXPECT_EQ(check.Holds, row.refusal == SignatureRefusal::None) << row.count;
+    }
+}
+
+// Signing writes the count of the last block cut from the 64 code digits by the block width of
+// the modulus as written, leading zeros counted; verification derives it the same way. Under the
+// exponent 1 every slice is its own block, and a modulus of nines is larger than every slice of
+// one digit fewer, with or without a zero in front: every block width from 1 to past the digest's
+// 64 digits.
+TEST(VerifyText, AcceptsWhatSigningWritesForEveryBlockWidth) {
+    for (std::size_t nines = 2; nines <= 70; ++nines) {
+        for (const DigitString& n : {std::string(nines, '9'), "0" + std::string(nines, '9')}) {
+            const std::string signedText = SignText("Hello", "1", n);
+            const SignatureCheck check = CheckSignature(signedText, "1", n);
+            EXPECT_TRUE(check.Holds) << n;
+            EXPECT_EQ(check.Refusal, SignatureRefusal::None) << n;
+        }
+    }
+    EXPECT_EQ(SignedLastBlockDigits(1), 1u);
+    EXPECT_EQ(SignedLastBlockDigits(4), 4u);
+    EXPECT_EQ(SignedLastBlockDigits(7), 1u);
+    EXPECT_EQ(SignedLastBlockDigits(10), 4u);
+    EXPECT_EQ(SignedLastBlockDigits(64), 64u);
+    EXPECT_EQ(SignedLastBlockDigits(1999), 64u);
+}
+
+// A key whose modulus is written with a leading zero signs with blocks of that length; when every
+// slice stays below n (n = 9797 from p = 101 and q = 97, above every slice of four code digits),
+// the signature holds, and its count is the one verification derives.
+TEST(VerifyText, AcceptsTheSignatureOfAModulusWrittenWithALeadingZero) {
+    const DigitString e = "7";
+    const DigitString d = RsaMakePrivateKey("9600", e);
+    const std::string signedText = SignText("Surat\r\n", d, "09797");
+    EXPECT_TRUE(VerifyText(signedText, e, "09797"));
+    EXPECT_FALSE(VerifyText(signedText, e, "9797"));
+    for (const char* count : {"0", "1", "2", "3"}) {
+        EXPECT_FALSE(VerifyText(WithCount(signedText, count), e, "09797")) << count;
     }
 }
 

@@ -6,20 +6,20 @@
 # length is also made and recovered. Prints the readings per second per core of both, their
 # ratio (the goal: crack's rate per core at least two thirds of the reference's), the total time
 # and the cores used.
-#     run.sh [--quick]    --quick: a window of 5 minutes either side instead of the whole day
+#     clock.sh [--quick]    --quick: a window of 5 minutes either side instead of the whole day
 # BUILD_DIR chooses the build folder of tavlo-cli.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 bash "$top/scripts/deps.sh"
 quick=${1:-}
-build=${BUILD_DIR:-$top/build-bench-clock}
+build=${BUILD_DIR:-$top/build-bench-attacks}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS=OFF \
   -DKT_BUILD_GUI=OFF >/dev/null
 cmake --build "$build" --target tavlo-cli >/dev/null
-cmake -S "$top/bench/clock" -B "$build/reference" -G Ninja >/dev/null
-cmake --build "$build/reference" >/dev/null
+cmake -S "$top/bench/attacks" -B "$build/lab" -G Ninja >/dev/null
+cmake --build "$build/lab" --target clock-reference >/dev/null
 tavlo="$build/tavlo/app/tavlo-cli"
-reference="$build/reference/clock-reference"
+reference="$build/lab/clock-reference"
 
 json() { sed -n "s/.*\"$1\":\"\{0,1\}\([0-9.e+-]*\).*/\1/p"; }
 
