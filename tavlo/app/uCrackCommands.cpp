@@ -206,8 +206,7 @@ void PrintCracked(const CrackOptions& options, const DigitString& n, const Digit
         return;
     }
     std::string out = "Memecahkan kunci publik " + Quoted(kt::ShownAsUtf8(*options.key)) +
-                      ": n = " + n + " (" +
-                      std::to_string(n.size()) + " digit), e = " + e + ".\n";
+                      ": n = " + n + " (" + std::to_string(n.size()) + " digit), e = " + e + ".\n";
     out += "Metode: " + MethodWords(cracked, e) + "\n\n";
     if (!table.empty()) {
         out += table + "\n";
