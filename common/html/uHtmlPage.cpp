@@ -147,8 +147,10 @@ void HtmlPage::Bits(const std::vector<std::pair<std::string, std::string>>& labe
             if (position > 0 && position % 8 == 0) {
                 classes += classes.empty() ? "byte" : " byte";
             }
-            body_ += (classes.empty() ? "<td>" : "<td class=\"" + classes + "\">") +
-                     Escaped(std::string_view(&bit, 1)) + "</td>";
+            body_ +=
+                (classes.empty() ? "<td>" : "<td class=\"" + classes + "\">") +
+                (bit == '_' ? std::string("&#160;&#160;") : Escaped(std::string_view(&bit, 1))) +
+                "</td>";
             ++position;
         }
         body_ += "</tr>\n";

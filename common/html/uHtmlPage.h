@@ -55,7 +55,8 @@ public:
     void Quote(const std::vector<std::string>& lines);
     void Table(const std::vector<std::string>& headings,
                const std::vector<std::vector<Cell>>& rows);
-    // Rows of bits, one cell a bit, each row with its label; a byte boundary is drawn thicker.
+    // Rows of bits ('0', '1', or '_' for a bit the student fills in; blanks between bytes are
+    // left out), one cell a bit, each row with its label; a byte boundary is drawn thicker.
     void Bits(const std::vector<std::pair<std::string, std::string>>& labelledBits);
     void Raw(std::string_view markup);
 

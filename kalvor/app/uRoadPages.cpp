@@ -50,7 +50,7 @@ std::string PageText(std::string_view sentence) {
 }
 
 void AddBlockStages(HtmlPage& page, const CipherRoad& road, const BlockStage& stage,
-                    bool encrypting, bool blank) {
+                    bool encrypting, StageBlanks blanks) {
     const std::size_t n = road.key.size();
     page.Subheading(
         Arg(PageText("Block %1 (plain bytes %2 to %3)"),
@@ -67,20 +67,20 @@ void AddBlockStages(HtmlPage& page, const CipherRoad& road, const BlockStage& st
         row(PageText("plain"), stage.plain, false);
         if (stage.chain) {
             row(chainLabel, *stage.chain, false);
-            row(PageText("= chained"), stage.mixed, blank);
+            row(PageText("= chained"), stage.mixed, blanks.chained);
         }
         row(PageText("XOR key"), KeyBytes(road), false);
-        row(PageText("= after XOR"), stage.keyed, blank);
-        row(PageText("= cipher (rotated left by one bit)"), stage.cipher, blank);
+        row(PageText("= after XOR"), stage.keyed, blanks.keyed);
+        row(PageText("= cipher (rotated left by one bit)"), stage.cipher, blanks.cipher);
     } else {
         row(PageText("cipher"), stage.cipher, false);
-        row(PageText("= after rotation right by one bit"), stage.keyed, blank);
+        row(PageText("= after rotation right by one bit"), stage.keyed, blanks.cipher);
         row(PageText("XOR key"), KeyBytes(road), false);
-        row(PageText("= after XOR"), stage.mixed, blank);
+        row(PageText("= after XOR"), stage.mixed, blanks.keyed);
         if (stage.chain) {
             row(chainLabel, *stage.chain, false);
         }
-        row(PageText("= plain"), stage.plain, blank);
+        row(PageText("= plain"), stage.plain, blanks.chained);
     }
     page.Table({PageText("stage"), PageText("bytes"), PageText("text")}, rows);
     if (&stage == &road.blocks.front()) {
@@ -93,11 +93,16 @@ void AddBlockStages(HtmlPage& page, const CipherRoad& road, const BlockStage& st
                                  {Number(n - 1)}));
         const std::string before = BitText(encrypting ? stage.keyed : stage.cipher);
         const std::string after = BitText(encrypting ? stage.cipher : stage.keyed);
-        std::string hidden;
-        for (const char bit : after) {
-            hidden += bit == ' ' ? ' ' : '_';
-        }
-        page.Bits({{PageText("before"), before}, {PageText("after"), blank ? hidden : after}});
+        const auto hidden = [](std::string bits) {
+            for (char& bit : bits) {
+                bit = bit == ' ' ? ' ' : '_';
+            }
+            return bits;
+        };
+        // Encrypting, the bits before the rotation are the XOR's answer.
+        const bool hideBefore = encrypting && blanks.keyed;
+        page.Bits({{PageText("before"), hideBefore ? hidden(before) : before},
+                   {PageText("after"), blanks.cipher ? hidden(after) : after}});
     }
     if (stage.plainBytes < n) {
         page.Paragraph(encrypting ? Arg(PageText("Only the first %1 plain bytes are the file's; "
@@ -152,7 +157,7 @@ std::string CipherRoadPage(const CipherRoad& road, bool encrypting, bool ivDrawn
                         Number(road.blockCount * road.key.size() - road.plainLength)}));
     page.Section(PageText("Blocks"));
     for (const BlockStage& stage : road.blocks) {
-        AddBlockStages(page, road, stage, encrypting, false);
+        AddBlockStages(page, road, stage, encrypting);
     }
     return page.Text();
 }

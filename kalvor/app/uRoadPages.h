@@ -21,10 +21,17 @@ std::string PageText(std::string_view sentence);
 std::string CipherRoadPage(const CipherRoad& road, bool encrypting, bool ivDrawn,
                            std::string_view fileName, std::string_view keyText);
 
-// The stages of one block as a table; blank: the student computes the stages after the plain
-// block (and after the chain). The first block's rotation comes with its bits.
+// Which stages of a block a student computes.
+struct StageBlanks {
+    bool chained = false; // plain XOR chain
+    bool keyed = false;   // XOR key
+    bool cipher = false;  // the rotation
+};
+
+// The stages of one block as a table, the chosen ones blank. The first block's rotation comes with
+// its bits.
 void AddBlockStages(kt::html::HtmlPage& page, const CipherRoad& road, const BlockStage& stage,
-                    bool encrypting, bool blank);
+                    bool encrypting, StageBlanks blanks = {});
 
 // keyTexts: each recovered key as the user reads it, in the recovery's order.
 std::string KeyRecoveryPage(const KeyRecovery& recovery, CipherMode mode,
