@@ -57,12 +57,14 @@ void AddEuclidTable(HtmlPage& page, const EuclidSteps& euclid, bool blank) {
     page.Table({PageText("langkah"), "q", "r", "s", "t"}, rows);
 }
 
-void AddSquareMultiplyTable(HtmlPage& page, const SquareMultiplySteps& steps, bool blank) {
+void AddSquareMultiplyTable(HtmlPage& page, const SquareMultiplySteps& steps, bool blank,
+                            bool blankBits) {
     std::vector<std::vector<Cell>> rows;
     for (std::size_t i = 0; i < steps.rows.size(); ++i) {
         const SquareMultiplyRow& row = steps.rows[i];
         rows.push_back(
-            {Cell::Plain(std::to_string(i + 1)), Cell::Number(std::string(1, row.bit)),
+            {Cell::Plain(std::to_string(i + 1)),
+             Cell::NumberOrBlank(std::string(1, row.bit), blankBits),
              Cell::NumberOrBlank(row.square, blank),
              row.multiply.empty() ? Cell::Plain("-") : Cell::NumberOrBlank(row.multiply, blank),
              Cell::NumberOrBlank(row.value, blank)});

@@ -50,7 +50,9 @@ std::string KeyRoadPage(const KeyFacts& key, const EuclidSteps& euclid);
 
 // The tables that roads and worksheets share; blank: the student computes the numbers.
 void AddEuclidTable(kt::html::HtmlPage& page, const EuclidSteps& euclid, bool blank);
-void AddSquareMultiplyTable(kt::html::HtmlPage& page, const SquareMultiplySteps& steps, bool blank);
+// blankBits: the exponent's bits too, when the exponent is the student's to find.
+void AddSquareMultiplyTable(kt::html::HtmlPage& page, const SquareMultiplySteps& steps, bool blank,
+                            bool blankBits = false);
 
 // One key broken by crack: how (the sentence the text output gives), with the Wiener convergents
 // or the clock reading that did it.

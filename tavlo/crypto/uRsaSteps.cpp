@@ -37,9 +37,11 @@ EuclidSteps ExplainPrivateExponent(const DigitString& phi, const DigitString& e)
                             ? magnitude
                             : BigCanonical(BigSub(canonicalPhi, magnitude));
     }
-    steps.d = BigCompare(BigMul(canonicalE, steps.inverse), "1") <= 0
-                  ? BigCanonical(BigAdd(steps.inverse, canonicalPhi))
-                  : steps.inverse;
+    // e * d - 1 must be a positive multiple of phi (phi = 0 allows only e = d = 1).
+    steps.d = steps.inverse;
+    while (canonicalPhi != "0" && BigCompare(BigMul(canonicalE, steps.d), "1") <= 0) {
+        steps.d = BigCanonical(BigAdd(steps.d, canonicalPhi));
+    }
     assert(steps.d == BigCanonical(generated));
     return steps;
 }

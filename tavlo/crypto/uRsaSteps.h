@@ -27,9 +27,10 @@ struct EuclidSteps {
 
 // RsaMakePrivateKey gives d = (k * phi + 1) / e for the least k >= 1. Every solution of
 // e * d = 1 mod phi is inverse + j * phi, and k grows with d, so the least one with k >= 1 is the
-// least whose e * d - 1 is above 0: the inverse itself, unless e * inverse <= 1 (e = 1, inverse 1;
-// or phi = 1, inverse 0), and then inverse + phi. That gives phi + 1 for e = 1, as key generation
-// does. phi and e must be at least 1 and coprime, as RsaMakePrivateKey requires, with its error.
+// least whose e * d - 1 is above 0: the inverse itself, unless e * inverse <= 1, and then the
+// inverse plus phi as often as that takes (once for e = 1, giving phi + 1 as key generation does;
+// twice for phi = 1 and e = 1). phi and e must be coprime, e at least 1, as RsaMakePrivateKey
+// requires, with its errors.
 EuclidSteps ExplainPrivateExponent(const DigitString& phi, const DigitString& e);
 
 // One bit of the exponent, from the most significant: the value squared, then multiplied by the

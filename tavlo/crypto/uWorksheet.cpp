@@ -112,11 +112,17 @@ std::string TavloWorksheetPage(const TavloWorksheet& sheet, const std::set<std::
                                 "Dengan n = %4 lebar blok B = %5, jadi potongan pertama m = %6."),
                        {sheet.document, sheet.signing.digestHex, sheet.signing.codeDigits, sheet.n,
                         std::to_string(sheet.signing.blockWidth), firstBlock}));
-    page.Paragraph(Arg(PageText("Hitung m^d mod n dengan d = %1 (biner %2): untuk setiap bit, "
-                                "kuadratkan nilai (mulai dari 1) modulo n; bila bit 1, kalikan "
-                                "juga dengan m modulo n."),
-                       {sheet.euclid.d, sheet.power.bits}));
-    AddSquareMultiplyTable(page, sheet.power, Hidden(blanks, answers, "squares"));
+    // A d left blank is the student's answer to the first exercise: its value and its bits stay
+    // blank here too.
+    const bool hideD = Hidden(blanks, answers, "d");
+    page.Paragraph(hideD ? PageText("Hitung m^d mod n dengan d dari latihan 1, ditulis dalam "
+                                    "biner: untuk setiap bit, kuadratkan nilai (mulai dari 1) "
+                                    "modulo n; bila bit 1, kalikan juga dengan m modulo n.")
+                         : Arg(PageText("Hitung m^d mod n dengan d = %1 (biner %2): untuk setiap "
+                                        "bit, kuadratkan nilai (mulai dari 1) modulo n; bila bit "
+                                        "1, kalikan juga dengan m modulo n."),
+                               {sheet.euclid.d, sheet.power.bits}));
+    AddSquareMultiplyTable(page, sheet.power, Hidden(blanks, answers, "squares"), hideD);
 
     page.Section(PageText("3. Token tanda tangan"));
     page.Paragraph(PageText("Setiap potongan menjadi m^d mod n, ditulis dalam heksadesimal."));
