@@ -37,9 +37,11 @@ void Step(const std::string& message) {
 constexpr const char* Usage = R"(Usage:
   kalvor-cli encrypt [--mode ecb|cbc] [--iv HEX] [--key-file FILE] [-o OUTPUT] SOURCE
   kalvor-cli decrypt [--key-file FILE] [-o OUTPUT] SOURCE
-  kalvor-cli explain [--mode ecb|cbc] [--iv HEX] [--key-file FILE] [--blocks N] [--json] SOURCE
-  kalvor-cli recover-key --known PLAIN --encrypted FILE.enc [--json]
+  kalvor-cli explain [--mode ecb|cbc] [--iv HEX] [--key-file FILE] [--blocks N] [--json]
+                     [--html OUT.html] SOURCE
+  kalvor-cli recover-key --known PLAIN --encrypted FILE.enc [--json] [--html OUT.html]
   kalvor-cli picture [--width W] [--skip N] FILE -o OUT.png
+  kalvor-cli worksheet -o OUT.html [--seed S] [--blank LIST] [--answers] [--inputs DIR]
   kalvor-cli COMMAND --help
   kalvor-cli --help
   kalvor-cli --version
@@ -66,7 +68,8 @@ cipher's block length.
 
 explain walks through the encryption of SOURCE (or the decryption of an encrypted file) block by
 block without writing anything; recover-key recovers the key from known plain text; picture draws
-a file's bytes as a PNG. Every command has its own --help.
+a file's bytes as a PNG; worksheet writes a page of exercises for one student's seed. explain and
+recover-key write their road as a printable page with --html. Every command has its own --help.
 
 Exit status: 0 on success, 1 on an error, 2 on bad usage, 3 when decrypt found the encrypted
 file cut short: it holds fewer bytes than its header announces, and OUTPUT holds what could be
@@ -171,8 +174,9 @@ std::optional<Command> ParseArguments(const std::vector<std::string>& arguments)
     } else if (arguments[0] == "decrypt") {
         command.encrypt = false;
     } else {
-        throw UsageError("unknown command " + Quoted(arguments[0]) +
-                         " (the commands are encrypt, decrypt, explain, recover-key and picture)");
+        throw UsageError(
+            "unknown command " + Quoted(arguments[0]) +
+            " (the commands are encrypt, decrypt, explain, recover-key, picture and worksheet)");
     }
 
     std::optional<std::string> mode;

@@ -6,6 +6,8 @@
 #include "uDocumentFiles.h"
 #include "uJson.h"
 #include "uOutputFile.h"
+#include "uRoadPages.h"
+#include "uRsaSteps.h"
 #include "uSystemText.h"
 #include "uWindows1252.h"
 
@@ -155,11 +157,35 @@ std::string MethodWords(const CrackedKey& key, const DigitString& e) {
     return "";
 }
 
+std::string EuclidJson(const EuclidSteps& euclid) {
+    kt::JsonArray rows;
+    for (const EuclidRow& row : euclid.rows) {
+        rows.Push(kt::JsonObject()
+                      .Raw("q", row.q.empty() ? "null" : kt::JsonQuoted(row.q))
+                      .Add("r", row.r)
+                      .Add("s", row.s)
+                      .Add("t", row.t));
+    }
+    return rows.Text();
+}
+
+// page: what the page shows beyond the key and its method (the Wiener rows, the clock reading).
 void PrintCracked(const CrackOptions& options, const DigitString& n, const DigitString& e,
                   const CrackedKey& cracked, double elapsed, const kt::JsonObject& json,
-                  const std::string& timeNote, const std::string& table = "") {
+                  const std::string& timeNote, const std::string& table = "",
+                  CrackFacts page = {}) {
     if (options.privateOutput) {
         WriteKeyFile(*options.privateOutput, {n, cracked.d}, true);
+    }
+    const EuclidSteps euclid = ExplainPrivateExponent(cracked.phi, e);
+    if (options.html) {
+        page.keyName = kt::ShownAsUtf8(*options.key);
+        page.n = n;
+        page.e = e;
+        page.key = cracked;
+        page.methodWords = MethodWords(cracked, e);
+        page.seconds = elapsed;
+        WriteFileBytes(*options.html, CrackRoadPage(page, euclid));
     }
     if (options.json) {
         Print(kt::JsonObject()
@@ -173,14 +199,14 @@ void PrintCracked(const CrackOptions& options, const DigitString& n, const Digit
                   .Add("method", MethodName(cracked.method))
                   .Add("seconds", elapsed)
                   .Add("rho_steps", cracked.rhoSteps)
+                  .Raw("euclid_rows", EuclidJson(euclid))
                   .AddMembers(json)
                   .Text() +
               "\n");
         return;
     }
     std::string out = "Memecahkan kunci publik " + Quoted(kt::ShownAsUtf8(*options.key)) +
-                      ": n = " + n + " (" +
-                      std::to_string(n.size()) + " digit), e = " + e + ".\n";
+                      ": n = " + n + " (" + std::to_string(n.size()) + " digit), e = " + e + ".\n";
     out += "Metode: " + MethodWords(cracked, e) + "\n\n";
     if (!table.empty()) {
         out += table + "\n";
@@ -323,7 +349,9 @@ int CrackKey(const CrackOptions& options, const KeyFile& key, const DigitString&
         }
         extra.Raw("wiener_rows", rows.Text());
     }
-    PrintCracked(options, n, key.exponent, *cracked, elapsed, extra, timeNote, table);
+    CrackFacts page;
+    page.wienerRows = wienerRows;
+    PrintCracked(options, n, key.exponent, *cracked, elapsed, extra, timeNote, table, page);
     return Done;
 }
 
@@ -469,13 +497,18 @@ int CrackClock(const CrackOptions& options, const KeyFile& key, const DigitStrin
             .Add("threads", std::uint64_t{threads});
     };
     if (result.key) {
+        CrackFacts page;
+        page.clockReading = result.reading;
+        page.clockReadingTime = ReadingText(result.reading);
+        page.clockReadingsTried = result.tried;
         PrintCracked(options, n, key.exponent, *result.key, elapsed,
                      common(kt::JsonObject()
                                 .Add("reading", std::uint64_t{result.reading})
                                 .Add("reading_time", ReadingText(result.reading))),
                      "pembacaan jam " + std::to_string(result.reading) + " (" +
                          ReadingText(result.reading) + "), " + std::to_string(result.tried) +
-                         " pembacaan dicoba pada " + std::to_string(threads) + " inti.");
+                         " pembacaan dicoba pada " + std::to_string(threads) + " inti.",
+                     "", page);
         return Done;
     }
     if (options.json) {
@@ -672,6 +705,24 @@ int CrackBatch(const CrackOptions& options) {
         }
     }
 
+    if (options.html) {
+        std::vector<BatchKeyFacts> pageKeys;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            pageKeys.push_back({kt::ShownAsUtf8(files[i]), moduli[i], std::nullopt});
+        }
+        for (const Broken& one : broken) {
+            pageKeys[one.index].key = one.key;
+        }
+        std::vector<SharedPrimeFacts> pagePrimes;
+        for (const auto& [prime, users] : byPrime) {
+            SharedPrimeFacts shared{prime, {}};
+            for (const std::size_t user : users) {
+                shared.files.push_back(kt::ShownAsUtf8(files[user]));
+            }
+            pagePrimes.push_back(std::move(shared));
+        }
+        WriteFileBytes(*options.html, BatchRoadPage(pageKeys, pagePrimes, elapsed));
+    }
     if (options.json) {
         kt::JsonArray brokenArray;
         for (const Broken& one : broken) {

@@ -25,6 +25,7 @@ struct CrackOptions {
     bool table = false;
     int maxDigits = 12;
     bool json = false;
+    std::optional<std::string> html; // the page of the attack, beside the text or JSON output
 };
 
 // The exit status: 0 broken (or the table made), 2 an error (one line on stderr), 3 the time

@@ -1,0 +1,41 @@
+#pragma once
+
+// Kalvor's roads as printable pages: the encryption or decryption of a file block by block, and
+// the known-plaintext recovery of a key. Each page renders the values that the text and JSON
+// outputs show, never a second computation; its sentences pass through PageText.
+
+#include "uCipherRoad.h"
+#include "uHtmlPage.h"
+#include "uKeyRecovery.h"
+
+#include <string>
+#include <string_view>
+
+namespace kalvor {
+
+// Every sentence of Kalvor's pages passes here, whole, with its %1 placeholders: the one place
+// where a catalogue of other languages will take over. Today it is the sentence itself.
+std::string PageText(std::string_view sentence);
+
+// keyText: the key as the user reads it (UTF-8).
+std::string CipherRoadPage(const CipherRoad& road, bool encrypting, bool ivDrawn,
+                           std::string_view fileName, std::string_view keyText);
+
+// Which stages of a block a student computes.
+struct StageBlanks {
+    bool chained = false; // plain XOR chain
+    bool keyed = false;   // XOR key
+    bool cipher = false;  // the rotation
+};
+
+// The stages of one block as a table, the chosen ones blank. The first block's rotation comes with
+// its bits.
+void AddBlockStages(kt::html::HtmlPage& page, const CipherRoad& road, const BlockStage& stage,
+                    bool encrypting, StageBlanks blanks = {});
+
+// keyTexts: each recovered key as the user reads it, in the recovery's order.
+std::string KeyRecoveryPage(const KeyRecovery& recovery, CipherMode mode,
+                            std::string_view knownName, std::string_view encryptedName,
+                            const std::vector<std::string>& keyTexts);
+
+} // namespace kalvor

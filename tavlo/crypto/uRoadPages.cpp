@@ -1,0 +1,293 @@
+#include "uRoadPages.h"
+
+#include <cstdio>
+
+namespace tavlo {
+namespace {
+
+using kt::html::Arg;
+using kt::html::Cell;
+using kt::html::HtmlPage;
+
+constexpr std::string_view Language = "id";
+
+// A changed signature can be a quarter of a gigabyte; the page shows its start and its length, as
+// the text output does.
+constexpr std::size_t MaxShownSignatureCharacters = 4096;
+
+std::string ShownSignature(std::string_view text) {
+    if (text.size() <= MaxShownSignatureCharacters) {
+        return std::string(text);
+    }
+    return Arg(PageText("%1... (%2 karakter)"), {text.substr(0, 40), std::to_string(text.size())});
+}
+
+std::string Number(std::uint64_t value) {
+    return std::to_string(value);
+}
+
+void AddDocument(HtmlPage& page, const DocumentFacts& document) {
+    if (!document.firstLines.empty()) {
+        page.Quote(document.firstLines);
+    }
+}
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", seconds);
+    return text;
+}
+
+} // namespace
+
+std::string PageText(std::string_view sentence) {
+    return std::string(sentence);
+}
+
+void AddEuclidTable(HtmlPage& page, const EuclidSteps& euclid, bool blank) {
+    std::vector<std::vector<Cell>> rows;
+    for (std::size_t i = 0; i < euclid.rows.size(); ++i) {
+        const EuclidRow& row = euclid.rows[i];
+        // The two rows that start the table are given; the student works the rest.
+        const bool hide = blank && i >= 2;
+        rows.push_back({Cell::Plain(std::to_string(i)), Cell::NumberOrBlank(row.q, hide),
+                        Cell::NumberOrBlank(row.r, hide), Cell::NumberOrBlank(row.s, hide),
+                        Cell::NumberOrBlank(row.t, hide)});
+    }
+    page.Table({PageText("langkah"), "q", "r", "s", "t"}, rows);
+}
+
+void AddSquareMultiplyTable(HtmlPage& page, const SquareMultiplySteps& steps, bool blank,
+                            bool blankBits) {
+    std::vector<std::vector<Cell>> rows;
+    for (std::size_t i = 0; i < steps.rows.size(); ++i) {
+        const SquareMultiplyRow& row = steps.rows[i];
+        rows.push_back(
+            {Cell::Plain(std::to_string(i + 1)),
+             Cell::NumberOrBlank(std::string(1, row.bit), blankBits),
+             Cell::NumberOrBlank(row.square, blank),
+             row.multiply.empty() ? Cell::Plain("-") : Cell::NumberOrBlank(row.multiply, blank),
+             Cell::NumberOrBlank(row.value, blank)});
+    }
+    page.Table({PageText("langkah"), PageText("bit"), PageText("kuadrat"), PageText("kali"),
+                PageText("nilai")},
+               rows);
+}
+
+std::string SigningRoadPage(const SigningRoad& road, const DigitString& d, const DigitString& n,
+                            const DocumentFacts& document, std::string_view keyName,
+                            const SquareMultiplySteps& firstBlock) {
+    HtmlPage page(PageText("Jalan tanda tangan"), Language);
+    page.Section(PageText("Jalan tanda tangan"));
+    page.Paragraph(Arg(PageText("Jalan tanda tangan untuk \"%1\" dengan kunci privat \"%2\"."),
+                       {document.name, keyName}));
+    page.Subheading(PageText("1. Dokumen"));
+    page.Paragraph(Arg(PageText("Dokumen berisi %1 byte, seperti editor TAVLO membacanya."),
+                       {Number(document.bytes)}));
+    AddDocument(page, document);
+    page.Subheading(PageText("2. Digest MD5"));
+    page.Value(PageText("Digest MD5 dokumen"), Cell::Number(road.digestHex));
+    page.Subheading(PageText("3. Digit kode"));
+    page.Paragraph(PageText(
+        "Setiap karakter digest, setelah huruf besar, menjadi kode desimalnya (64 digit)."));
+    const std::string upper = CodeDigitsToText(road.codeDigits);
+    for (std::size_t half = 0; half < upper.size(); half += 16) {
+        std::vector<Cell> characters{Cell::Plain(PageText("karakter"))};
+        std::vector<Cell> codes{Cell::Plain(PageText("kode"))};
+        for (std::size_t i = half; i < std::min(upper.size(), half + 16); ++i) {
+            characters.push_back(Cell::Number(upper.substr(i, 1)));
+            codes.push_back(Cell::Number(road.codeDigits.substr(2 * i, 2)));
+        }
+        page.Table({}, {characters, codes});
+    }
+    page.Value(PageText("Digit kode"), Cell::Number(road.codeDigits));
+
+    page.Section(PageText("Blok dan token"));
+    page.Paragraph(Arg(PageText("n = %1 memiliki %2 digit, jadi lebar blok B = %3."),
+                       {n, Number(n.size()), Number(road.blockWidth)}));
+    page.Paragraph(Arg(PageText("Setiap potongan m menjadi token m^d mod n (d = %1)."), {d}));
+    std::vector<std::vector<Cell>> rows;
+    for (std::size_t i = 0; i < road.blocks.size(); ++i) {
+        const RoadBlock& block = road.blocks[i];
+        const bool last = i + 1 == road.blocks.size();
+        rows.push_back({Cell::Plain(last ? PageText("terakhir") : Number(i + 1)),
+                        Cell::Number(block.input), Cell::Number(block.output),
+                        Cell::Number(block.token)});
+    }
+    page.Table({PageText("blok"), PageText("potongan m"), "m^d mod n", PageText("token")}, rows);
+    page.Value(PageText("Token jumlah digit blok terakhir"), Cell::Number(road.countToken));
+    page.Value(PageText("Tanda tangan"), Cell::Number(EkstraksiSign(road.signatureBlock)));
+    page.Value(PageText("Baris pertama dokumen bertanda tangan"),
+               Cell::Number(road.signatureBlock.substr(0, road.signatureBlock.find("\r\n"))));
+
+    page.Section(PageText("Kuadrat dan kali"));
+    page.Paragraph(Arg(PageText("Blok pertama m = %1 dipangkatkan d = %2 (biner %3) modulo n = "
+                                "%4: setiap bit mengkuadratkan nilai, bit 1 juga mengalikannya "
+                                "dengan m."),
+                       {firstBlock.base, d, firstBlock.bits, n}));
+    AddSquareMultiplyTable(page, firstBlock, false);
+    page.Value(PageText("Hasil"), Cell::Number(firstBlock.value));
+    return page.Text();
+}
+
+std::string VerifyingRoadPage(const VerifyingRoad& road, const DigitString& e, const DigitString& n,
+                              const DocumentFacts& signedDocument, std::string_view keyName,
+                              const std::optional<SquareMultiplySteps>& firstBlock) {
+    HtmlPage page(PageText("Jalan pengujian"), Language);
+    page.Section(PageText("Jalan pengujian"));
+    page.Paragraph(Arg(PageText("Jalan pengujian untuk \"%1\" dengan kunci publik \"%2\"."),
+                       {signedDocument.name, keyName}));
+    page.Value(PageText("Bagian tanda tangan"), Cell::Number(ShownSignature(road.signaturePart)));
+    page.Paragraph(Arg(PageText("Bagian dokumen: %1 byte."), {Number(signedDocument.bytes)}));
+    AddDocument(page, signedDocument);
+    page.Paragraph(Arg(PageText("n = %1 memiliki %2 digit, jadi lebar blok B = %3; tanda tangan "
+                                "memiliki %4 token."),
+                       {n, Number(n.size()), Number(road.blockWidth), Number(road.tokenCount)}));
+    const bool holds = road.check.Holds;
+    const std::string verdict = holds ? PageText("Otentikasi berhasil!")
+                                      : PageText("Otentikasi gagal, ada perubahan pada file!");
+    if (road.refusal != SignatureRefusal::None) {
+        page.Paragraph(
+            road.refusal == SignatureRefusal::TooManyTokens
+                ? PageText("Blok-bloknya akan memberi lebih dari 64 digit, jadi tanda tangan ini "
+                           "tidak dapat berasal dari sebuah digest; tidak ada blok yang "
+                           "didekripsi.")
+                : Arg(PageText("Jumlah digit blok terakhir %1 bukan yang ditulis "
+                               "penandatanganan dengan kunci ini (%2); tidak ada blok yang "
+                               "didekripsi."),
+                      {Number(road.lastBlockDigits), Number(road.signedLastBlockDigits)}));
+        page.Subheading(verdict);
+        return page.Text();
+    }
+
+    page.Section(PageText("Blok"));
+    page.Paragraph(Arg(PageText("Setiap token v menjadi v^e mod n (e = %1), diisi nol di depan "
+                                "sampai B = %2 digit (blok terakhir sampai %3 digit)."),
+                       {e, Number(road.blockWidth), Number(road.lastBlockDigits)}));
+    std::vector<std::vector<Cell>> rows;
+    for (std::size_t i = 0; i < road.blocks.size(); ++i) {
+        const VerifiedBlock& block = road.blocks[i];
+        rows.push_back(
+            {Cell::Plain(i + 1 == road.blocks.size() ? PageText("terakhir") : Number(i + 1)),
+             Cell::Number(ShownSignature(block.token)),
+             Cell::Number(block.value + (block.reduced ? PageText(" (mod n)") : "")),
+             Cell::Number(block.digits)});
+    }
+    page.Table({PageText("blok"), PageText("token"), "v", "v^e mod n"}, rows);
+    page.Value(PageText("Token jumlah digit blok terakhir"),
+               Cell::Number(ShownSignature(road.countToken)));
+    page.Value(PageText("Digit kode digabung"), Cell::Number(road.codeDigits));
+    page.Subheading(PageText("Digest dibandingkan"));
+    page.Table({PageText("dari"), PageText("digest")},
+               {{Cell::Plain(PageText("tanda tangan")), Cell::Number(road.recovered)},
+                {Cell::Plain(PageText("dokumen")), Cell::Number(road.expected)}});
+    if (road.firstDifference) {
+        page.Paragraph(Arg(PageText("Keduanya berbeda mulai posisi %1."),
+                           {Number(*road.firstDifference + 1)}));
+    }
+    page.Subheading(verdict);
+    if (firstBlock) {
+        page.Section(PageText("Kuadrat dan kali"));
+        page.Paragraph(Arg(PageText("Token pertama v = %1 dipangkatkan e = %2 (biner %3) modulo "
+                                    "n = %4: setiap bit mengkuadratkan nilai, bit 1 juga "
+                                    "mengalikannya dengan v."),
+                           {firstBlock->base, e, firstBlock->bits, n}));
+        AddSquareMultiplyTable(page, *firstBlock, false);
+        page.Value(PageText("Hasil"), Cell::Number(firstBlock->value));
+    }
+    return page.Text();
+}
+
+std::string KeyRoadPage(const KeyFacts& key, const EuclidSteps& euclid) {
+    HtmlPage page(PageText("Jalan pembuatan kunci"), Language);
+    page.Section(PageText("Jalan pembuatan kunci"));
+    page.Table({PageText("nilai"), PageText("isi")},
+               {{Cell::Plain("p"), Cell::Number(key.p)},
+                {Cell::Plain("q"), Cell::Number(key.q)},
+                {Cell::Plain("n = p q"), Cell::Number(key.n)},
+                {Cell::Plain("phi = (p - 1)(q - 1)"), Cell::Number(key.phi)},
+                {Cell::Plain("e"), Cell::Number(key.e)}});
+    page.Subheading(PageText("Algoritme Euclid yang diperluas"));
+    page.Paragraph(PageText("Setiap baris memenuhi r = s phi + t e; q adalah hasil bagi dua sisa "
+                            "sebelumnya. Baris dengan sisa 1 memberi t, invers e modulo phi."));
+    AddEuclidTable(page, euclid, false);
+    page.Value(PageText("Invers e modulo phi"), Cell::Number(euclid.inverse));
+    page.Value(PageText("Eksponen privat d"), Cell::Number(euclid.d));
+    if (euclid.d != euclid.inverse) {
+        page.Paragraph(
+            PageText("e d - 1 harus kelipatan phi yang positif, jadi d = invers + phi."));
+    }
+    return page.Text();
+}
+
+std::string CrackRoadPage(const CrackFacts& facts, const EuclidSteps& euclid) {
+    HtmlPage page(PageText("Pemecahan kunci"), Language);
+    page.Section(PageText("Pemecahan kunci"));
+    page.Paragraph(Arg(PageText("Memecahkan kunci publik \"%1\": n = %2 (%3 digit), e = %4."),
+                       {facts.keyName, facts.n, Number(facts.n.size()), facts.e}));
+    page.Paragraph(Arg(PageText("Metode: %1"), {facts.methodWords}));
+    if (facts.clockReading) {
+        page.Paragraph(Arg(PageText("Pembacaan jam %1 (%2); %3 pembacaan dicoba."),
+                           {Number(*facts.clockReading), facts.clockReadingTime,
+                            Number(facts.clockReadingsTried)}));
+    }
+    if (!facts.wienerRows.empty()) {
+        page.Subheading(PageText("Konvergen k / d dari e / n"));
+        std::vector<std::vector<Cell>> rows;
+        for (const WienerRow& row : facts.wienerRows) {
+            rows.push_back({Cell::Number(row.quotient), Cell::Number(row.k), Cell::Number(row.d),
+                            row.phi.empty() ? Cell::Plain(PageText("k tidak membagi e d - 1"))
+                                            : Cell::Number(row.phi),
+                            Cell::Plain(row.roots ? PageText("ya") : PageText("tidak"))});
+        }
+        page.Table({PageText("hasil bagi parsial a"), "k", "d", "phi", PageText("akar p dan q")},
+                   rows);
+    }
+    page.Subheading(PageText("Kunci privat"));
+    page.Table({PageText("nilai"), PageText("isi")},
+               {{Cell::Plain("p"), Cell::Number(facts.key.p)},
+                {Cell::Plain("q"), Cell::Number(facts.key.q)},
+                {Cell::Plain("phi = (p - 1)(q - 1)"), Cell::Number(facts.key.phi)},
+                {Cell::Plain("d"), Cell::Number(facts.key.d)}});
+    page.Paragraph(Arg(PageText("Waktu: %1 detik."), {Seconds(facts.seconds)}));
+    page.Section(PageText("Algoritme Euclid yang diperluas"));
+    page.Paragraph(PageText("d diturunkan dari phi dan e seperti pembuatan kunci: setiap baris "
+                            "memenuhi r = s phi + t e."));
+    AddEuclidTable(page, euclid, false);
+    page.Value(PageText("Eksponen privat d"), Cell::Number(euclid.d));
+    return page.Text();
+}
+
+std::string BatchRoadPage(const std::vector<BatchKeyFacts>& keys,
+                          const std::vector<SharedPrimeFacts>& shared, double seconds) {
+    HtmlPage page(PageText("Bilangan prima bersama"), Language);
+    page.Section(PageText("Bilangan prima bersama"));
+    page.Paragraph(Arg(PageText("Mencari bilangan prima bersama di antara %1 kunci publik dengan "
+                                "pohon hasil kali dan pohon sisa Bernstein (gcd setiap n dengan "
+                                "hasil kali semua n lainnya)."),
+                       {Number(keys.size())}));
+    std::vector<std::vector<Cell>> primeRows;
+    for (const SharedPrimeFacts& prime : shared) {
+        std::string files;
+        for (const std::string& file : prime.files) {
+            files += (files.empty() ? "" : ", ") + file;
+        }
+        primeRows.push_back({Cell::Number(prime.prime), Cell::Plain(files)});
+    }
+    page.Table({PageText("bilangan prima"), PageText("dipakai oleh")}, primeRows);
+    std::vector<std::vector<Cell>> keyRows;
+    std::size_t broken = 0;
+    for (const BatchKeyFacts& key : keys) {
+        broken += key.key ? 1 : 0;
+        keyRows.push_back({Cell::Plain(key.file), Cell::Number(key.n),
+                           key.key ? Cell::Number(key.key->p) : Cell::Plain("-"),
+                           key.key ? Cell::Number(key.key->q) : Cell::Plain("-"),
+                           key.key ? Cell::Number(key.key->d) : Cell::Plain("-")});
+    }
+    page.Table({PageText("kunci"), "n", "p", "q", "d"}, keyRows);
+    page.Paragraph(Arg(PageText("Waktu: %1 detik, %2 dari %3 kunci pecah."),
+                       {Seconds(seconds), Number(broken), Number(keys.size())}));
+    return page.Text();
+}
+
+} // namespace tavlo

@@ -1,0 +1,85 @@
+#pragma once
+
+// TAVLO's roads as printable pages: the signing and verifying roads, the making of a key with its
+// extended Euclidean table, and the attacks of crack. Each page is a rendering of the values that
+// the text and JSON outputs show (the roads, the cracked keys), never a second computation. The
+// pages speak the program's language, every sentence through PageText.
+
+#include "uCrack.h"
+#include "uCrackedKey.h"
+#include "uHtmlPage.h"
+#include "uKeyAttacks.h"
+#include "uRsaSteps.h"
+#include "uSignatureRoad.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavlo {
+
+// Every sentence of TAVLO's pages passes here, whole, with its %1 placeholders: the one place
+// where a catalogue of other languages will take over. Today it is the sentence itself.
+std::string PageText(std::string_view sentence);
+
+// What a road shows of the file it reads: its name and first lines as the user reads them.
+struct DocumentFacts {
+    std::string name;
+    std::uint64_t bytes = 0;
+    std::vector<std::string> firstLines;
+};
+
+std::string SigningRoadPage(const SigningRoad& road, const DigitString& d, const DigitString& n,
+                            const DocumentFacts& document, std::string_view keyName,
+                            const SquareMultiplySteps& firstBlock);
+// firstBlock: the first token's power, when a block was decrypted.
+std::string VerifyingRoadPage(const VerifyingRoad& road, const DigitString& e, const DigitString& n,
+                              const DocumentFacts& signedDocument, std::string_view keyName,
+                              const std::optional<SquareMultiplySteps>& firstBlock);
+
+struct KeyFacts {
+    DigitString p;
+    DigitString q;
+    DigitString n;
+    DigitString phi;
+    DigitString e;
+};
+std::string KeyRoadPage(const KeyFacts& key, const EuclidSteps& euclid);
+
+// The tables that roads and worksheets share; blank: the student computes the numbers.
+void AddEuclidTable(kt::html::HtmlPage& page, const EuclidSteps& euclid, bool blank);
+// blankBits: the exponent's bits too, when the exponent is the student's to find.
+void AddSquareMultiplyTable(kt::html::HtmlPage& page, const SquareMultiplySteps& steps, bool blank,
+                            bool blankBits = false);
+
+// One key broken by crack: how (the sentence the text output gives), with the Wiener convergents
+// or the clock reading that did it.
+struct CrackFacts {
+    std::string keyName;
+    DigitString n;
+    DigitString e;
+    CrackedKey key;
+    std::string methodWords;
+    std::vector<WienerRow> wienerRows; // Wiener only
+    std::optional<std::uint32_t> clockReading;
+    std::string clockReadingTime;
+    std::uint64_t clockReadingsTried = 0;
+    double seconds = 0;
+};
+std::string CrackRoadPage(const CrackFacts& facts, const EuclidSteps& euclid);
+
+struct BatchKeyFacts {
+    std::string file;
+    DigitString n;
+    std::optional<CrackedKey> key; // nothing: it shares no prime
+};
+struct SharedPrimeFacts {
+    DigitString prime;
+    std::vector<std::string> files;
+};
+std::string BatchRoadPage(const std::vector<BatchKeyFacts>& keys,
+                          const std::vector<SharedPrimeFacts>& shared, double seconds);
+
+} // namespace tavlo
