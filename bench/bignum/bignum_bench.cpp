@@ -29,11 +29,15 @@ double CpuMilliseconds() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// Median CPU milliseconds of repeated runs: at least five, more while they total under 0.5 s.
+// How long each row measures: 500 ms, or 50 ms under --quick.
+double budgetMilliseconds = 500;
+
+// Median CPU milliseconds of repeated runs: at least five, more while they total under the budget.
 double MedianMilliseconds(const std::function<void()>& run) {
     std::vector<double> times;
     const double start = CpuMilliseconds();
-    while (times.size() < 5 || (CpuMilliseconds() - start < 500 && times.size() < 2000)) {
+    while (times.size() < 5 ||
+           (CpuMilliseconds() - start < budgetMilliseconds && times.size() < 2000)) {
         const double before = CpuMilliseconds();
         run();
         times.push_back(CpuMilliseconds() - before);
@@ -92,7 +96,9 @@ double PythonMilliseconds(const std::vector<std::string>& operands, const std::s
         "f = eval('lambda: ' + open(d + '/f').read())\n"
         "times = []\n"
         "start = time.process_time()\n"
-        "while len(times) < 5 or (time.process_time() - start < 0.5 and len(times) < 2000):\n"
+        "while len(times) < 5 or (time.process_time() - start < " +
+        std::to_string(budgetMilliseconds / 1000) +
+        " and len(times) < 2000):\n"
         "    t = time.process_time(); f(); times.append(time.process_time() - t)\n"
         "print(statistics.median(times) * 1e3)\n";
     std::ofstream(dir / "bench.py") << script;
@@ -119,14 +125,28 @@ struct Row {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Rows whose names contain one of the arguments, or all rows.
-    const std::vector<std::string> wanted(argv + 1, argv + argc);
+    // --quick: the small sizes and a short budget, as in CI; then rows whose names contain one of
+    // the arguments, or all rows.
+    std::vector<std::string> wanted(argv + 1, argv + argc);
+    const bool quick = !wanted.empty() && wanted.front() == "--quick";
+    if (quick) {
+        wanted.erase(wanted.begin());
+        budgetMilliseconds = 50;
+    }
+    const std::vector<std::size_t> powerDigits =
+        quick ? std::vector<std::size_t>{155, 309}
+              : std::vector<std::size_t>{155, 250, 309, 617, 777, 1000, 1500, 2000, 3001, 4000};
+    const std::vector<std::size_t> productDigits =
+        quick ? std::vector<std::size_t>{10000} : std::vector<std::size_t>{10000, 100000};
+    const std::vector<std::size_t> conversionDigits =
+        quick ? std::vector<std::size_t>{1000, 10000}
+              : std::vector<std::size_t>{1000, 10000, 100000, 1000000};
     std::mt19937_64 random(20261216);
     std::vector<Row> rows;
 
     // An odd modulus (every RSA modulus) and an even one, which splits into an odd part and a
     // power of two.
-    for (std::size_t digits : {155, 309, 1000})
+    for (std::size_t digits : powerDigits)
         for (const char* lastDigits : {"1379", "2468"}) {
             std::string base = RandomNumber(random, digits);
             std::string exp = RandomNumber(random, digits);
@@ -147,7 +167,7 @@ int main(int argc, char** argv) {
 #endif
                  "str(pow(int(a), int(b), int(c)))"});
         }
-    for (std::size_t digits : {10000, 100000}) {
+    for (std::size_t digits : productDigits) {
         std::string a = RandomNumber(random, digits);
         std::string b = RandomNumber(random, digits);
         rows.push_back({"BigMul " + std::to_string(digits),
@@ -184,7 +204,7 @@ int main(int argc, char** argv) {
 #endif
                         "(lambda qr: (str(qr[0]), str(qr[1])))(divmod(int(a), int(b)))"});
     }
-    for (std::size_t digits : {10000, 100000}) {
+    for (std::size_t digits : conversionDigits) {
         std::string a = RandomNumber(random, digits);
         rows.push_back({"DecToHex " + std::to_string(digits),
                         {a},
@@ -225,7 +245,11 @@ int main(int argc, char** argv) {
             std::printf("%s: results differ from GMP\n", row.name.c_str());
         double ours = MedianMilliseconds([&] { row.ours(); });
         double gmp = row.gmp ? MedianMilliseconds([&] { row.gmp(); }) : -1;
-        double python = PythonMilliseconds(row.operands, row.python);
+        // Python writes and reads decimal text in quadratic time: a million digits take it
+        // minutes, so it sits out the rows above 100,000 digits.
+        double python = row.operands.front().size() > 100000
+                            ? -1
+                            : PythonMilliseconds(row.operands, row.python);
         std::printf("%-24s %12.4f %12.4f %12.4f %10.2f %10.3f\n", row.name.c_str(), ours, gmp,
                     python, gmp > 0 ? ours / gmp : 0.0, python > 0 ? ours / python : 0.0);
         std::fflush(stdout);
