@@ -19,16 +19,34 @@ KeyFile ReadCheckedKeyFile(const std::string& path) {
     return key;
 }
 
+namespace {
+
+[[noreturn]] void ThrowNoSignaturePart(const ListIndexOutOfBounds& error,
+                                       const std::string& signedPath, std::string_view firstLine) {
+    throw std::runtime_error(std::string(error.what()) + ": " + Quoted(signedPath) +
+                             " tidak memuat bagian tanda tangan (<ds>TANDA TANGAN</ds> di "
+                             "awal berkas); baris pertamanya: '" +
+                             ShownLine(firstLine) + "'");
+}
+
+} // namespace
+
 SignatureCheck CheckSignedFileBytes(const std::string& bytes, const KeyFile& key,
                                     const std::string& signedPath) {
     try {
         return CheckSignedFile(bytes, key.exponent, key.modulus);
     } catch (const ListIndexOutOfBounds& error) {
         const std::string_view text(bytes.data(), std::min(bytes.size(), bytes.find('\0')));
-        throw std::runtime_error(std::string(error.what()) + ": " + Quoted(signedPath) +
-                                 " tidak memuat bagian tanda tangan (<ds>TANDA TANGAN</ds> di "
-                                 "awal berkas); baris pertamanya: '" +
-                                 ShownLine(text.substr(0, text.find_first_of("\r\n"))) + "'");
+        ThrowNoSignaturePart(error, signedPath, text.substr(0, text.find_first_of("\r\n")));
+    }
+}
+
+SignatureCheck CheckSignedDocument(const std::string& signedPath, const KeyFile& key) {
+    SignedDocumentFile file(signedPath);
+    try {
+        return CheckSignedDocumentFile(file, key.exponent, key.modulus);
+    } catch (const ListIndexOutOfBounds& error) {
+        ThrowNoSignaturePart(error, signedPath, file.FirstLine());
     }
 }
 

@@ -19,6 +19,8 @@ KeyFile ReadCheckedKeyFile(const std::string& path);
 // list error, the file's name and its first line.
 SignatureCheck CheckSignedFileBytes(const std::string& bytes, const KeyFile& key,
                                     const std::string& signedPath);
+// The same for the signed document at signedPath, read in pieces (CheckSignedDocumentFile).
+SignatureCheck CheckSignedDocument(const std::string& signedPath, const KeyFile& key);
 
 // After a failed verdict whose signature did not even decrypt to a digest: a second line on
 // stderr that says the key, not the document, is the likely cause.
