@@ -1,15 +1,12 @@
 #include "uSignatureStream.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <span>
 
 namespace tavlo {
 namespace {
-
-bool IsSeparator(char c) {
-    return c == ' ' || c == '\r' || c == '\n';
-}
 
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
@@ -17,7 +14,7 @@ bool IsHexDigit(char c) {
 
 // The characters of a long hexadecimal token taken into its residue at a time: each step is one
 // HexMod of a text a little longer than this.
-constexpr std::size_t PieceLength = std::size_t{1} << 16;
+constexpr std::size_t PieceLength = std::size_t{1} << 20;
 // A count of more than 16 significant hexadecimal digits is beyond any 32-bit integer, whatever
 // digits follow.
 constexpr std::size_t SignificantKept = 17;
@@ -38,22 +35,66 @@ void SignaturePartCollector::Append(std::string_view piece) {
             std::string().swap(raw_);
         }
     }
+    // Each byte classed by one table look-up: a hostile part may hold a hundred million tokens.
+    enum : std::uint8_t { Separator = 0, Digit = 1, Other = 3 };
+    static constexpr auto Classes = [] {
+        std::array<std::uint8_t, 256> classes{};
+        classes.fill(Other);
+        for (const unsigned char c : std::string_view("0123456789ABCDEF")) {
+            classes[c] = Digit;
+        }
+        for (const unsigned char c : std::string_view(" \r\n")) {
+            classes[c] = Separator;
+        }
+        return classes;
+    }();
+    const std::size_t size = piece.size();
     std::size_t i = 0;
-    while (i < piece.size()) {
-        if (IsSeparator(piece[i])) {
+    while (i < size) {
+        if (Classes[static_cast<unsigned char>(piece[i])] == Separator) {
             if (current_) {
                 EndToken();
             }
             ++i;
             continue;
         }
-        std::size_t end = i;
-        while (end < piece.size() && !IsSeparator(piece[end])) {
-            ++end;
+        const std::size_t start = i;
+        std::uint8_t seen = 0;
+        for (std::uint8_t byteClass = 0;
+             i < size && (byteClass = Classes[static_cast<unsigned char>(piece[i])]) != Separator;
+             ++i) {
+            seen |= byteClass;
         }
-        AppendToToken(piece.substr(i, end - i));
-        i = end;
+        const std::string_view characters = piece.substr(start, i - start);
+        // A short token whole in this piece is kept as it is, without the bookkeeping of a long
+        // one.
+        if (!current_ && i < size && characters.size() <= LongToken) {
+            ++count_;
+            Token& token = Slot();
+            token.text.assign(characters);
+            token.length = characters.size();
+            token.ordinal = count_;
+            token.hexadecimal = seen != Other;
+            if (!token.hexadecimal && !firstNotHexadecimal_) {
+                firstNotHexadecimal_ = token;
+            }
+            continue;
+        }
+        AppendToToken(characters);
     }
+}
+
+// Where the token just counted is kept: among all of them up to MaxDigestTokens, then in the one
+// of the last two places that the token before the one before it held.
+SignaturePartCollector::Token& SignaturePartCollector::Slot() {
+    if (count_ <= MaxDigestTokens) {
+        return tokens_.emplace_back();
+    }
+    if (count_ == MaxDigestTokens + 1) {
+        tail_[(count_ - 1) % 2] = std::move(tokens_.back());
+        std::vector<Token>().swap(tokens_);
+    }
+    return tail_[count_ % 2];
 }
 
 void SignaturePartCollector::AppendToToken(std::string_view characters) {
@@ -116,10 +157,7 @@ void SignaturePartCollector::EndToken() {
     if (!token.hexadecimal && !firstNotHexadecimal_) {
         firstNotHexadecimal_ = token;
     }
-    tokens_.push_back(std::move(token));
-    if (count_ > MaxDigestTokens) {
-        tokens_.erase(tokens_.begin(), tokens_.end() - 2);
-    }
+    Slot() = std::move(token);
 }
 
 std::string SignaturePartCollector::Shown(const Token& token, bool last) const {
@@ -153,12 +191,13 @@ std::string SignaturePartCollector::Text() {
             shown.push_back(Shown(tokens_[i], i + 1 == tokens_.size()));
         }
     } else {
-        if (firstNotHexadecimal_ && firstNotHexadecimal_->ordinal < tokens_.front().ordinal) {
+        const Token& secondToLast = tail_[(count_ - 1) % 2];
+        if (firstNotHexadecimal_ && firstNotHexadecimal_->ordinal < secondToLast.ordinal) {
             shown.push_back(Shown(*firstNotHexadecimal_, false));
         }
         shown.resize(MaxDigestTokens - 1, "0");
-        shown.push_back(Shown(tokens_.front(), false));
-        shown.push_back(Shown(tokens_.back(), true));
+        shown.push_back(Shown(secondToLast, false));
+        shown.push_back(Shown(tail_[count_ % 2], true));
     }
     std::string text;
     for (const std::string& token : shown) {

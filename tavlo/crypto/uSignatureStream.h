@@ -50,6 +50,7 @@ private:
         DigitString residue = "0"; // of a long hexadecimal token: its digits so far, modulo n
         std::string pending;       // the digits read after those
     };
+    Token& Slot();
     void AppendToToken(std::string_view characters);
     void EndToken();
     void ReducePending(Token& token) const;
@@ -59,7 +60,8 @@ private:
     std::string raw_;
     bool rawWhole_ = true;
     std::optional<Token> current_;
-    std::vector<Token> tokens_; // all of them up to MaxDigestTokens, then the last two
+    std::vector<Token> tokens_; // all of them while there are at most MaxDigestTokens
+    Token tail_[2];             // then the last two, the last one at count_ % 2
     std::size_t count_ = 0;     // tokens ended
     std::optional<Token> firstNotHexadecimal_;
 };
