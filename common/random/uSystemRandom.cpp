@@ -6,8 +6,9 @@
 #include <string>
 
 #ifdef _WIN32
-#include <bcrypt.h>
 #include <windows.h>
+// After windows.h, whose types it uses without including it.
+#include <bcrypt.h>
 #elif defined(__linux__)
 #include <sys/random.h>
 #else
