@@ -40,11 +40,14 @@ Words PlainModPow(const Words& base, const Words& exponent, const Words& m) {
     return x;
 }
 
-// Odd moduli of the lengths with loops of their own and their neighbours, with a top word of all
-// ones (the largest values below R), a top word of 1 and a random one.
+// Odd moduli of every length with loops of their own (up to 24 words) and beyond, with a top word
+// of all ones (the largest values below R), a top word of 1 and a random one.
 std::vector<Words> OddModuli(std::mt19937_64& random) {
     std::vector<Words> moduli;
-    for (std::size_t n : {1, 2, 3, 7, 8, 9, 10, 15, 16, 17, 18, 33, 51, 52, 53})
+    std::vector<std::size_t> lengths = {33, 51, 52, 53};
+    for (std::size_t n = 1; n <= 25; ++n)
+        lengths.push_back(n);
+    for (std::size_t n : lengths)
         for (Word top : {~Word(0), Word(1), Word(random() | 1)}) {
             Words m = RandomWords(random, n);
             m[0] |= 1;
