@@ -93,10 +93,12 @@ TEST(Montgomery, EveryLoopGivesTheReducedProduct) {
 
 TEST(ModPowWords, MatchesTheBinaryMethodOnOddAndEvenModuli) {
     std::mt19937_64 random(29);
-    // The loops for each length are tested above; the powers need a few lengths of each kind.
+    // The loops for each length are tested above; the powers need a few lengths of each kind, and
+    // the long moduli whose products are reduced row by row.
     std::vector<Words> moduli;
     for (const Words& m : OddModuli(random))
-        if (m.size() <= 3 || m.size() == 9 || m.size() == 17)
+        if (m.size() <= 3 || m.size() == 9 || m.size() == 17 || m.size() == 25 || m.size() == 33 ||
+            m.size() == 52)
             moduli.push_back(m);
     // Even moduli: odd parts of one to nine words times 2^k around the word boundaries, and pure
     // powers of two.
