@@ -1,7 +1,7 @@
 // Times the decimal integer routines on large operands, digit strings in and out, against GMP
 // (mpz_set_str, the operation, mpz_get_str) and Python's integers (int(s), the operation, str(n))
-// in the same run, and prints the medians and the ratios. Times are CPU times of the process, so
-// that other work on a shared machine does not count.
+// in the same run, ours and GMP's in turns, and prints the medians and the ratios. Times are CPU
+// times of the process, so that other work on a shared machine does not count.
 
 #include "Unit_new_int.h"
 
@@ -18,6 +18,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,17 +30,35 @@ double CpuMilliseconds() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// Median CPU milliseconds of repeated runs: at least five, more while they total under 0.5 s.
-double MedianMilliseconds(const std::function<void()>& run) {
-    std::vector<double> times;
+// How long each row measures, ours and GMP together: 1 s, or 100 ms under --quick.
+double budgetMilliseconds = 1000;
+
+// Median CPU milliseconds of repeated runs of each of the two (the second may be empty), taken in
+// turns so that a change in the machine's load falls on both alike: at least five each, more
+// while they total under the budget.
+std::pair<double, double> MedianMilliseconds(const std::function<void()>& first,
+                                             const std::function<void()>& second) {
+    std::vector<double> firstTimes;
+    std::vector<double> secondTimes;
     const double start = CpuMilliseconds();
-    while (times.size() < 5 || (CpuMilliseconds() - start < 500 && times.size() < 2000)) {
+    const auto timed = [](const std::function<void()>& run) {
         const double before = CpuMilliseconds();
         run();
-        times.push_back(CpuMilliseconds() - before);
+        return CpuMilliseconds() - before;
+    };
+    while (firstTimes.size() < 5 ||
+           (CpuMilliseconds() - start < budgetMilliseconds && firstTimes.size() < 2000)) {
+        firstTimes.push_back(timed(first));
+        if (second)
+            secondTimes.push_back(timed(second));
     }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
+    const auto median = [](std::vector<double>& times) {
+        if (times.empty())
+            return -1.0;
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        return times[times.size() / 2];
+    };
+    return {median(firstTimes), median(secondTimes)};
 }
 
 std::string RandomNumber(std::mt19937_64& random, std::size_t digits,
@@ -92,7 +111,9 @@ double PythonMilliseconds(const std::vector<std::string>& operands, const std::s
         "f = eval('lambda: ' + open(d + '/f').read())\n"
         "times = []\n"
         "start = time.process_time()\n"
-        "while len(times) < 5 or (time.process_time() - start < 0.5 and len(times) < 2000):\n"
+        "while len(times) < 5 or (time.process_time() - start < " +
+        std::to_string(budgetMilliseconds / 2000) +
+        " and len(times) < 2000):\n"
         "    t = time.process_time(); f(); times.append(time.process_time() - t)\n"
         "print(statistics.median(times) * 1e3)\n";
     std::ofstream(dir / "bench.py") << script;
@@ -119,14 +140,28 @@ struct Row {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Rows whose names contain one of the arguments, or all rows.
-    const std::vector<std::string> wanted(argv + 1, argv + argc);
+    // --quick: the small sizes and a short budget, as in CI; then rows whose names contain one of
+    // the arguments, or all rows.
+    std::vector<std::string> wanted(argv + 1, argv + argc);
+    const bool quick = !wanted.empty() && wanted.front() == "--quick";
+    if (quick) {
+        wanted.erase(wanted.begin());
+        budgetMilliseconds = 100;
+    }
+    const std::vector<std::size_t> powerDigits =
+        quick ? std::vector<std::size_t>{155, 309}
+              : std::vector<std::size_t>{155, 250, 309, 617, 777, 1000, 1500, 2000, 3001, 4000};
+    const std::vector<std::size_t> productDigits =
+        quick ? std::vector<std::size_t>{10000} : std::vector<std::size_t>{10000, 100000};
+    const std::vector<std::size_t> conversionDigits =
+        quick ? std::vector<std::size_t>{1000, 10000}
+              : std::vector<std::size_t>{1000, 10000, 100000, 1000000};
     std::mt19937_64 random(20261216);
     std::vector<Row> rows;
 
     // An odd modulus (every RSA modulus) and an even one, which splits into an odd part and a
     // power of two.
-    for (std::size_t digits : {155, 309, 1000})
+    for (std::size_t digits : powerDigits)
         for (const char* lastDigits : {"1379", "2468"}) {
             std::string base = RandomNumber(random, digits);
             std::string exp = RandomNumber(random, digits);
@@ -147,7 +182,7 @@ int main(int argc, char** argv) {
 #endif
                  "str(pow(int(a), int(b), int(c)))"});
         }
-    for (std::size_t digits : {10000, 100000}) {
+    for (std::size_t digits : productDigits) {
         std::string a = RandomNumber(random, digits);
         std::string b = RandomNumber(random, digits);
         rows.push_back({"BigMul " + std::to_string(digits),
@@ -184,7 +219,7 @@ int main(int argc, char** argv) {
 #endif
                         "(lambda qr: (str(qr[0]), str(qr[1])))(divmod(int(a), int(b)))"});
     }
-    for (std::size_t digits : {10000, 100000}) {
+    for (std::size_t digits : conversionDigits) {
         std::string a = RandomNumber(random, digits);
         rows.push_back({"DecToHex " + std::to_string(digits),
                         {a},
@@ -223,9 +258,14 @@ int main(int argc, char** argv) {
             continue;
         if (row.gmp && row.gmp() != row.ours())
             std::printf("%s: results differ from GMP\n", row.name.c_str());
-        double ours = MedianMilliseconds([&] { row.ours(); });
-        double gmp = row.gmp ? MedianMilliseconds([&] { row.gmp(); }) : -1;
-        double python = PythonMilliseconds(row.operands, row.python);
+        const std::function<void()> gmpRun =
+            row.gmp ? std::function<void()>([&] { row.gmp(); }) : nullptr;
+        const auto [ours, gmp] = MedianMilliseconds([&] { row.ours(); }, gmpRun);
+        // Python writes and reads decimal text in quadratic time: a million digits take it
+        // minutes, so it sits out the rows above 100,000 digits.
+        double python = row.operands.front().size() > 100000
+                            ? -1
+                            : PythonMilliseconds(row.operands, row.python);
         std::printf("%-24s %12.4f %12.4f %12.4f %10.2f %10.3f\n", row.name.c_str(), ours, gmp,
                     python, gmp > 0 ? ours / gmp : 0.0, python > 0 ? ours / python : 0.0);
         std::fflush(stdout);

@@ -4,7 +4,12 @@
 # times its own factoring (process start-up excluded). Prints the medians, their ratio, and the
 # points of crack's table.
 # BUILD_DIR chooses the build folder; KEYS the keys per length; TABLE_DIGITS the table's last row.
+# --quick (as in CI): one key a length and the table up to 8 digits.
 set -euo pipefail
+if [ "${1:-}" = --quick ]; then
+    KEYS=${KEYS:-1}
+    TABLE_DIGITS=${TABLE_DIGITS:-8}
+fi
 top=$(cd "$(dirname "$0")/../.." && pwd)
 bash "$top/scripts/deps.sh" --bench
 build=${BUILD_DIR:-$top/build-bench-crack}

@@ -5,6 +5,7 @@
 # write), in alternating rounds. Prints medians, ratios and the peak anonymous memory.
 #
 #   bench/kalvor/run.sh              7 rounds, data in a fresh folder inside build-bench
+#   bench/kalvor/run.sh --quick      a 16 MiB file and 1 round, as in CI
 #   ROUNDS=9 BENCH_DIR=/dev/shm/kb bench/kalvor/run.sh   data in a fresh folder inside BENCH_DIR
 #
 # Only the fresh folder is removed at the end, never BENCH_DIR itself or anything else in it.
@@ -12,6 +13,11 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build="$top/build-bench"
 rounds="${ROUNDS:-7}"
+mebibytes=1024
+if [ "${1:-}" = --quick ]; then
+    rounds=1
+    mebibytes=16
+fi
 bash "$top/scripts/deps.sh" --bench
 
 cmake -S "$top/bench/kalvor" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -21,8 +27,8 @@ parent="${BENCH_DIR:-$build}"
 mkdir -p "$parent"
 data=$(mktemp -d -p "$parent" bench-data.XXXXXX)
 trap 'rm -rf "$data"' EXIT
-echo "Making a 1 GiB file of random bytes in $data ..."
-head -c 1073741824 /dev/urandom >"$data/source.bin"
+echo "Making a $mebibytes MiB file of random bytes in $data ..."
+head -c $((mebibytes << 20)) /dev/urandom >"$data/source.bin"
 cat "$data/source.bin" >/dev/null # into the page cache
 
 python3 "$top/bench/kalvor/bench.py" \

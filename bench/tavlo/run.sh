@@ -6,10 +6,22 @@
 #   signing and verifying with a key made of two primes of 309 digits;
 #   verifying the worst signed documents under the 256 MiB cap end to end, and explaining the
 #   verification of the same documents beside it (below);
+#   key generation by tavlo-cli against openssl genrsa (keygen.sh);
+#   tavlo-cli sign and verify of large documents against openssl dgst and cp (documents.sh);
 #   the windows with documents of 1 to 256 MiB (windows.sh).
-# BUILD_DIR chooses the build folder; BENCH_TMP the folder for the 1 GiB test file.
+# BUILD_DIR chooses the build folder; BENCH_TMP the folder for the 1 GiB test file. --quick (as in
+# CI): 16 MiB for MD5, 4 MiB worst documents, few runs, and the quick forms of the scripts above.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
+quick=
+mebibytes=1024
+cap_mebibytes=256
+if [ "${1:-}" = --quick ]; then
+    quick=--quick
+    mebibytes=16
+    cap_mebibytes=4
+    MD5_RUNS=${MD5_RUNS:-1} PRIME_RUNS=${PRIME_RUNS:-3} SIGN_RUNS=${SIGN_RUNS:-1}
+fi
 bash "$top/scripts/deps.sh" --bench
 build=${BUILD_DIR:-$top/build-bench-tavlo}
 cmake -S "$top/bench/tavlo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -23,7 +35,7 @@ tmp=${BENCH_TMP:-/dev/shm}
 [ -d "$tmp" ] && [ -w "$tmp" ] || tmp=${TMPDIR:-/tmp}
 data=$(mktemp -p "$tmp" tavlo-md5.XXXXXX)
 trap 'rm -f "$data"' EXIT
-"$bench" make-file "$data" 1024
+"$bench" make-file "$data" "$mebibytes"
 
 runs=${MD5_RUNS:-5}
 ours=() ours_streamed=() theirs=()
@@ -44,7 +56,7 @@ md5_ours=$(median "${ours[@]}")
 md5_streamed=$(median "${ours_streamed[@]}")
 md5_theirs=$(median "${theirs[@]}")
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
-echo "md5 1GiB: tavlo ${md5_ours} ms over the buffer (${md5_streamed} ms streamed from the file)," \
+echo "md5 ${mebibytes} MiB: tavlo ${md5_ours} ms over the buffer (${md5_streamed} ms streamed from the file)," \
     "md5sum ${md5_theirs} ms (medians of $runs), ratio $(ratio "$md5_ours" "$md5_theirs")" \
     "(streamed $(ratio "$md5_streamed" "$md5_theirs")) (goal <= 1.1)"
 
@@ -69,10 +81,10 @@ cmake -S "$top" -B "$cli_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_T
 cmake --build "$cli_build" --target tavlo-cli -j 2 >/dev/null
 worst=$(mktemp -d -p "$tmp" tavlo-worst.XXXXXX)
 trap 'rm -f "$data"; rm -rf "$worst"' EXIT
-python3 - "$worst" <<'PYTHON'
+python3 - "$worst" "$cap_mebibytes" <<'PYTHON'
 import sys
 folder = sys.argv[1]
-cap = 256 << 20
+cap = int(sys.argv[2]) << 20
 with open(f"{folder}/key.pub", "w") as key:
     key.write("1" + "0" * 1998 + "7\r\n" + "7" * 1000 + "\r\n")
 with open(f"{folder}/many-tokens.dsf", "wb") as out:
@@ -107,7 +119,7 @@ for kind in many-tokens one-token line-breaks hundred-tokens; do
         /usr/bin/time -f "%e" -o "$worst/reference" md5sum "$file" >/dev/null
         read -r reference <"$worst/reference"
         cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
-        echo "verify worst $kind (256 MiB, 2000-digit n): ${seconds} s (${cpu} s of CPU)," \
+        echo "verify worst $kind ($cap_mebibytes MiB, 2000-digit n): ${seconds} s (${cpu} s of CPU)," \
             "$((kilobytes / 1024)) MiB peak;" \
             "md5sum ${reference} s, ratio $(ratio "$seconds" "$reference") (goal <= 2 s, < 512 MiB)"
     fi
@@ -121,5 +133,12 @@ for kind in many-tokens one-token line-breaks hundred-tokens; do
     done
 done
 
+bash "$top/bench/tavlo/keygen.sh" $quick
+bash "$top/bench/tavlo/documents.sh" $quick
+
 # The windows with large documents, after and (BEFORE=COMMIT) before a change.
-bash "$top/bench/tavlo/windows.sh"
+if [ -n "$quick" ]; then
+    SIZES=${SIZES:-1} bash "$top/bench/tavlo/windows.sh"
+else
+    bash "$top/bench/tavlo/windows.sh"
+fi

@@ -21,14 +21,17 @@ public:
 void SystemRandomBytes(std::span<std::uint8_t> bytes);
 
 // Uniform draws below a bound, rejecting the words above the largest multiple of the bound, from
-// system bytes fetched a buffer at a time.
+// system bytes fetched 4 KiB at a time: a prime of 309 digits takes some 700 candidates of 80
+// draws each, and a call into the system for every few draws would cost more than the draws.
+// Words are used once and never handed out again; a process that forks must not draw from a copy
+// it shares with its child.
 class SystemRandomDraws {
 public:
     std::uint64_t Next();
     std::uint32_t Below(std::uint32_t bound);
 
 private:
-    std::uint64_t words_[32] = {};
+    std::uint64_t words_[512] = {};
     std::size_t used_ = std::size(words_);
 };
 

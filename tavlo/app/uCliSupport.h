@@ -53,6 +53,8 @@ auto WithSignedFileErrors(const std::string& bytes, const std::string& signedPat
 // tells them.
 SignatureCheck CheckSignedFileBytes(const std::string& bytes, const KeyFile& key,
                                     const std::string& signedPath);
+// The same for the signed document at signedPath, read in pieces (CheckSignedDocumentFile).
+SignatureCheck CheckSignedDocument(const std::string& signedPath, const KeyFile& key);
 
 // After a failed verdict whose signature did not even decrypt to a digest: a second line on
 // stderr that says the key, not the document, is the likely cause.

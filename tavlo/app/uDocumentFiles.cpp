@@ -1,8 +1,10 @@
 #include "uDocumentFiles.h"
 
 #include "UMD5.h"
+#include "Unit_RSA.h"
 #include "Unit_new_int.h"
 #include "uOutputFile.h"
+#include "uSignatureStream.h"
 #include "uSystemText.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -65,6 +68,16 @@ public:
     std::uintmax_t Size() const { return size_; }
     // Up to count bytes into buffer: how many, 0 at the end, -1 on an error.
     long Read(char* buffer, std::size_t count);
+    // Back to the first byte; false on an error.
+    bool Rewind();
+    // The size and the time of the last change as they are now, to tell whether the file changed
+    // between two readings.
+    struct Stamp {
+        std::uintmax_t size = 0;
+        std::int64_t changed = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp Now() const;
 
 private:
     bool open_ = false;
@@ -102,6 +115,20 @@ long InputFile::Read(char* buffer, std::size_t count) {
     return static_cast<long>(got);
 }
 
+bool InputFile::Rewind() {
+    return ::SetFilePointerEx(handle_, LARGE_INTEGER{}, nullptr, FILE_BEGIN);
+}
+
+InputFile::Stamp InputFile::Now() const {
+    LARGE_INTEGER size{};
+    FILETIME written{};
+    ::GetFileSizeEx(handle_, &size);
+    ::GetFileTime(handle_, nullptr, nullptr, &written);
+    return {static_cast<std::uintmax_t>(size.QuadPart),
+            static_cast<std::int64_t>((std::uint64_t{written.dwHighDateTime} << 32) |
+                                      written.dwLowDateTime)};
+}
+
 #else
 
 // O_NONBLOCK keeps the open of a pipe without a writer from waiting for one.
@@ -125,6 +152,17 @@ long InputFile::Read(char* buffer, std::size_t count) {
             return static_cast<long>(got);
         }
     }
+}
+
+bool InputFile::Rewind() {
+    return ::lseek(descriptor_, 0, SEEK_SET) == 0;
+}
+
+InputFile::Stamp InputFile::Now() const {
+    struct stat status {};
+    ::fstat(descriptor_, &status);
+    return {static_cast<std::uintmax_t>(status.st_size),
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
 }
 
 #endif
@@ -457,6 +495,176 @@ SignatureCheck CheckSignedFile(std::string_view fileBytes, const DigitString& e,
                                const DigitString& n) {
     const SignedFileParts parts(fileBytes);
     return CheckSignaturePart(parts.Signature(), e, n, [&] { return parts.DocumentDigestHex(); });
+}
+
+namespace {
+
+// The pieces in which documents are read and written.
+constexpr std::size_t PieceBytes = std::size_t{1} << 20;
+
+std::span<const std::uint8_t> Bytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+} // namespace
+
+void SignDocumentFile(const std::string& documentPath, const std::string& outputPath,
+                      const DigitString& d, const DigitString& n) {
+    InputFile file(documentPath);
+    if (!file.IsOpen()) {
+        ThrowCannotOpen(documentPath);
+    }
+    const InputFile::Stamp before = file.Now();
+    std::vector<char> chunk(PieceBytes);
+    const auto readPiece = [&] {
+        const long count = file.Read(chunk.data(), chunk.size());
+        if (count < 0) {
+            ThrowCannotOpen(documentPath);
+        }
+        return std::string_view(chunk.data(), static_cast<std::size_t>(count));
+    };
+    NormalizedDigest digest;
+    for (std::string_view piece = readPiece(); !piece.empty() && digest.Append(piece);) {
+        piece = readPiece();
+    }
+    const std::string block = SignatureBlockOfDigest(digest.Hex(), d, n);
+    if (!file.Rewind()) {
+        ThrowCannotOpen(documentPath);
+    }
+    try {
+        kt::OutputFile output(outputPath, {.SyncBeforeRename = true});
+        output.Write(Bytes(block));
+        DocumentNormalizer normalizer;
+        std::string text;
+        for (std::string_view piece = readPiece(); !piece.empty(); piece = readPiece()) {
+            const bool more = normalizer.Append(piece, text);
+            output.Write(Bytes(text));
+            if (!more) {
+                break;
+            }
+        }
+        // The signature holds for the text of the first reading only.
+        if (normalizer.Length() != digest.Length() || !(file.Now() == before)) {
+            throw std::runtime_error(std::string(MsgDocumentChanged));
+        }
+        output.Commit();
+    } catch (const kt::OutputFileError& error) {
+        ThrowCannotCreate(outputPath, error);
+    }
+}
+
+class SignedDocumentFile::Reader {
+public:
+    explicit Reader(const std::string& path) : File(path), Chunk(PieceBytes) {}
+    InputFile File;
+    std::vector<char> Chunk;
+};
+
+SignedDocumentFile::SignedDocumentFile(const std::string& path)
+    : reader_(std::make_unique<Reader>(path)), path_(path) {
+    if (!reader_->File.IsOpen()) {
+        ThrowCannotOpen(path);
+    }
+}
+
+SignedDocumentFile::~SignedDocumentFile() = default;
+
+// Appends the next piece of the text to out; false once the text has ended (at the end of the
+// file or at a NUL).
+bool SignedDocumentFile::ReadText(std::string& out) {
+    if (!more_) {
+        return false;
+    }
+    const long count = reader_->File.Read(reader_->Chunk.data(), reader_->Chunk.size());
+    if (count < 0) {
+        ThrowCannotOpen(path_);
+    }
+    std::string_view piece(reader_->Chunk.data(), static_cast<std::size_t>(count));
+    const std::size_t nul = piece.find('\0');
+    if (count == 0 || nul != std::string_view::npos) {
+        piece = piece.substr(0, nul);
+        more_ = false;
+    }
+    if (!firstLineDone_) {
+        constexpr std::size_t FirstLineKept = 64;
+        const std::size_t lineEnd = piece.find_first_of("\r\n");
+        firstLine_.append(piece.substr(0, std::min(lineEnd, FirstLineKept - firstLine_.size())));
+        firstLineDone_ = lineEnd != std::string_view::npos || firstLine_.size() == FirstLineKept;
+    }
+    out.append(piece);
+    return more_;
+}
+
+std::string SignedDocumentFile::SignaturePart(const DigitString& n) {
+    SignaturePartCollector collector(n);
+    std::string window; // text read and not yet collected
+    bool more = true;
+    // The first bytes fix where the part begins: at the fifth character of the normalised text,
+    // which lone line breaks before it make come earlier in the bytes (CheckSignedFile).
+    while (more && window.size() < 6 && window.find(ClosingTag) == std::string::npos) {
+        more = ReadText(window);
+    }
+    const std::size_t firstTag = window.find(ClosingTag);
+    const std::size_t bound = std::min(firstTag, window.size());
+    std::size_t start = 0;
+    for (std::size_t width = 0; start < bound && width < 4; ++start) {
+        width += NormalizedWidth(window, start);
+    }
+    std::size_t normalizedTag = 5;
+    if (firstTag != std::string::npos) {
+        normalizedTag = 0;
+        for (std::size_t i = 0; i < firstTag; ++i) {
+            normalizedTag += NormalizedWidth(window, i);
+        }
+    }
+    window.erase(0, start);
+    while (true) {
+        const std::size_t tag = window.find(ClosingTag);
+        if (tag != std::string::npos) {
+            tagFound_ = true;
+            if (normalizedTag > 4) {
+                collector.Append(std::string_view(window).substr(0, tag));
+            }
+            afterTag_ = window.substr(tag + ClosingTag.size());
+            return normalizedTag > 4 ? collector.Text() : std::string();
+        }
+        if (!more) {
+            return {};
+        }
+        // The last bytes may begin a tag that the next piece ends.
+        const std::size_t keep = std::min(window.size(), ClosingTag.size() - 1);
+        collector.Append(std::string_view(window).substr(0, window.size() - keep));
+        window.erase(0, window.size() - keep);
+        more = ReadText(window);
+    }
+}
+
+std::string SignedDocumentFile::DocumentDigestHex() {
+    // Without a tag the whole text is the document part, read again from its start; else the part
+    // begins two characters after the tag.
+    if (!tagFound_) {
+        if (!reader_->File.Rewind()) {
+            ThrowCannotOpen(path_);
+        }
+        more_ = true;
+    }
+    NormalizedDigest digest(tagFound_ ? 2 : 0);
+    digest.Append(afterTag_);
+    std::string().swap(afterTag_);
+    std::string piece;
+    for (bool more = more_; more;) {
+        piece.clear();
+        more = ReadText(piece);
+        digest.Append(piece);
+    }
+    return digest.Hex();
+}
+
+SignatureCheck CheckSignedDocumentFile(SignedDocumentFile& file, const DigitString& e,
+                                       const DigitString& n) {
+    CheckKeyAndModulus(e, n);
+    const std::string part = file.SignaturePart(n);
+    return CheckSignaturePart(part, e, n, [&] { return file.DocumentDigestHex(); });
 }
 
 std::string NormalizeDocument(std::string_view fileBytes) {

@@ -10,6 +10,7 @@
 #include "uSignature.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -73,6 +74,56 @@ private:
 // twice its size.
 SignatureCheck CheckSignedFile(std::string_view fileBytes, const DigitString& e,
                                const DigitString& n);
+
+// Signing and verifying in pieces, in memory that does not grow with the document and without its
+// size limit: the file is read a megabyte at a time.
+
+// Writes the signed document of the document at documentPath to outputPath as SignText of
+// ReadDocument would: its digest from a first reading, then the signature block and the text
+// from a second. A document whose size or time of change differs between the two readings raises
+// std::runtime_error(MsgDocumentChanged) and writes nothing. The errors of ReadFileBytes (but the
+// size), of RsaEncrypt, and CannotCreateFile.
+inline constexpr std::string_view MsgDocumentChanged =
+    "Dokumen berubah selama ditandatangani; tidak ada yang ditulis.";
+void SignDocumentFile(const std::string& documentPath, const std::string& outputPath,
+                      const DigitString& d, const DigitString& n);
+
+// A signed document read from its file as CheckSignedFile reads its bytes: the signature part
+// first, then, when asked, the digest of the document part, reading on from where the signature
+// part ended.
+class SignedDocumentFile {
+public:
+    // Opens the file: the errors of ReadFileBytes, without its size limit.
+    explicit SignedDocumentFile(const std::string& path);
+    ~SignedDocumentFile();
+    SignedDocumentFile(const SignedDocumentFile&) = delete;
+    SignedDocumentFile& operator=(const SignedDocumentFile&) = delete;
+
+    // The signature part (SignaturePartOf the document's text), read up to the first "</ds>"; one
+    // beyond a megabyte as the shorter text of SignaturePartCollector with the modulus n, which
+    // must have passed CheckKeyAndModulus. Call once, before DocumentDigestHex.
+    std::string SignaturePart(const DigitString& n);
+    // The first line of the text (up to CR or LF), at most 64 characters of it.
+    const std::string& FirstLine() const { return firstLine_; }
+    // Md5ToHex of the MD5 digest of DocumentPartOf the document's text.
+    std::string DocumentDigestHex();
+
+private:
+    class Reader;
+    bool ReadText(std::string& out);
+    std::unique_ptr<Reader> reader_;
+    std::string path_;
+    std::string firstLine_;
+    bool firstLineDone_ = false;
+    bool more_ = true;
+    bool tagFound_ = false;
+    std::string afterTag_; // bytes read after the tag, not yet hashed
+};
+
+// CheckSignedFile of the file at path, read as SignedDocumentFile reads it; the key is checked
+// once the file is open.
+SignatureCheck CheckSignedDocumentFile(SignedDocumentFile& file, const DigitString& e,
+                                       const DigitString& n);
 
 // Reads the file's bytes; throws std::runtime_error("Cannot open file <path>") when it cannot be
 // read or is not a regular file (a device or a pipe might never end), and MsgDocumentTooLarge

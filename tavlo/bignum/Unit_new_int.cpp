@@ -447,7 +447,9 @@ DigitString RandomDigits(int n) {
         const ClockMilliseconds& clock = RandomClock();
         return ClockDigits(clock ? clock() : MillisecondsSinceMidnightUtc(), n);
     }
-    kt::SystemRandomDraws draws;
+    // One buffer of system bytes a thread for all the draws, rather than one for each call: the
+    // prime search calls this for every candidate and every base.
+    thread_local kt::SystemRandomDraws draws;
     std::string digits(static_cast<std::size_t>(std::max(n, 0)), '0');
     FillDigits(draws, digits);
     return digits;

@@ -4,9 +4,10 @@
 // division", 1985) for an odd modulus m of n words, with R = 2^(64n): a value x is held as x·R mod
 // m, padded to n words, and a product gives a·b·R^-1 mod m by adding the multiple of m that clears
 // each low word, so no division is needed. The loops (uMontgomeryKernel.h) are chosen once per
-// modulus: unrolled ones for the common key lengths (8, 9, 16 and 17 words: moduli of 155 and 309
-// digits), on x86-64 processors that have it on the product instruction mulx, and one loop over
-// any other length.
+// modulus: on x86-64 processors that have the product instruction mulx, loops unrolled for every
+// length up to 24 words (moduli of up to about 460 digits); elsewhere unrolled ones for the common
+// key lengths (8, 9, 16 and 17 words: moduli of 155 and 309 digits); and one loop over any other
+// length.
 
 #include "uLimbs.h"
 #include "uMontgomeryKernel.h"

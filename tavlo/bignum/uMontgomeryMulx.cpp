@@ -10,6 +10,9 @@
 
 #include "uMontgomeryKernel.h"
 
+#include <array>
+#include <utility>
+
 #if defined(__BMI2__)
 #include <immintrin.h>
 #endif
@@ -49,22 +52,25 @@ template <std::size_t N>
 constexpr MontgomeryKernels kMulx = {MontgomeryMultiply<MulxStep, N>,
                                      MontgomerySquare<MulxStep, N>};
 
+// Every length up to 24 words (moduli of about 460 digits), each loop unrolled whole by the
+// compiler: at 13 words (250 digits) these took 0.55 of the time of the loop over any length, at
+// 21 words 0.88. At 32 words the unrolled loops outgrow the processor's instruction cache and
+// gain nothing.
+constexpr std::size_t MaxUnrolledWords = 24;
+
+template <std::size_t... Index>
+constexpr std::array<MontgomeryKernels, sizeof...(Index)>
+UnrolledKernels(std::index_sequence<Index...>) {
+    return {kMulx<Index + 1>...};
+}
+
+constexpr auto kUnrolled = UnrolledKernels(std::make_index_sequence<MaxUnrolledWords>{});
+
 } // namespace
 
 const MontgomeryKernels* MulxMontgomeryKernels(std::size_t n) {
-    switch (n) {
-    case 8:
-        return &kMulx<8>;
-    case 9:
-        return &kMulx<9>;
-    case 16:
-        return &kMulx<16>;
-    case 17:
-        return &kMulx<17>;
-    default:
-        // Over lengths known only when running, the portable loop measured faster.
-        return nullptr;
-    }
+    // Over longer lengths, known only when running, the portable loop measured faster.
+    return n >= 1 && n <= MaxUnrolledWords ? &kUnrolled[n - 1] : nullptr;
 }
 
 #else

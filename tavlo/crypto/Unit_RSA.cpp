@@ -40,6 +40,8 @@ DigitString ReadNonNegative(const DigitString& number, std::string_view negative
     return BigCanonical(number);
 }
 
+} // namespace
+
 void CheckKeyAndModulus(const DigitString& key, const DigitString& modulus) {
     const DigitString exponent = ReadNonNegative(key, MsgNegativeKey);
     const DigitString value = ReadNonNegative(modulus, MsgNegativeKey);
@@ -53,6 +55,8 @@ void CheckKeyAndModulus(const DigitString& key, const DigitString& modulus) {
         throw RsaError(std::string(MsgModulusTooShort));
     }
 }
+
+namespace {
 
 // Whether some number of `digits` digits (no leading zero) is coprime to phi, found by trying
 // them in ascending order.

@@ -97,6 +97,8 @@ DigitString RsaMakePrivateKey(const DigitString& phi, const DigitString& e);
 // two characters; key and modulus have at most MaxKeyDigits significant digits (MsgKeyTooLong).
 std::string RsaEncrypt(const DigitString& key, const DigitString& modulus,
                        const DigitString& message);
+// The checks of key and modulus that RsaEncrypt and RsaDecrypt make first, with their errors.
+void CheckKeyAndModulus(const DigitString& key, const DigitString& modulus);
 // Tokens are split at blanks, CR and LF; full blocks are padded back with zeros to the block
 // length, the last block to its digit count. Fewer than two tokens raise ListIndexOutOfBounds; a
 // token that is not upper-case hexadecimal, or a digit count above MaxLastBlockDigits, RsaError; a

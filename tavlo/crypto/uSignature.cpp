@@ -59,7 +59,12 @@ std::string EkstraksiSign(std::string_view text) {
 }
 
 std::string SignatureBlock(std::string_view text, const DigitString& d, const DigitString& n) {
-    const std::string signature = RsaEncrypt(d, n, TextToCodeDigits(DigestHex(text)));
+    return SignatureBlockOfDigest(DigestHex(text), d, n);
+}
+
+std::string SignatureBlockOfDigest(std::string_view digestHex, const DigitString& d,
+                                   const DigitString& n) {
+    const std::string signature = RsaEncrypt(d, n, TextToCodeDigits(digestHex));
     std::string block;
     block.reserve(OpeningTag.size() + signature.size() + ClosingTag.size() + LineBreak.size());
     block.append(OpeningTag).append(signature).append(ClosingTag).append(LineBreak);

@@ -32,6 +32,10 @@ std::string SignText(std::string_view text, const DigitString& d, const DigitStr
 // What SignText puts in front of the text: "<ds>", the signature, "</ds>" and CR LF. A window
 // shows it before the document it keeps, so that a large document is not copied.
 std::string SignatureBlock(std::string_view text, const DigitString& d, const DigitString& n);
+// The same for a document known by its digest, 32 hexadecimal digits (Md5ToHex), as one read in
+// pieces is.
+std::string SignatureBlockOfDigest(std::string_view digestHex, const DigitString& d,
+                                   const DigitString& n);
 
 // A digest as signing writes it before it takes the characters' codes: upper-cased.
 std::string UpperCasedDigest(std::string digestHex);

@@ -106,7 +106,9 @@ TEST(NormalizeDocument, AgreesWithAPlainTranscriptionOnLongTexts) {
 // Verifying a file's bytes without their normalised text gives the verdict, or the error, that
 // verifying the normalised text gives: line breaks around the tags and in the signature, within
 // the first four characters, before and after the document, and a NUL that ends the text.
-TEST(CheckSignedFile, GivesTheVerdictOfTheNormalisedText) {
+// The same for the file read in pieces, also where the tag straddles two pieces and where the
+// signature part is too long to be kept as it is.
+TEST_F(DocumentFilesTest, GivesTheVerdictOfTheNormalisedText) {
     const std::string n = "3233";
     const std::string e = "17";
     const std::string signature = SignText("Surat\r\nbaris dua\r\n", "2753", n);
@@ -130,7 +132,12 @@ TEST(CheckSignedFile, GivesTheVerdictOfTheNormalisedText) {
         "<ds>7b 1</ds>\r\nx",
         "<ds>" + tokens + "</ds>x\nSurat\n",
         "<ds>" + tokens + "</ds>\n\nSurat yang panjang sekali\r\rdua\n",
+        "<ds>" + std::string((1 << 20) - 6, '1') + "</ds>\r\nSurat",
+        "<ds>" + tokens + std::string((1 << 20) - 6 - tokens.size(), ' ') + "</ds>\r\nSurat",
+        "<ds>" + std::string(3 << 20, ' ') + tokens + "</ds>\r\nSurat\r\nbaris dua\r\n",
+        "<ds>" + std::string(3 << 20, '2') + " 2</ds>\r\nSurat",
     };
+    const std::string path = PathOf("signed.dsf");
     for (const std::string& file : files) {
         // The document part as the editor's text of the file holds it.
         const std::string text = NormalizeDocument(file);
@@ -157,7 +164,17 @@ TEST(CheckSignedFile, GivesTheVerdictOfTheNormalisedText) {
         } catch (const std::exception& error) {
             actual = error.what();
         }
-        EXPECT_EQ(actual, expected) << file;
+        EXPECT_EQ(actual, expected) << file.substr(0, 80);
+        Put(path, file);
+        std::string read;
+        try {
+            SignedDocumentFile signedFile(path);
+            const SignatureCheck check = CheckSignedDocumentFile(signedFile, e, n);
+            read = std::to_string(check.Holds) + std::to_string(check.DigestShaped);
+        } catch (const std::exception& error) {
+            read = error.what();
+        }
+        EXPECT_EQ(read, expected) << file.substr(0, 80);
     }
     EXPECT_TRUE(CheckSignedFile(files[1], e, n).Holds);
     EXPECT_TRUE(CheckSignedFile(files[3], e, n).Holds);
@@ -192,6 +209,32 @@ TEST_F(DocumentFilesTest, ReadDocumentFileTellsTheFilesSizeAndItsNul) {
     EXPECT_EQ(document.fileBytes, 13u);
     EXPECT_TRUE(document.cutAtNul);
     EXPECT_EQ(document.text, ReadDocument(PathOf("cut.txt")));
+}
+
+// Signing in pieces writes what signing the whole normalised text writes, for documents longer
+// than a piece and beyond the size the windows take.
+TEST_F(DocumentFilesTest, SignsADocumentFileAsItsWholeText) {
+    const std::string n = "3233";
+    const std::string d = "2753";
+    std::string lines;
+    for (int i = 0; lines.size() < (3u << 20); ++i) {
+        lines += "baris " + std::to_string(i) + (i % 3 == 0 ? "\n" : i % 3 == 1 ? "\r" : "\r\n");
+    }
+    const std::string documents[] = {"", "Surat\nbaris dua\r", "a\0b\n"s, lines};
+    const std::string document = PathOf("dokumen.txt");
+    const std::string output = PathOf("dokumen.dsf");
+    for (const std::string& bytes : documents) {
+        Put(document, bytes);
+        SignDocumentFile(document, output, d, n);
+        EXPECT_EQ(Get(output), SignText(ReadDocument(document), d, n)) << bytes.substr(0, 40);
+        SignedDocumentFile signedFile(output);
+        EXPECT_TRUE(CheckSignedDocumentFile(signedFile, "17", n).Holds);
+    }
+
+    Put(document, "Surat\n");
+    fs::resize_file(document, MaxDocumentBytes + 1); // sparse: zeros after the first line
+    SignDocumentFile(document, output, d, n);
+    EXPECT_EQ(Get(output), SignText("Surat\r\n", d, n));
 }
 
 TEST_F(DocumentFilesTest, ReadsAndWritesBytesExactly) {

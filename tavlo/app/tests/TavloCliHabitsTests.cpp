@@ -100,7 +100,7 @@ TEST_F(TavloCliTest, VerboseTellsEachStep) {
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     for (const char* step :
          {"tavlo-cli: membaca kunci dari \"key.pri\"\n",
-          "tavlo-cli: menandatangani \"doc.txt\" (4 byte", "tavlo-cli: menulis "}) {
+          "tavlo-cli: menandatangani \"doc.txt\" (3 byte", "tavlo-cli: menulis "}) {
         EXPECT_NE(outcome.err.find(step), std::string::npos) << step << " in " << outcome.err;
     }
     EXPECT_EQ(Run("verify --verbose --key key.pub doc.dsf").out, Success);

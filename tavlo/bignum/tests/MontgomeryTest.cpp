@@ -40,11 +40,14 @@ Words PlainModPow(const Words& base, const Words& exponent, const Words& m) {
     return x;
 }
 
-// Odd moduli of the lengths with loops of their own and their neighbours, with a top word of all
-// ones (the largest values below R), a top word of 1 and a random one.
+// Odd moduli of every length with loops of their own (up to 24 words) and beyond, with a top word
+// of all ones (the largest values below R), a top word of 1 and a random one.
 std::vector<Words> OddModuli(std::mt19937_64& random) {
     std::vector<Words> moduli;
-    for (std::size_t n : {1, 2, 3, 7, 8, 9, 10, 15, 16, 17, 18, 33, 51, 52, 53})
+    std::vector<std::size_t> lengths = {33, 51, 52, 53};
+    for (std::size_t n = 1; n <= 25; ++n)
+        lengths.push_back(n);
+    for (std::size_t n : lengths)
         for (Word top : {~Word(0), Word(1), Word(random() | 1)}) {
             Words m = RandomWords(random, n);
             m[0] |= 1;
@@ -90,10 +93,12 @@ TEST(Montgomery, EveryLoopGivesTheReducedProduct) {
 
 TEST(ModPowWords, MatchesTheBinaryMethodOnOddAndEvenModuli) {
     std::mt19937_64 random(29);
-    // The loops for each length are tested above; the powers need a few lengths of each kind.
+    // The loops for each length are tested above; the powers need a few lengths of each kind, and
+    // the long moduli whose products are reduced row by row.
     std::vector<Words> moduli;
     for (const Words& m : OddModuli(random))
-        if (m.size() <= 3 || m.size() == 9 || m.size() == 17)
+        if (m.size() <= 3 || m.size() == 9 || m.size() == 17 || m.size() == 25 || m.size() == 33 ||
+            m.size() == 52)
             moduli.push_back(m);
     // Even moduli: odd parts of one to nine words times 2^k around the word boundaries, and pure
     // powers of two.
