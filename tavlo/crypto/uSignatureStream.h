@@ -16,7 +16,7 @@
 namespace tavlo {
 
 // A signature part given in pieces. Text() is the part itself while it is at most RawLimit bytes
-// long; a longer part becomes a shorter text that RsaDecrypt and RsaDecryptAtMost with this modulus
+// long; a longer part becomes a shorter text that RsaDecrypt and ReadSignatureTokens with this modulus
 // read exactly as the whole part: the same tokens that they look at, the same errors, the same
 // digits. That holds because they look at a signature in only these ways: the number of tokens,
 // the first token that is not hexadecimal (shown by its first 40 characters), the last token's

@@ -10,12 +10,15 @@ namespace {
 
 using namespace std::string_literals;
 
-// What RsaDecryptAtMost makes of a signature text with a digest's room: the digits, "none", or the
-// error's text.
+// What a verification makes of a signature text with a digest's room: the digits, "none" when the
+// tokens are too many for a digest, or the error's text.
 std::string Decrypted(const DigitString& e, const DigitString& n, std::string_view text) {
     try {
-        const std::optional<DigitString> digits = RsaDecryptAtMost(e, n, text, 64);
-        return digits ? *digits : "none";
+        const SignatureTokens tokens = ReadSignatureTokens(e, n, text);
+        if (DecryptedDigitsAtLeast(tokens, n.size() - 1) > 64) {
+            return "none";
+        }
+        return RsaDecryptTokens(e, n, text, tokens);
     } catch (const std::exception& error) {
         return std::string("error: ") + error.what();
     }
