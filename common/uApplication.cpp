@@ -1,6 +1,7 @@
 #include "uApplication.h"
 
 #include "uFonts.h"
+#include "uTranslation.h"
 
 #include <QMessageBox>
 #include <exception>
@@ -23,7 +24,7 @@ void TApplication::ShowError(const QString& text) {
     const auto* application = qobject_cast<TApplication*>(QCoreApplication::instance());
     const QString caption = application != nullptr && !application->Title.isEmpty()
                                 ? application->Title
-                                : QStringLiteral("Error");
+                                : Translate("Common", "Error");
     QMessageBox::critical(QApplication::activeWindow(), caption, text);
 }
 
@@ -34,7 +35,7 @@ void RunHandler(const std::function<void()>& handler) {
         // The libraries' texts are UTF-8: they come from QString::toStdString and from literals.
         TApplication::ShowError(QString::fromUtf8(error.what()));
     } catch (...) {
-        TApplication::ShowError(QStringLiteral("An unexpected error occurred."));
+        TApplication::ShowError(Translate("Common", "An unexpected error occurred."));
     }
 }
 

@@ -16,15 +16,20 @@ namespace kt {
 namespace {
 
 std::string HelpText(const ProgramText& program) {
-    return "Usage: " + program.command + " [options] [file]\n" + program.description +
-           "\n\n"
-           "Options:\n"
-           "  -h, --help  Displays this help and exits.\n"
-           "  --version   Displays version information and exits.\n"
-           "  Qt's own options, such as -platform NAME and -style NAME, are accepted too.\n"
-           "\n"
-           "Arguments:\n"
-           "  file        The file to open.\n";
+    return Format(Tr("Common", "Usage: %1 [options] [file]\n"
+                               "%2\n"
+                               "\n"
+                               "Options:\n"
+                               "  -h, --help      Displays this help and exits.\n"
+                               "  --version       Displays version information and exits.\n"
+                               "  --lang id|en    Indonesian or English, whatever the system's\n"
+                               "                  language.\n"
+                               "  Qt's own options, such as -platform NAME and -style NAME, are\n"
+                               "  accepted too.\n"
+                               "\n"
+                               "Arguments:\n"
+                               "  file            The file to open.\n"),
+                  {program.command, Tr(program.description)});
 }
 
 // A window program has no console of its own on Windows; one started from a console prompt
@@ -40,6 +45,20 @@ void ReachConsole() {
 
 } // namespace
 
+std::optional<int> ChooseProgramLanguage(int argc, char** argv, const ProgramText& program) {
+    const TLanguageRequest request = RequestedLanguage(CommandLineArguments(argc, argv));
+    SetLanguage(ChooseLanguage(request, program.ownLanguage));
+    if (request.code && !LanguageOfCode(*request.code)) {
+        ReachConsole();
+        std::fprintf(stderr, "%s\n",
+                     Format(Tr("Common", "%1: unknown language \"%2\" for --lang: id or en"),
+                            {program.command, *request.code})
+                         .c_str());
+        return 2;
+    }
+    return std::nullopt;
+}
+
 std::optional<int> AnswerHelpOrVersion(int argc, char** argv, const ProgramText& program) {
     for (const std::string& argument : CommandLineArguments(argc, argv)) {
         if (argument == "--") {
@@ -49,7 +68,7 @@ std::optional<int> AnswerHelpOrVersion(int argc, char** argv, const ProgramText&
             ReachConsole();
             const std::string text = argument == "--version"
                                          ? program.name + " " + Version + "\n" + CopyrightLine +
-                                               "\n" + program.licenceLine + "\n"
+                                               "\n" + LicenceLineText() + "\n"
                                          : HelpText(program);
             std::fputs(text.c_str(), stdout);
             std::fflush(stdout);
@@ -61,9 +80,9 @@ std::optional<int> AnswerHelpOrVersion(int argc, char** argv, const ProgramText&
 
 std::optional<QString> FileToOpen(const QStringList& arguments, const ProgramText& program) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromStdString(program.description));
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to open."),
-                                 QStringLiteral("[file]"));
+    // Chosen before the application existed (ChooseProgramLanguage).
+    parser.addOption(QCommandLineOption(QStringLiteral("lang"), QString(), QStringLiteral("id|en")));
+    parser.addPositionalArgument(QStringLiteral("file"), QString(), QStringLiteral("[file]"));
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s: %s\n%s", program.command.c_str(), qPrintable(parser.errorText()),
                      HelpText(program).c_str());
@@ -71,8 +90,11 @@ std::optional<QString> FileToOpen(const QStringList& arguments, const ProgramTex
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        std::fprintf(stderr, "%s: one file at most, not %lld\n%s", program.command.c_str(),
-                     static_cast<long long>(files.size()), HelpText(program).c_str());
+        std::fprintf(stderr, "%s\n%s",
+                     Format(Tr("Common", "%1: one file at most, not %2"),
+                            {program.command, std::to_string(files.size())})
+                         .c_str(),
+                     HelpText(program).c_str());
         std::exit(2);
     }
     if (files.isEmpty())

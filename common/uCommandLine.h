@@ -1,12 +1,15 @@
 #pragma once
 
-// The command line of both window programs: "PROGRAM [FILE]", with --help and --version.
+// The command line of both window programs: "PROGRAM [--lang id|en] [FILE]", with --help and
+// --version.
 //
 // --help and --version are answered before the application object exists, so that they work
 // without a display and without any Qt platform: they print their text and the program ends with
 // status 0. An unknown option or a second file name prints what was wrong and the usage, and ends
 // it with status 2. The toolkit's own options are taken out by the application object before
 // FileToOpen sees the arguments.
+
+#include "uCatalogue.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,11 +19,15 @@
 namespace kt {
 
 struct ProgramText {
-    std::string name;        // "Kalvor"
-    std::string command;     // "kalvor"
-    std::string description; // one sentence
-    std::string licenceLine; // in the program's language
+    std::string name;      // "Kalvor"
+    std::string command;   // "kalvor"
+    TText description;     // one sentence
+    Language ownLanguage;  // the language of its texts when the system's is neither of ours
 };
+
+// Chooses the language of the run (uLanguage.h) and sets it (SetLanguage), before any text is
+// shown; the exit status when --lang names neither "id" nor "en", which is then told.
+std::optional<int> ChooseProgramLanguage(int argc, char** argv, const ProgramText& program);
 
 // The exit status when argv asks for --help or --version (before a "--"), whose text is then
 // printed; nothing otherwise.

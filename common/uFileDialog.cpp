@@ -1,6 +1,7 @@
 #include "uFileDialog.h"
 
 #include "uSystemText.h"
+#include "uTranslation.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -43,10 +44,10 @@ public:
 
 private:
     bool ReplaceConfirmed(const QString& name) {
-        QMessageBox box(QMessageBox::Warning, question_.caption, question_.text.arg(name),
-                        QMessageBox::NoButton, this);
-        QPushButton* yes = box.addButton(question_.yes, QMessageBox::YesRole);
-        QPushButton* no = box.addButton(question_.no, QMessageBox::NoRole);
+        QMessageBox box(QMessageBox::Warning, Translate(question_.caption),
+                        Translate(question_.text).arg(name), QMessageBox::NoButton, this);
+        QPushButton* yes = box.addButton(Translate(question_.yes), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(Translate(question_.no), QMessageBox::NoRole);
         box.setObjectName(ReplaceQuestionName);
         box.setDefaultButton(no);
         box.setEscapeButton(no);

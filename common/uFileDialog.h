@@ -22,6 +22,8 @@
 // installed in a system folder thus never starts its dialogs where nothing can be saved. Without
 // InitialDir the working directory takes its place, after the folder last chosen.
 
+#include "uCatalogue.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -36,13 +38,13 @@ namespace kt {
 std::string LibraryPath(const QString& path);
 QString DisplayPath(const std::string& path);
 
-// The question before a file is replaced, in the program's language: caption, text (%1 the file's
-// name), and the two buttons.
+// The question before a file is replaced, in the program's texts (translated when it is asked):
+// caption, text (%1 the file's name), and the two buttons.
 struct TReplaceQuestion {
-    QString caption;
-    QString text;
-    QString yes;
-    QString no;
+    TText caption;
+    TText text;
+    TText yes;
+    TText no;
 };
 
 // The objectName of the question, a QMessageBox.
@@ -50,12 +52,13 @@ inline const QString ReplaceQuestionName = QStringLiteral("ReplaceQuestion");
 
 // Qt's own words for it.
 inline const TReplaceQuestion EnglishReplaceQuestion{
-    QStringLiteral("Confirm Save As"),
-    QStringLiteral("%1 already exists.\nDo you want to replace it?"), QStringLiteral("&Yes"),
-    QStringLiteral("&No")};
+    Tx("Common", "Confirm Save As"), Tx("Common", "%1 already exists.\nDo you want to replace it?"),
+    Tx("Common", "&Yes"), Tx("Common", "&No")};
 
 class TFileDialog : public QObject {
     Q_OBJECT
+    // A property, so that its text can follow the language (uTranslation.h).
+    Q_PROPERTY(QString Filter MEMBER Filter)
 
 public:
     enum class Kind { Open, Save };

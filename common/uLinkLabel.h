@@ -17,6 +17,7 @@ namespace kt {
 
 class TLinkLabel : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     explicit TLinkLabel(const QString& text, QWidget* parent = nullptr);

@@ -13,6 +13,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
   libgtest-dev libgmock-dev libcli11-dev libstb-dev
   xvfb xauth fonts-dejavu-core
   cmark-gfm librsvg2-bin
@@ -23,10 +24,11 @@ case "${1:-}" in
   --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
   --docs) packages+=(python3 gnuplot-nox) ;;
   # The cross build for Windows (scripts/test-windows.sh) needs no Qt: the compiler, wine to run
-  # what it builds, GoogleTest's sources to build for it, and the header-only CLI11 and stb.
+  # what it builds, GoogleTest's sources to build for it, the header-only CLI11 and stb, Python to
+  # turn the catalogues into the tools' tables, and lrelease for the window programs' ones.
   --windows)
     packages=(build-essential cmake ninja-build g++-mingw-w64-x86-64-posix wine64 googletest
-      libcli11-dev libstb-dev) ;;
+      libcli11-dev libstb-dev python3 qt6-l10n-tools) ;;
   # Building Qt for Windows from Debian's source package (scripts/qt-windows.sh), with the Linux
   # Qt's host tools.
   --qt-source)

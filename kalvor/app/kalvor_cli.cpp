@@ -5,6 +5,7 @@
 // Exit status: 0 success, 1 an error (one line on stderr), 2 bad usage, 3 a decrypted file that was
 // cut short (what it held was restored).
 
+#include "uCatalogue.h"
 #include "uCliFront.h"
 #include "uCliSupport.h"
 #include "uFileCommands.h"
@@ -371,7 +372,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (argument == "--version") {
-            std::cout << kt::cli::VersionText("kalvor-cli", kt::LicenceLine);
+            std::cout << kt::cli::VersionText("kalvor-cli", kt::LicenceLineText());
             return 0;
         }
     }

@@ -1,6 +1,7 @@
 #include "uDecryptForm.h"
 
 #include "uKeyDialogParts.h"
+#include "uTranslation.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,7 +9,7 @@
 namespace kalvor {
 
 TDecryptForm::TDecryptForm(QWidget* owner) : QDialog(owner) {
-    SetUpKeyDialog(*this, QStringLiteral("DecryptForm"), QStringLiteral("Decrypt"), 97);
+    SetUpKeyDialog(*this, QStringLiteral("DecryptForm"), kt::Tx("Kalvor", "Decrypt"), 97);
 
     Edit1 = CreateKeyEdit(*this, Label1);
     CreateKeyButtons(*this, 56, Button1, Button2);

@@ -1,6 +1,7 @@
 #include "uEncryptForm.h"
 
 #include "uKeyDialogParts.h"
+#include "uTranslation.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -10,18 +11,22 @@
 namespace kalvor {
 
 TEncryptForm::TEncryptForm(QWidget* owner) : QDialog(owner) {
-    SetUpKeyDialog(*this, QStringLiteral("EncryptForm"), QStringLiteral("Encrypt"), 169);
+    SetUpKeyDialog(*this, QStringLiteral("EncryptForm"), kt::Tx("Kalvor", "Encrypt"), 169);
 
     Edit1 = CreateKeyEdit(*this, Label1);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Mode"), this);
+    RadioGroup1 = new QGroupBox(this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    kt::SetTranslated(*RadioGroup1, "title", kt::Tx("Kalvor", "Mode"));
     RadioGroup1->setGeometry(16, 48, 153, 65);
-    codeBookItem_ = new QRadioButton(QStringLiteral("Electronic Code Book"), RadioGroup1);
+    codeBookItem_ = new QRadioButton(RadioGroup1);
+    kt::SetTranslated(*codeBookItem_, "text", kt::Tx("Kalvor", "Electronic Code Book"));
     codeBookItem_->setGeometry(8, 18, 140, 17);
-    chainingItem_ = new QRadioButton(QStringLiteral("Cipher Block Chaining"), RadioGroup1);
+    chainingItem_ = new QRadioButton(RadioGroup1);
+    kt::SetTranslated(*chainingItem_, "text", kt::Tx("Kalvor", "Cipher Block Chaining"));
     chainingItem_->setGeometry(8, 40, 140, 17);
     codeBookItem_->setChecked(true);
+    FitRadioCaptions({codeBookItem_, chainingItem_});
 
     CreateKeyButtons(*this, 128, Button1, Button2);
     setTabOrder(Edit1, codeBookItem_);

@@ -4,6 +4,7 @@
 #include "uHexSearch.h"
 #include "uKeyDialogParts.h"
 #include "uKeyValidator.h"
+#include "uTranslation.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -23,11 +24,11 @@ namespace {
 void AddButtons(QDialog& dialog, QVBoxLayout& layout, QLineEdit& edit, QPushButton*& ok,
                 QPushButton*& cancel) {
     auto* buttons = new QDialogButtonBox(&dialog);
-    ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok = buttons->addButton(kt::Translate("Kalvor", "OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setDefault(true);
     ok->setEnabled(!edit.text().isEmpty());
-    cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel = buttons->addButton(kt::Translate("Kalvor", "Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("Button2"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -49,16 +50,16 @@ void Refuse(QWidget* owner, const QString& caption, const QString& text) {
 } // namespace
 
 TFindForm::TFindForm(QWidget* owner, const QString& lastText, bool lastWasText) : QDialog(owner) {
-    SetUp(*this, QStringLiteral("FindForm"), QStringLiteral("Find"));
+    SetUp(*this, QStringLiteral("FindForm"), kt::Translate("Kalvor", "Find"));
     auto* layout = new QVBoxLayout(this);
     auto* rows = new QFormLayout;
     edFind = new QLineEdit(lastText, this);
     edFind->setObjectName(QStringLiteral("edFind"));
     edFind->setMinimumWidth(220);
-    rows->addRow(QStringLiteral("&Find:"), edFind);
-    rbHex = new QRadioButton(QStringLiteral("&Hex bytes, such as 45 4E 43"), this);
+    rows->addRow(kt::Translate("Kalvor", "&Find:"), edFind);
+    rbHex = new QRadioButton(kt::Translate("Kalvor", "&Hex bytes, such as 45 4E 43"), this);
     rbHex->setObjectName(QStringLiteral("rbHex"));
-    rbText = new QRadioButton(QStringLiteral("&Text, as the character column shows it"), this);
+    rbText = new QRadioButton(kt::Translate("Kalvor", "&Text, as the character column shows it"), this);
     rbText->setObjectName(QStringLiteral("rbText"));
     (lastWasText ? rbText : rbHex)->setChecked(true);
     rows->addRow(QString(), rbHex);
@@ -84,7 +85,7 @@ void TFindForm::accept() {
         const auto bytes = KeyBytesFromText(edFind->text().toStdU16String());
         if (!bytes || bytes->empty()) {
             Refuse(this, windowTitle(),
-                   QStringLiteral("Type the text as characters of Windows-1252."));
+                   kt::Translate("Kalvor", "Type the text as characters of Windows-1252."));
             return;
         }
         pattern_.assign(bytes->begin(), bytes->end());
@@ -92,7 +93,7 @@ void TFindForm::accept() {
         const auto bytes = ParseHexBytes(edFind->text());
         if (!bytes) {
             Refuse(this, windowTitle(),
-                   QStringLiteral("Type the bytes as pairs of hexadecimal digits, such as "
+                   kt::Translate("Kalvor", "Type the bytes as pairs of hexadecimal digits, such as "
                                   "45 4E 43 or 454E43."));
             return;
         }
@@ -104,9 +105,9 @@ void TFindForm::accept() {
 TGoToForm::TGoToForm(QWidget* owner, std::uint64_t size, std::uint64_t caret,
                      std::uint8_t caretByte)
     : QDialog(owner), size_(size) {
-    SetUp(*this, QStringLiteral("GoToForm"), QStringLiteral("Go to Offset"));
+    SetUp(*this, QStringLiteral("GoToForm"), kt::Translate("Kalvor", "Go to Offset"));
     auto* layout = new QVBoxLayout(this);
-    lblCaret = new QLabel(QStringLiteral("The caret is at offset %1 (0x%2): %3.")
+    lblCaret = new QLabel(kt::Translate("Kalvor", "The caret is at offset %1 (0x%2): %3.")
                               .arg(caret)
                               .arg(QString::number(caret, 16).toUpper())
                               .arg(ByteDescription(caretByte)),
@@ -116,9 +117,9 @@ TGoToForm::TGoToForm(QWidget* owner, std::uint64_t size, std::uint64_t caret,
     auto* rows = new QFormLayout;
     edOffset = new QLineEdit(this);
     edOffset->setObjectName(QStringLiteral("edOffset"));
-    edOffset->setPlaceholderText(QStringLiteral("decimal, or hexadecimal after 0x"));
+    edOffset->setPlaceholderText(kt::Translate("Kalvor", "decimal, or hexadecimal after 0x"));
     edOffset->setMinimumWidth(200);
-    rows->addRow(QStringLiteral("&Offset:"), edOffset);
+    rows->addRow(kt::Translate("Kalvor", "&Offset:"), edOffset);
     layout->addLayout(rows);
     AddButtons(*this, *layout, *edOffset, Button1, Button2);
     edOffset->setFocus();
@@ -128,13 +129,13 @@ void TGoToForm::accept() {
     const auto offset = ParseOffset(edOffset->text());
     if (!offset) {
         Refuse(this, windowTitle(),
-               QStringLiteral("Type the offset in decimal (4096) or in hexadecimal after 0x "
+               kt::Translate("Kalvor", "Type the offset in decimal (4096) or in hexadecimal after 0x "
                               "(0x1000)."));
         return;
     }
     if (*offset >= size_) {
         Refuse(this, windowTitle(),
-               QStringLiteral("Offset %1 lies past the end: the file holds %2 bytes, at offsets "
+               kt::Translate("Kalvor", "Offset %1 lies past the end: the file holds %2 bytes, at offsets "
                               "0 to %3.")
                    .arg(*offset)
                    .arg(size_)

@@ -1,4 +1,5 @@
 #include "uHexSearch.h"
+#include "uTranslation.h"
 
 #include <algorithm>
 #include <functional>
@@ -107,7 +108,7 @@ std::optional<std::uint64_t> FindBytes(const THexByteSource& source,
 
 QString ByteDescription(std::uint8_t byte) {
     const QString hex = QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral("%1 hex, %2 decimal, character %3")
+    return kt::Translate("Kalvor", "%1 hex, %2 decimal, character %3")
         .arg(hex)
         .arg(byte)
         .arg(HexViewCharacter(byte));

@@ -4,6 +4,7 @@
 #include "uHexDialogs.h"
 #include "uHexSearch.h"
 #include "uWindows1252.h"
+#include "uTranslation.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -309,10 +310,10 @@ void THexView::FindFrom(std::uint64_t offset) {
     }
     if (!found) {
         const QString text =
-            findWasText_ ? QStringLiteral("The text \"%1\" is nowhere in the file.").arg(findText_)
-                         : QStringLiteral("The bytes %1 are nowhere in the file.")
+            findWasText_ ? kt::Translate("Kalvor", "The text \"%1\" is nowhere in the file.").arg(findText_)
+                         : kt::Translate("Kalvor", "The bytes %1 are nowhere in the file.")
                                .arg(FormatHexBytes(findPattern_));
-        QMessageBox(QMessageBox::Information, QStringLiteral("Find"), text, QMessageBox::Ok, this)
+        QMessageBox(QMessageBox::Information, kt::Translate("Kalvor", "Find"), text, QMessageBox::Ok, this)
             .exec();
         return;
     }
@@ -352,14 +353,16 @@ void THexView::contextMenuEvent(QContextMenuEvent* event) {
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
     };
-    add(QStringLiteral("&Copy"), QKeySequence::Copy, &THexView::CopySelection, SelCount() > 0);
+    add(kt::Translate("Kalvor", "&Copy"), QKeySequence::Copy, &THexView::CopySelection, SelCount() > 0);
     menu.addSeparator();
-    add(QStringLiteral("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), &THexView::FindCommand,
+    add(kt::Translate("Kalvor", "&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), &THexView::FindCommand,
         hasData);
-    add(QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3), &THexView::FindNextCommand,
+    add(kt::Translate("Kalvor", "Find &Next"), QKeySequence(Qt::Key_F3), &THexView::FindNextCommand,
         hasData);
-    add(QStringLiteral("&Go to Offset..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+    add(kt::Translate("Kalvor", "&Go to Offset..."), QKeySequence(Qt::CTRL | Qt::Key_G),
         &THexView::GoToCommand, hasData);
+    menu.addSeparator();
+    kt::AddLanguageMenu(menu);
     menu.exec(event->globalPos());
 }
 

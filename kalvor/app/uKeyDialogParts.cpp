@@ -3,11 +3,15 @@
 #include "uFileCommands.h"
 #include "uFonts.h"
 #include "uKeyValidator.h"
+#include "uTranslation.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 #include <QScreen>
 
 namespace kalvor {
@@ -23,10 +27,10 @@ void CentreOnScreen(QWidget& window) {
         window.move(screen->availableGeometry().center() - window.rect().center());
 }
 
-void SetUpKeyDialog(QDialog& dialog, const QString& objectName, const QString& caption,
+void SetUpKeyDialog(QDialog& dialog, const QString& objectName, kt::TText caption,
                     int clientHeight) {
     dialog.setObjectName(objectName);
-    dialog.setWindowTitle(caption);
+    kt::SetTranslated(dialog, "windowTitle", caption);
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint);
@@ -36,8 +40,9 @@ void SetUpKeyDialog(QDialog& dialog, const QString& objectName, const QString& c
 }
 
 QLineEdit* CreateKeyEdit(QDialog& dialog, QLabel*& label) {
-    label = new QLabel(QStringLiteral("Key:"), &dialog);
+    label = new QLabel(&dialog);
     label->setObjectName(QStringLiteral("Label1"));
+    kt::SetTranslated(*label, "text", kt::Tx("Kalvor", "Key:"));
     label->move(16, 20);
     label->adjustSize();
 
@@ -47,28 +52,53 @@ QLineEdit* CreateKeyEdit(QDialog& dialog, QLabel*& label) {
     edit->setEchoMode(QLineEdit::Password);
     edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     edit->setValidator(new TKeyValidator(edit));
-    edit->setPlaceholderText(QStringLiteral("8 or more characters"));
-    edit->setToolTip(QStringLiteral(
-        "The key: at least 8 characters, each one of Windows-1252 (one byte each: letters, "
-        "digits, signs, Latin accented letters). Its length is the cipher's block length, so a "
-        "file decrypts only with the key of the same length that encrypted it."));
+    kt::SetTranslated(*edit, "placeholderText", kt::Tx("Kalvor", "8 or more characters"));
+    kt::SetTranslated(
+        *edit, "toolTip",
+        kt::Tx("Kalvor",
+               "The key: at least 8 characters, each one of Windows-1252 (one byte each: letters, "
+               "digits, signs, Latin accented letters). Its length is the cipher's block length, "
+               "so a file decrypts only with the key of the same length that encrypted it."));
     label->setBuddy(edit);
     return edit;
 }
 
 void CreateKeyButtons(QDialog& dialog, int top, QPushButton*& ok, QPushButton*& cancel) {
-    ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok = new QPushButton(&dialog);
     ok->setObjectName(QStringLiteral("Button1"));
+    kt::SetTranslated(*ok, "text", kt::Tx("Kalvor", "OK"));
     ok->setGeometry(16, top, 73, 25);
     ok->setDefault(true);
     ok->setEnabled(false);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
 
-    cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+    cancel = new QPushButton(&dialog);
     cancel->setObjectName(QStringLiteral("Button2"));
+    kt::SetTranslated(*cancel, "text", kt::Tx("Kalvor", "Cancel"));
     cancel->setGeometry(96, top, 73, 25);
     cancel->setAutoDefault(false);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+}
+
+void FitRadioCaptions(std::initializer_list<QRadioButton*> buttons) {
+    constexpr int smallestPixels = 8;
+    QRadioButton* first = *buttons.begin();
+    const QStyle* style = first->style();
+    const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    QFont font = first->font();
+    int pixels = QFontInfo(font).pixelSize();
+    const auto overflow = [&] {
+        int widest = 0;
+        for (const QRadioButton* button : buttons)
+            widest = std::max(widest, indicator + QFontMetrics(font).horizontalAdvance(
+                                                      button->text()) - button->width());
+        return widest;
+    };
+    while (pixels > smallestPixels && overflow() > 0)
+        font.setPixelSize(--pixels);
+    for (QRadioButton* button : buttons)
+        button->setFont(font);
 }
 
 bool KeyIsLongEnough(const QLineEdit& edit) {

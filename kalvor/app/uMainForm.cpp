@@ -7,6 +7,7 @@
 #include "uFileDialog.h"
 #include "uHexView.h"
 #include "uKeyDialogParts.h"
+#include "uTranslation.h"
 #include "uVersion.h"
 
 #include <QFrame>
@@ -95,11 +96,11 @@ void FitCaptions(std::initializer_list<QToolButton*> buttons) {
         button->setFont(font);
 }
 
-QToolButton* CreateToolButton(QToolBar& bar, const QString& name, const QString& caption,
+QToolButton* CreateToolButton(QToolBar& bar, const QString& name, kt::TText caption,
                               const QIcon& image) {
     auto* button = new TCompactToolButton(&bar);
     button->setObjectName(name);
-    button->setText(caption);
+    kt::SetTranslated(*button, "text", caption);
     button->setIcon(image);
     button->setIconSize(QSize(16, 16));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -112,7 +113,7 @@ QToolButton* CreateToolButton(QToolBar& bar, const QString& name, const QString&
 // A panel: border width 4, no bevel, a 13-pixel caption band on top and a hex view below.
 QFrame* CreateViewPanel(QWidget& parent, const QString& panelName, const QString& bandName,
                         QFrame*& band, const QString& labelName, QLabel*& label,
-                        const QString& caption, const QString& viewName, THexView*& view) {
+                        kt::TText caption, const QString& viewName, THexView*& view) {
     auto* panel = new QFrame(&parent);
     panel->setObjectName(panelName);
     auto* layout = new QVBoxLayout(panel);
@@ -122,8 +123,9 @@ QFrame* CreateViewPanel(QWidget& parent, const QString& panelName, const QString
     band = new QFrame(panel);
     band->setObjectName(bandName);
     band->setFixedHeight(13);
-    label = new QLabel(caption, band);
+    label = new QLabel(band);
     label->setObjectName(labelName);
+    kt::SetTranslated(*label, "text", caption);
     label->move(0, 0);
     label->adjustSize();
     layout->addWidget(band);
@@ -171,27 +173,26 @@ void TMainForm::CreateControls() {
     band->addWidget(ToolBar1);
     band->addStretch(1);
     const QStyle* look = style();
-    OpenButton = CreateToolButton(*ToolBar1, QStringLiteral("OpenButton"), QStringLiteral("Open"),
+    OpenButton = CreateToolButton(*ToolBar1, QStringLiteral("OpenButton"), kt::Tx("Kalvor", "Open"),
                                   look->standardIcon(QStyle::SP_DialogOpenButton));
     CloseButton =
-        CreateToolButton(*ToolBar1, QStringLiteral("CloseButton"), QStringLiteral("Close"),
+        CreateToolButton(*ToolBar1, QStringLiteral("CloseButton"), kt::Tx("Kalvor", "Close"),
                          look->standardIcon(QStyle::SP_DialogCloseButton));
     EncryptButton = CreateToolButton(*ToolBar1, QStringLiteral("EncryptButton"),
-                                     QStringLiteral("Encrypt"), PadlockImage(true));
+                                     kt::Tx("Kalvor", "Encrypt"), PadlockImage(true));
     DecryptButton = CreateToolButton(*ToolBar1, QStringLiteral("DecryptButton"),
-                                     QStringLiteral("Decrypt"), PadlockImage(false));
+                                     kt::Tx("Kalvor", "Decrypt"), PadlockImage(false));
     AboutButton =
-        CreateToolButton(*ToolBar1, QStringLiteral("AboutButton"), QStringLiteral("About"),
+        CreateToolButton(*ToolBar1, QStringLiteral("AboutButton"), kt::Tx("Kalvor", "About"),
                          look->standardIcon(QStyle::SP_MessageBoxInformation));
-    FitCaptions({OpenButton, CloseButton, EncryptButton, DecryptButton, AboutButton});
     CoolBar1->setFixedHeight(std::max(38, CoolBar1->sizeHint().height()));
 
     Panel1 = CreateViewPanel(*this, QStringLiteral("Panel1"), QStringLiteral("Panel3"), Panel3,
-                             QStringLiteral("Label1"), Label1, QStringLiteral("Source File:"),
+                             QStringLiteral("Label1"), Label1, kt::Tx("Kalvor", "Source File:"),
                              QStringLiteral("MPHexEditor1"), MPHexEditor1);
     Splitter1 = new TSplitterBand(*this);
     Panel2 = CreateViewPanel(*this, QStringLiteral("Panel2"), QStringLiteral("Panel4"), Panel4,
-                             QStringLiteral("Label2"), Label2, QStringLiteral("Result File:"),
+                             QStringLiteral("Label2"), Label2, kt::Tx("Kalvor", "Result File:"),
                              QStringLiteral("MPHexEditor2"), MPHexEditor2);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -199,14 +200,16 @@ void TMainForm::CreateControls() {
 
     OpenDialog1 = new kt::TFileDialog(kt::TFileDialog::Kind::Open, this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->Filter = QStringLiteral("Encrypted Files (*.enc)|*.enc|All Files|*.*");
+    kt::SetTranslated(*OpenDialog1, "Filter",
+                      kt::Tx("Kalvor", "Encrypted Files (*.enc)|*.enc|All Files|*.*"));
     OpenDialog1->FilterIndex = 2;
     // A typed name of a missing file goes through, and the Open fails silently as for any file
     // that cannot be mapped.
     OpenDialog1->FileMustExist = false;
     SaveDialog1 = new kt::TFileDialog(kt::TFileDialog::Kind::Save, this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->Filter = QStringLiteral("All Files|*.*");
+    kt::SetTranslated(*SaveDialog1, "Filter", kt::Tx("Kalvor", "All Files|*.*"));
+    Retranslate();
 
     connect(OpenButton, &QToolButton::clicked, this,
             kt::HandlerSlot(this, &TMainForm::OpenButtonClick));
@@ -218,6 +221,18 @@ void TMainForm::CreateControls() {
             kt::HandlerSlot(this, &TMainForm::DecryptButtonClick));
     connect(AboutButton, &QToolButton::clicked, this,
             kt::HandlerSlot(this, &TMainForm::AboutButtonClick));
+}
+
+void TMainForm::Retranslate() {
+    FitCaptions({OpenButton, CloseButton, EncryptButton, DecryptButton, AboutButton});
+    Label1->adjustSize();
+    Label2->adjustSize();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
 }
 
 void TMainForm::ArrangeControls() {
@@ -289,7 +304,7 @@ void TMainForm::WriteResult(const std::string& path, Write write) {
     ResultStream->Close();
     MPHexEditor2->LoadFromStream(*ResultStream);
     const auto tell = [this](const std::exception& error) {
-        QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), QString::fromUtf8(error.what()),
+        QMessageBox(QMessageBox::Critical, kt::Translate("Kalvor", "Error"), QString::fromUtf8(error.what()),
                     QMessageBox::Ok, this)
             .exec();
     };
@@ -340,8 +355,9 @@ void TMainForm::DecryptButtonClick() {
 
 void TMainForm::AboutButtonClick() {
     QMessageBox(
-        QMessageBox::Information, QStringLiteral("About"),
-        QStringLiteral("Kalvor %1\n\nBy:\n  Kalvor developers\n  Released under the MIT licence")
+        QMessageBox::Information, kt::Translate("Kalvor", "About"),
+        kt::Translate("Kalvor",
+                      "Kalvor %1\n\nBy:\n  Kalvor developers\n  Released under the MIT licence")
             .arg(kt::Version),
         QMessageBox::Ok, this)
         .exec();

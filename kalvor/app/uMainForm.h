@@ -68,9 +68,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A switch of language: the texts that depend on their captions' widths, again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateControls();
+    // The captions' font and sizes, which follow their texts.
+    void Retranslate();
     // Places the bands from top to bottom, Panel1 being panel1Height_ high.
     void ArrangeControls();
     void SetPanel1Height(int height);

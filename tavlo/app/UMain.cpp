@@ -12,6 +12,7 @@
 #include "uResult.h"
 #include "uSignature.h"
 #include "uTandaTangan.h"
+#include "uTranslation.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -31,8 +33,9 @@ TfrmMain* frmMain = nullptr;
 
 namespace {
 
-QLabel* BandText(const QString& text, int pixelSize, bool bold, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+QLabel* BandText(kt::TText text, int pixelSize, bool bold, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    kt::SetTranslated(*label, "text", text);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -54,7 +57,7 @@ QLabel* Picture(const QPixmap& pixmap, QWidget* parent) {
 struct TCommand {
     kt::TLinkLabel** label;
     const char* name;
-    const char* caption;
+    kt::TText caption;
 };
 
 // The width of the blanks that open caption, in font: the room a caption leaves for its picture.
@@ -76,7 +79,7 @@ QFont CommandFont(const QFont& base) {
 // over the blanks at the start of its caption. The heading's blanks may be narrower than its
 // picture in the font at hand: a margin then moves its text on, to leave the gap that the blanks
 // of the command rows leave after their icons.
-QWidget* CommandGroup(const QString& heading, TPicture picture,
+QWidget* CommandGroup(kt::TText heading, TPicture picture,
                       std::initializer_list<TCommand> commands, QWidget* parent) {
     auto* group = new QWidget(parent);
     Paint(group, clGroup);
@@ -87,7 +90,7 @@ QWidget* CommandGroup(const QString& heading, TPicture picture,
     const QPixmap icon = CommandIcon(picture);
     const QFont commandFont = CommandFont(group->font());
     // A link draws its text one pixel in from its left edge.
-    const int rowGap = 1 + LeadingBlanksWidth(commands.begin()->caption, commandFont) -
+    const int rowGap = 1 + LeadingBlanksWidth(kt::Translate(commands.begin()->caption), commandFont) -
                        icon.width() / int(icon.devicePixelRatio());
 
     auto* band = new QWidget(group);
@@ -95,7 +98,8 @@ QWidget* CommandGroup(const QString& heading, TPicture picture,
     band->setFixedHeight(32);
     auto* bandLayout = new QGridLayout(band);
     bandLayout->setContentsMargins(2, 1, 2, 1);
-    auto* headingLabel = new QLabel(heading, band);
+    auto* headingLabel = new QLabel(band);
+    kt::SetTranslated(*headingLabel, "text", heading);
     QFont headingFont = headingLabel->font();
     headingFont.setBold(true);
     headingFont.setPointSize(10);
@@ -104,7 +108,7 @@ QWidget* CommandGroup(const QString& heading, TPicture picture,
     const QPixmap headingPicture = GroupPicture(picture);
     const int pictureWidth = headingPicture.width() / int(headingPicture.devicePixelRatio());
     headingLabel->setContentsMargins(
-        std::max(0, pictureWidth + std::max(rowGap, 0) - LeadingBlanksWidth(heading, headingFont)),
+        std::max(0, pictureWidth + std::max(rowGap, 0) - LeadingBlanksWidth(headingLabel->text(), headingFont)),
         0, 0, 0);
     bandLayout->addWidget(headingLabel, 0, 0);
     bandLayout->addWidget(Picture(headingPicture, band), 0, 0, Qt::AlignLeft);
@@ -115,7 +119,8 @@ QWidget* CommandGroup(const QString& heading, TPicture picture,
     list->setVerticalSpacing(4);
     int row = 0;
     for (const TCommand& command : commands) {
-        auto* link = new kt::TLinkLabel(command.caption, group);
+        auto* link = new kt::TLinkLabel(QString(), group);
+        kt::SetTranslated(*link, "text", command.caption);
         link->setObjectName(command.name);
         link->setUnderline(false);
         link->setColor(clCommand);
@@ -134,7 +139,7 @@ QWidget* CommandGroup(const QString& heading, TPicture picture,
 
 TfrmMain::TfrmMain() {
     setObjectName("frmMain");
-    setWindowTitle("Cryptography - TAVLO -  digital signature");
+    kt::SetTranslated(*this, "windowTitle", kt::Tx("TAVLO", "Cryptography - TAVLO -  digital signature"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -169,9 +174,9 @@ QWidget* TfrmMain::CreateBanner() {
     topLayout->setContentsMargins(16, 6, 16, 6);
     topLayout->addWidget(Picture(TavloLogo(64), top));
     topLayout->addSpacing(12);
-    topLayout->addWidget(BandText("Cryptography  -", 34, true, top));
+    topLayout->addWidget(BandText(kt::Tx("TAVLO", "Cryptography  -"), 34, true, top));
     topLayout->addStretch();
-    topLayout->addWidget(BandText("digital signature  ", 30, false, top));
+    topLayout->addWidget(BandText(kt::Tx("TAVLO", "digital signature  "), 30, false, top));
     topLayout->addWidget(Picture(RsaLogo(64), top));
     return top;
 }
@@ -179,25 +184,28 @@ QWidget* TfrmMain::CreateBanner() {
 QWidget* TfrmMain::CreateCommandColumn() {
     commandColumn_ = new QWidget(this);
     commandColumn_->setFixedWidth(230);
+    commandColumn_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(commandColumn_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { ShowLanguageMenu(*commandColumn_, position); });
     auto* commands = new QVBoxLayout(commandColumn_);
     commands->setContentsMargins(0, 0, 0, 0);
     commands->setSpacing(10);
-    commands->addWidget(CommandGroup("       Arsip", TPicture::Arsip,
-                                     {{&lblEnc, "lblEnc", "      Buka"},
-                                      {&lblDec, "lblDec", "      Tutup"},
-                                      {&lblKeluar, "lblKeluar", "      Keluar"}},
+    commands->addWidget(CommandGroup(kt::Tx("TAVLO", "       Arsip"), TPicture::Arsip,
+                                     {{&lblEnc, "lblEnc", kt::Tx("TAVLO", "      Buka")},
+                                      {&lblDec, "lblDec", kt::Tx("TAVLO", "      Tutup")},
+                                      {&lblKeluar, "lblKeluar", kt::Tx("TAVLO", "      Keluar")}},
                                      commandColumn_));
-    commands->addWidget(CommandGroup("       Tanda Tangan", TPicture::TandaTangan,
-                                     {{&lblSign, "lblSign", "      Pemberian Tanda Tangan"},
-                                      {&lblOten, "lblOten", "      Pengujian Otentikasi"},
-                                      {&lblEksDok, "lblEksDok", "      Ekstraksi Dokumen"},
-                                      {&lblEksSign, "lblEksSign", "      Ekstraksi Tanda Tangan"}},
+    commands->addWidget(CommandGroup(kt::Tx("TAVLO", "       Tanda Tangan"), TPicture::TandaTangan,
+                                     {{&lblSign, "lblSign", kt::Tx("TAVLO", "      Pemberian Tanda Tangan")},
+                                      {&lblOten, "lblOten", kt::Tx("TAVLO", "      Pengujian Otentikasi")},
+                                      {&lblEksDok, "lblEksDok", kt::Tx("TAVLO", "      Ekstraksi Dokumen")},
+                                      {&lblEksSign, "lblEksSign", kt::Tx("TAVLO", "      Ekstraksi Tanda Tangan")}},
                                      commandColumn_));
-    commands->addWidget(CommandGroup("       Kunci", TPicture::Kunci,
-                                     {{&lblKunci, "lblKunci", "      Pembangkitan Kunci"}},
+    commands->addWidget(CommandGroup(kt::Tx("TAVLO", "       Kunci"), TPicture::Kunci,
+                                     {{&lblKunci, "lblKunci", kt::Tx("TAVLO", "      Pembangkitan Kunci")}},
                                      commandColumn_));
-    commands->addWidget(CommandGroup("       Bantuan", TPicture::Bantuan,
-                                     {{&Label16, "Label16", "      Perihal"}}, commandColumn_));
+    commands->addWidget(CommandGroup(kt::Tx("TAVLO", "       Bantuan"), TPicture::Bantuan,
+                                     {{&Label16, "Label16", kt::Tx("TAVLO", "      Perihal")}}, commandColumn_));
     commands->addStretch();
     return commandColumn_;
 }
@@ -208,23 +216,24 @@ QWidget* TfrmMain::CreateDocumentPanel() {
     auto* panelLayout = new QVBoxLayout(PnlMain);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(6);
-    panelLayout->addWidget(TitleBand("File Input", 28, PnlMain));
+    panelLayout->addWidget(TitleBand(kt::Tx("TAVLO", "File Input"), 28, PnlMain));
     mmInput = new TDocumentEditor(PnlMain);
     mmInput->setObjectName("mmInput");
-    mmInput->setAccessibleName("File Input");
+    kt::SetTranslated(*mmInput, "accessibleName", kt::Tx("TAVLO", "File Input"));
     mmInputPages = new TDocumentPages(PnlMain);
     mmInputPages->setObjectName("mmInputPages");
-    mmInputPages->SetNotice("Dokumen ini berukuran 1 MiB atau lebih, jadi ditampilkan hanya untuk "
-                            "dibaca agar jendela tetap cepat. Tanda tangan, otentikasi, ekstraksi "
-                            "dan Save As tetap memakai seluruh isinya.");
     QPalette notice = mmInputPages->Notice()->palette();
     notice.setColor(QPalette::Window, clGroupHeading);
     notice.setColor(QPalette::WindowText, clCommand);
     mmInputPages->Notice()->setPalette(notice);
+    mmInputPages->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(mmInputPages, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { ShowLanguageMenu(*mmInputPages, position); });
     documentArea_ = new TDocumentArea(mmInput, mmInputPages, PnlMain);
     panelLayout->addWidget(documentArea_, 1);
-    btnSaveas = new QPushButton("Save As", PnlMain);
+    btnSaveas = new QPushButton(PnlMain);
     btnSaveas->setObjectName("btnSaveas");
+    kt::SetTranslated(*btnSaveas, "text", kt::Tx("TAVLO", "Save As"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnSaveas);
@@ -238,9 +247,9 @@ QWidget* TfrmMain::CreateCredits() {
     auto* bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(16, 6, 16, 6);
     bottomLayout->setSpacing(0);
-    for (const char* line :
-         {"TAVLO - tanda tangan digital dengan RSA dan MD5", "Dibuat oleh TAVLO developers",
-          "Untuk belajar dan mengajar kriptografi"}) {
+    for (const kt::TText line : {kt::Tx("TAVLO", "TAVLO - tanda tangan digital dengan RSA dan MD5"),
+                                 kt::Tx("TAVLO", "Dibuat oleh TAVLO developers"),
+                                 kt::Tx("TAVLO", "Untuk belajar dan mengajar kriptografi")}) {
         QLabel* credit = BandText(line, 11, true, bottom);
         credit->setAlignment(Qt::AlignHCenter);
         bottomLayout->addWidget(credit);
@@ -251,11 +260,34 @@ QWidget* TfrmMain::CreateCredits() {
 void TfrmMain::CreateDialogs() {
     DlgBuka = FileDialog(kt::TFileDialog::Kind::Open, "DlgBuka", this);
     DlgBuka->FileMustExist = false; // Buka itself tells that a file is missing
-    DlgBuka->Filter = "File Teks|*.txt; *.pas; *.c; *.cpp; *.bas;*.dsf;*.html;*.htm;*.php;*.asp|"
-                      "Semua File (*.*)|*.*";
+    kt::SetTranslated(*DlgBuka, "Filter",
+                      kt::Tx("TAVLO", "File Teks|*.txt; *.pas; *.c; *.cpp; *.bas;*.dsf;*.html;"
+                                      "*.htm;*.php;*.asp|Semua File (*.*)|*.*"));
     sdSave = FileDialog(kt::TFileDialog::Kind::Save, "sdSave", this);
-    sdSave->Filter =
-        "File Digital Signatures (*.dsf)|*.dsf|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
+    kt::SetTranslated(*sdSave, "Filter",
+                      kt::Tx("TAVLO", "File Digital Signatures (*.dsf)|*.dsf|File Teks "
+                                      "(*.txt)|*.txt|Semua File (*.*)|*.*"));
+    Retranslate();
+}
+
+void TfrmMain::Retranslate() {
+    mmInputPages->SetNotice(
+        kt::Translate("TAVLO", "Dokumen ini berukuran 1 MiB atau lebih, jadi ditampilkan hanya "
+                               "untuk dibaca agar jendela tetap cepat. Tanda tangan, otentikasi, "
+                               "ekstraksi dan Save As tetap memakai seluruh isinya."));
+}
+
+void TfrmMain::ShowLanguageMenu(QWidget& owner, const QPoint& position) {
+    QMenu menu(&owner);
+    menu.setObjectName("LanguageContextMenu");
+    kt::AddLanguageMenu(menu);
+    menu.exec(owner.mapToGlobal(position));
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
 }
 
 void TfrmMain::ConnectCommands() {
@@ -322,7 +354,7 @@ void TfrmMain::OpenDocument(const QString& fileName) {
     const std::string path = kt::LibraryPath(fileName);
     // Read before anything changes: a file that cannot be read leaves the window as it was.
     TDocumentBytes document;
-    const TShownText shown = Busy(this, "Membuka dokumen...", [&] {
+    const TShownText shown = Busy(this, kt::Translate("TAVLO", "Membuka dokumen..."), [&] {
         document = ShareDocument(ReadDocument(path));
         return PrepareText(TSharedText({}, document, *document));
     });
@@ -357,12 +389,12 @@ void TfrmMain::btnSaveasClick() {
         return;
     const std::string path = kt::LibraryPath(sdSave->FileName);
     const TDocumentBytes document = DocumentText();
-    RunBusy(this, "Menyimpan dokumen...", [&] { WriteFileBytes(path, *document); });
+    RunBusy(this, kt::Translate("TAVLO", "Menyimpan dokumen..."), [&] { WriteFileBytes(path, *document); });
 }
 
 void TfrmMain::ShowPart(std::string_view (TfrmMain::*extract)(std::string_view) const) {
     const TDocumentBytes document = DocumentText();
-    const TShownText part = Busy(this, "Mengekstraksi...", [&] {
+    const TShownText part = Busy(this, kt::Translate("TAVLO", "Mengekstraksi..."), [&] {
         return PrepareText(TSharedText({}, document, (this->*extract)(*document)));
     });
     frmResult->ShowOutput(part, 2);

@@ -76,6 +76,11 @@ private:
     QWidget* CreateDocumentPanel();
     QWidget* CreateCredits();
     void CreateDialogs();
+    // The pages' notice, which is no control's own text.
+    void Retranslate();
+    void changeEvent(QEvent* event) override;
+    // The menu of the command column and of the read-only pages: the Language entry.
+    void ShowLanguageMenu(QWidget& owner, const QPoint& position);
     void ConnectCommands();
     void FormCreate();
     void SetState(TState state);

@@ -3,6 +3,7 @@
 #include "UMain.h"
 #include "uBusy.h"
 #include "uSignature.h"
+#include "uTranslation.h"
 
 #include <QMessageBox>
 
@@ -11,21 +12,23 @@ namespace tavlo {
 TDlgOtentikasi* DlgOtentikasi = nullptr;
 
 TDlgOtentikasi::TDlgOtentikasi(QWidget* parent)
-    : TKeyForm({"DlgOtentikasi", "Pengujian Otentikasi", "Kunci publik", "Otentikasi",
-                "Kunci Public (*.pub)|*.pub|Semua File (*.*)|*.*",
-                "Kunci publik: eksponen e, bilangan bulat desimal, hanya angka 0 sampai 9; baris "
-                "kedua file .pub.",
+    : TKeyForm({"DlgOtentikasi", kt::Tx("TAVLO", "Pengujian Otentikasi"),
+                kt::Tx("TAVLO", "Kunci publik"), kt::Tx("TAVLO", "Otentikasi"),
+                kt::Tx("TAVLO", "Kunci Public (*.pub)|*.pub|Semua File (*.*)|*.*"),
+                kt::Tx("TAVLO", "Kunci publik: eksponen e, bilangan bulat desimal, hanya angka 0 "
+                                "sampai 9; baris kedua file .pub."),
                 409, 283},
                parent) {}
 
 void TDlgOtentikasi::lblSignOKClick() {
     const TKey key = Key();
     const TDocumentBytes document = frmMain->DocumentText();
-    const bool authentic = Busy(this, "Menguji otentikasi...",
+    const bool authentic = Busy(this, kt::Translate("TAVLO", "Menguji otentikasi..."),
                                 [&] { return VerifyText(*document, key.exponent, key.modulus); });
-    QMessageBox verdict(QMessageBox::Information, "Information",
-                        authentic ? "Otentikasi berhasil!"
-                                  : "Otentikasi gagal, ada perubahan pada file!",
+    QMessageBox verdict(QMessageBox::Information, kt::Translate("TAVLO", "Information"),
+                        authentic
+                            ? kt::Translate("TAVLO", "Otentikasi berhasil!")
+                            : kt::Translate("TAVLO", "Otentikasi gagal, ada perubahan pada file!"),
                         QMessageBox::Ok, this);
     verdict.exec();
 }

@@ -4,16 +4,21 @@
 #include "UMain.h"
 #include "uApplication.h"
 #include "uCommandLine.h"
+#include "uTranslation.h"
 #include "uVersion.h"
 
 int main(int argc, char** argv) {
-    const kt::ProgramText program{"TAVLO", "tavlo",
-                                  "TAVLO signs documents with RSA and MD5 and verifies signed "
-                                  "documents (.dsf), for learning.",
-                                  kt::LicenceLineIndonesian};
+    const kt::ProgramText program{
+        "TAVLO", "tavlo",
+        kt::Tx("TAVLO", "TAVLO menandatangani dokumen dengan RSA dan MD5 dan menguji dokumen "
+                        "bertanda tangan (.dsf), untuk belajar."),
+        kt::Language::Indonesian};
+    if (const auto status = kt::ChooseProgramLanguage(argc, argv, program))
+        return *status;
     if (const auto status = kt::AnswerHelpOrVersion(argc, argv, program))
         return *status;
     kt::TApplication application(argc, argv);
+    kt::InstallLanguage(kt::CurrentLanguage());
     // The caption of the error box: the program's name, as the user knows it.
     application.Title = QStringLiteral("TAVLO");
     application.setApplicationName("TAVLO");

@@ -2,6 +2,7 @@
 
 #include "uLook.h"
 #include "uPictures.h"
+#include "uTranslation.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -17,7 +18,7 @@ constexpr int startTop = 100;
 constexpr int jumpBelow = -270;
 constexpr int restartTop = 140;
 
-const char* const credits = "TAVLO\n"
+constexpr kt::TText credits = kt::Tx("TAVLO", "TAVLO\n"
                             "Tanda tangan digital\n"
                             "dengan RSA dan MD5\n"
                             "\n"
@@ -33,10 +34,11 @@ const char* const credits = "TAVLO\n"
                             "Ringkasan pesan MD5\n"
                             "(RFC 1321)\n"
                             "\n"
-                            "Untuk belajar kriptografi";
+                            "Untuk belajar kriptografi");
 
-QLabel* WhiteLabel(const QString& text, bool bold, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+QLabel* WhiteLabel(kt::TText text, bool bold, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    kt::SetTranslated(*label, "text", text);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
@@ -51,7 +53,7 @@ QLabel* WhiteLabel(const QString& text, bool bold, QWidget* parent) {
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
-    setWindowTitle("About  Digital Signature");
+    kt::SetTranslated(*this, "windowTitle", kt::Tx("TAVLO", "About  Digital Signature"));
     setFixedSize(316, 448);
     Paint(this, QColor(0x77, 0x77, 0xFF));
 
@@ -65,12 +67,12 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     rightLogo->setPixmap(RsaLogo(50));
     rightLogo->setGeometry(242, 14, 50, 50);
 
-    WhiteLabel("DIGITAL SIGNATURE", true, this)->setGeometry(0, 74, 316, 18);
+    WhiteLabel(kt::Tx("TAVLO", "DIGITAL SIGNATURE"), true, this)->setGeometry(0, 74, 316, 18);
     auto* rule = new QFrame(this);
     rule->setGeometry(89, 96, 137, 2);
     Paint(rule, Qt::white);
-    WhiteLabel("  RSA Algorithm", false, this)->setGeometry(0, 104, 316, 18);
-    WhiteLabel("MD5 Hash Function", false, this)->setGeometry(0, 122, 316, 18);
+    WhiteLabel(kt::Tx("TAVLO", "  RSA Algorithm"), false, this)->setGeometry(0, 104, 316, 18);
+    WhiteLabel(kt::Tx("TAVLO", "MD5 Hash Function"), false, this)->setGeometry(0, 122, 316, 18);
 
     pnlAbout = new QFrame(this);
     pnlAbout->setObjectName("pnlAbout");
@@ -84,8 +86,9 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     auto* clientArea = new QWidget(pnlAbout);
     clientArea->setGeometry(pnlAbout->contentsRect());
 
-    memoAbout = new QPlainTextEdit(credits, clientArea);
+    memoAbout = new QPlainTextEdit(clientArea);
     memoAbout->setObjectName("memoAbout");
+    kt::SetTranslated(*memoAbout, "plainText", credits);
     memoAbout->setFrameStyle(QFrame::NoFrame);
     memoAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memoAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -109,8 +112,9 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     tmrAbout->setInterval(25);
     connect(tmrAbout, &QTimer::timeout, this, &TfrmAbout::tmrAboutTimer);
 
-    BBTNok = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "OK", this);
+    BBTNok = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QString(), this);
     BBTNok->setObjectName("BBTNok");
+    kt::SetTranslated(*BBTNok, "text", kt::Tx("TAVLO", "OK"));
     BBTNok->setDefault(true);
     BBTNok->setGeometry(120, 380, 75, 25);
     connect(BBTNok, &QPushButton::clicked, this, &TfrmAbout::BBTNokClick);

@@ -7,6 +7,7 @@
 #include "uFileDialog.h"
 #include "uLook.h"
 #include "uOutputFile.h"
+#include "uTranslation.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -46,12 +47,12 @@ std::string Text(const QLineEdit* box) {
 
 TDlgKunci::TDlgKunci(QWidget* parent) : QDialog(parent) {
     setObjectName("DlgKunci");
-    setWindowTitle("Pembangkitan Kunci");
+    kt::SetTranslated(*this, "windowTitle", kt::Tx("TAVLO", "Pembangkitan Kunci"));
     setFixedSize(613, 427);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    QLabel* header = TitleBand("Pembangkitan Kunci", 33, this);
+    QLabel* header = TitleBand(kt::Tx("TAVLO", "Pembangkitan Kunci"), 33, this);
     QFont headerFont = WindowFont(11);
     headerFont.setBold(true);
     header->setFont(headerFont);
@@ -66,36 +67,35 @@ TDlgKunci::TDlgKunci(QWidget* parent) : QDialog(parent) {
     edDigit->setText("3");
     edNilaip = Box("edNilaip", 265, false, area);
     edNilaiq = Box("edNilaiq", 265, false, area);
-    edDigit->setToolTip(QString("Banyak digit desimal p, q dan e: bilangan bulat %1 sampai %2.")
-                            .arg(MinPrimeDigits)
-                            .arg(MaxDigits));
+    Retranslate();
     for (QLineEdit* prime : {edNilaip, edNilaiq}) {
-        prime->setToolTip("Bilangan prima desimal, hanya angka 0 sampai 9: dibangkitkan dengan "
-                          "tautan di kanan, atau diketik.");
-        prime->setPlaceholderText("bilangan prima desimal");
+        kt::SetTranslated(*prime, "toolTip",
+                          kt::Tx("TAVLO", "Bilangan prima desimal, hanya angka 0 sampai 9: "
+                                          "dibangkitkan dengan tautan di kanan, atau diketik."));
+        kt::SetTranslated(*prime, "placeholderText", kt::Tx("TAVLO", "bilangan prima desimal"));
     }
     edKPublik = Box("edKPublik", 265, true, area);
     edKPrivat = Box("edKPrivat", 265, true, area);
     edNilain = Box("edNilain", 265, true, area);
-    lblbgktp = Link("lblbgktp", "Bangkitkan &p", clKeyLink, area);
-    lblbgktq = Link("lblbgktq", "Bangkitkan &q", clKeyLink, area);
-    lblbgktpublik = Link("lblbgktpublik", "Bangkitkan kunci publik", clKeyLink, area);
-    lblbgktprivat = Link("lblbgktprivat", "Bangkitkan kunci privat", clKeyLink, area);
+    lblbgktp = Link("lblbgktp", kt::Tx("TAVLO", "Bangkitkan &p"), clKeyLink, area);
+    lblbgktq = Link("lblbgktq", kt::Tx("TAVLO", "Bangkitkan &q"), clKeyLink, area);
+    lblbgktpublik = Link("lblbgktpublik", kt::Tx("TAVLO", "Bangkitkan kunci publik"), clKeyLink, area);
+    lblbgktprivat = Link("lblbgktprivat", kt::Tx("TAVLO", "Bangkitkan kunci privat"), clKeyLink, area);
     const struct {
-        const char* caption;
+        kt::TText caption;
         QLineEdit* box;
         kt::TLinkLabel* link;
-    } layoutRows[] = {{"Digit", edDigit, nullptr},
-                      {"Nilai p", edNilaip, lblbgktp},
-                      {"Nilai q", edNilaiq, lblbgktq},
-                      {"Kunci publik", edKPublik, lblbgktpublik},
-                      {"Kunci privat", edKPrivat, lblbgktprivat},
-                      {"Nilai n", edNilain, nullptr}};
+    } layoutRows[] = {{kt::Tx("TAVLO", "Digit"), edDigit, nullptr},
+                      {kt::Tx("TAVLO", "Nilai p"), edNilaip, lblbgktp},
+                      {kt::Tx("TAVLO", "Nilai q"), edNilaiq, lblbgktq},
+                      {kt::Tx("TAVLO", "Kunci publik"), edKPublik, lblbgktpublik},
+                      {kt::Tx("TAVLO", "Kunci privat"), edKPrivat, lblbgktprivat},
+                      {kt::Tx("TAVLO", "Nilai n"), edNilain, nullptr}};
     int row = 0;
     QWidget* previous = nullptr; // Tab goes along each row, then down to the next
     for (const auto& layoutRow : layoutRows) {
         rows->addWidget(Caption(layoutRow.caption, area), row, 0);
-        layoutRow.box->setAccessibleName(layoutRow.caption);
+        kt::SetTranslated(*layoutRow.box, "accessibleName", layoutRow.caption);
         rows->addWidget(layoutRow.box, row, 1, Qt::AlignLeft);
         if (previous != nullptr)
             setTabOrder(previous, layoutRow.box);
@@ -115,11 +115,13 @@ TDlgKunci::TDlgKunci(QWidget* parent) : QDialog(parent) {
     pbSibuk->setRange(0, 0); // no end known: the bar only shows that the search goes on
     pbSibuk->setFixedWidth(150);
     pbSibuk->setTextVisible(false);
-    btnBatal = new QPushButton("Batal", area);
+    btnBatal = new QPushButton(area);
     btnBatal->setObjectName("btnBatal");
+    kt::SetTranslated(*btnBatal, "text", kt::Tx("TAVLO", "Batal"));
     btnBatal->setFixedSize(75, 25);
-    Button1 = new QPushButton("Save to File", area);
+    Button1 = new QPushButton(area);
     Button1->setObjectName("Button1");
+    kt::SetTranslated(*Button1, "text", kt::Tx("TAVLO", "Save to File"));
     Button1->setFixedSize(75, 25);
     Button1->setAutoDefault(false);
     btnBatal->setAutoDefault(false);
@@ -132,10 +134,14 @@ TDlgKunci::TDlgKunci(QWidget* parent) : QDialog(parent) {
 
     sdpriv = FileDialog(kt::TFileDialog::Kind::Save, "sdpriv", this);
     sdpriv->DefaultExt = "pri";
-    sdpriv->Filter = "Kunci Privat (*.pri)|*.pri|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
+    kt::SetTranslated(*sdpriv, "Filter",
+                      kt::Tx("TAVLO", "Kunci Privat (*.pri)|*.pri|File Teks (*.txt)|*.txt|Semua "
+                                      "File (*.*)|*.*"));
     sdpub = FileDialog(kt::TFileDialog::Kind::Save, "sdpub", this);
     sdpub->DefaultExt = "pub";
-    sdpub->Filter = "Kunci Publik (*.pub)|*.pub|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
+    kt::SetTranslated(*sdpub, "Filter",
+                      kt::Tx("TAVLO", "Kunci Publik (*.pub)|*.pub|File Teks (*.txt)|*.txt|Semua "
+                                      "File (*.*)|*.*"));
 
     connect(lblbgktp, &kt::TLinkLabel::clicked, this,
             kt::HandlerSlot(this, &TDlgKunci::lblbgktpClick));
@@ -186,7 +192,7 @@ void TDlgKunci::lblbgktpublikClick() {
     const int digits = ReadDigitCount();
     CheckExponentDigitCount(digits);
     if (edNilaip->text().isEmpty() || edNilaiq->text().isEmpty())
-        throw std::runtime_error("Isi nilai p dan nilai q terlebih dahulu.");
+        throw std::runtime_error(kt::Tr("TAVLO", "Isi nilai p dan nilai q terlebih dahulu."));
     Run([this, digits, p = Text(edNilaip), q = Text(edNilaiq)](std::stop_token) {
         RsaPublicKeyParts key = RsaMakePublicKey(p, q, digits);
         return std::function<void()>([this, key = std::move(key)] {
@@ -201,12 +207,25 @@ void TDlgKunci::lblbgktpublikClick() {
 void TDlgKunci::lblbgktprivatClick() {
     ReadDigitCount();
     if (phi_.empty())
-        throw std::runtime_error("Bangkitkan kunci publik terlebih dahulu.");
+        throw std::runtime_error(kt::Tr("TAVLO", "Bangkitkan kunci publik terlebih dahulu."));
     Run([this, phi = phi_, e = e_](std::stop_token) {
         return std::function<void()>([this, d = QString::fromStdString(RsaMakePrivateKey(phi, e))] {
             edKPrivat->setText(d);
         });
     });
+}
+
+void TDlgKunci::Retranslate() {
+    edDigit->setToolTip(
+        kt::Translate("TAVLO", "Banyak digit desimal p, q dan e: bilangan bulat %1 sampai %2.")
+            .arg(MinPrimeDigits)
+            .arg(MaxDigits));
+}
+
+void TDlgKunci::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
 }
 
 void TDlgKunci::Button1Click() {
@@ -222,9 +241,11 @@ void TDlgKunci::Button1Click() {
     // The public key written over the private key file would lose the private key.
     const std::string publicPath = Path(sdpub->FileName);
     if (kt::IsSameFile(publicPath, privatePath))
-        throw std::runtime_error("Berkas kunci publik \"" + publicPath +
-                                 "\" adalah berkas kunci privat yang baru disimpan; pilih berkas "
-                                 "lain.");
+        throw std::runtime_error(
+            kt::Translate("TAVLO", "Berkas kunci publik \"%1\" adalah berkas kunci privat yang "
+                                   "baru disimpan; pilih berkas lain.")
+                .arg(QString::fromStdString(publicPath))
+                .toStdString());
     WriteKeyFile(publicPath, {Text(edNilain), Text(edKPublik)}, false);
 }
 

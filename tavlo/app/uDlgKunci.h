@@ -66,8 +66,11 @@ protected:
     // Esc does nothing here: closing empties p, q and the keys, which a stray key must not throw
     // away. The close box closes the window.
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The digits' tooltip, which carries the bounds.
+    void Retranslate();
     // The part of a command that runs on the worker; it returns what the window thread does with
     // the result.
     using TWork = std::function<std::function<void()>(std::stop_token)>;

@@ -1,14 +1,18 @@
 #include "uDocumentEditor.h"
 
 #include "uWindows1252.h"
+#include "uTranslation.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QKeySequence>
 #include <QMimeData>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextDocument>
+#include <memory>
 #include <stdexcept>
 
 namespace tavlo {
@@ -80,12 +84,21 @@ std::string TDocumentEditor::DocumentBytes() const {
         return loadedBytes_;
     std::optional<std::string> bytes = EncodeDocument(document()->toRawText(), encoding_);
     if (!bytes)
-        throw std::runtime_error("Dokumen memuat karakter yang tidak dapat disimpan.");
+        throw std::runtime_error(
+            kt::Tr("TAVLO", "Dokumen memuat karakter yang tidak dapat disimpan."));
     return *std::move(bytes);
 }
 
 bool TDocumentEditor::CanHold(const QString& text) const {
     return !text.contains(QChar(0)) && EncodeDocument(text, encoding_).has_value();
+}
+
+void TDocumentEditor::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    menu->setObjectName("DocumentMenu");
+    menu->addSeparator();
+    kt::AddLanguageMenu(*menu);
+    menu->exec(event->globalPos());
 }
 
 void TDocumentEditor::keyPressEvent(QKeyEvent* event) {

@@ -47,6 +47,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The editor's own menu, with the Language entry below it.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;

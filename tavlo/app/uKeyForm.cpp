@@ -5,6 +5,7 @@
 #include "uDocumentFiles.h"
 #include "uFileDialog.h"
 #include "uLook.h"
+#include "uTranslation.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -17,9 +18,11 @@ namespace tavlo {
 namespace {
 
 // The text of a key box; the arithmetic refuses any other text that is not a number.
-DigitString Filled(const QString& text, const QString& boxCaption) {
+DigitString Filled(const QString& text, kt::TText boxCaption) {
     if (text.isEmpty())
-        throw std::runtime_error(QStringLiteral("%1 masih kosong.").arg(boxCaption).toStdString());
+        throw std::runtime_error(kt::Translate("TAVLO", "%1 masih kosong.")
+                                     .arg(kt::Translate(boxCaption))
+                                     .toStdString());
     return text.toStdString();
 }
 
@@ -28,7 +31,7 @@ DigitString Filled(const QString& text, const QString& boxCaption) {
 TKeyForm::TKeyForm(const TMakeUp& makeUp, QWidget* parent)
     : QDialog(parent), keyCaption_(makeUp.keyCaption) {
     setObjectName(makeUp.objectName);
-    setWindowTitle(makeUp.caption);
+    kt::SetTranslated(*this, "windowTitle", makeUp.caption);
     resize(makeUp.width, makeUp.height);
     QWidget* area =
         FramedWorkArea(this, QMargins(12, 12, 12, 16), TitleBand(makeUp.caption, 30, this), 12);
@@ -40,19 +43,21 @@ TKeyForm::TKeyForm(const TMakeUp& makeUp, QWidget* parent)
     edkey->setObjectName("edkey");
     ednilainman = new QLineEdit(area);
     ednilainman->setObjectName("ednilainman");
-    edkey->setAccessibleName(makeUp.keyCaption);
-    ednilainman->setAccessibleName("Nilai n");
-    edkey->setToolTip(makeUp.keyHint);
-    ednilainman->setToolTip("Modulus n: bilangan bulat desimal dari paling sedikit 2 digit, hanya "
-                            "angka 0 sampai 9; baris pertama file kunci.");
+    kt::SetTranslated(*edkey, "accessibleName", makeUp.keyCaption);
+    kt::SetTranslated(*ednilainman, "accessibleName", kt::Tx("TAVLO", "Nilai n"));
+    kt::SetTranslated(*edkey, "toolTip", makeUp.keyHint);
+    kt::SetTranslated(*ednilainman, "toolTip",
+                      kt::Tx("TAVLO", "Modulus n: bilangan bulat desimal dari paling sedikit 2 "
+                                      "digit, hanya angka 0 sampai 9; baris pertama file kunci."));
     for (QLineEdit* box : {edkey, ednilainman})
-        box->setPlaceholderText("angka desimal, atau Load Kunci");
+        kt::SetTranslated(*box, "placeholderText",
+                          kt::Tx("TAVLO", "angka desimal, atau Load Kunci"));
     rows->addWidget(Caption(makeUp.keyCaption, area), 0, 0);
     rows->addWidget(edkey, 0, 1);
-    rows->addWidget(Caption("Nilai n", area), 1, 0);
+    rows->addWidget(Caption(kt::Tx("TAVLO", "Nilai n"), area), 1, 0);
     rows->addWidget(ednilainman, 1, 1);
     auto* links = new QHBoxLayout;
-    Label1 = Link("Label1", "Load Kunci ", clCommand, area);
+    Label1 = Link("Label1", kt::Tx("TAVLO", "Load Kunci "), clCommand, area);
     lblSignOK = Link("lblSignOK", makeUp.command, clCommand, area);
     links->addWidget(Label1);
     links->addStretch();
@@ -62,7 +67,7 @@ TKeyForm::TKeyForm(const TMakeUp& makeUp, QWidget* parent)
 
     DlgBuka = FileDialog(kt::TFileDialog::Kind::Open, "DlgBuka", this);
     DlgBuka->FileMustExist = false; // Load Kunci itself tells that a file is missing
-    DlgBuka->Filter = makeUp.keyFilter;
+    kt::SetTranslated(*DlgBuka, "Filter", makeUp.keyFilter);
 
     connect(Label1, &kt::TLinkLabel::clicked, this, kt::HandlerSlot(this, &TKeyForm::Label1Click));
     connect(lblSignOK, &kt::TLinkLabel::clicked, this,
@@ -79,7 +84,7 @@ void TKeyForm::Label1Click() {
 }
 
 TKeyForm::TKey TKeyForm::Key() const {
-    TKey key{Filled(edkey->text(), keyCaption_), Filled(ednilainman->text(), "Nilai n")};
+    TKey key{Filled(edkey->text(), keyCaption_), Filled(ednilainman->text(), kt::Tx("TAVLO", "Nilai n"))};
     // A modulus of one digit leaves no block to sign or to check.
     if (key.modulus.size() < 2)
         throw RsaError(std::string(MsgModulusTooShort));

@@ -4,6 +4,7 @@
 // modulus box that the user may type into or fill from a key file, and two links, "Load Kunci "
 // and the window's command. Closing the window in any way empties both boxes.
 
+#include "uCatalogue.h"
 #include "Unit_new_int.h"
 #include "uFileDialog.h"
 #include "uLinkLabel.h"
@@ -19,11 +20,11 @@ class TKeyForm : public QDialog {
 public:
     struct TMakeUp {
         const char* objectName;
-        const char* caption;    // of the window and of its title band
-        const char* keyCaption; // "Kunci privat" or "Kunci publik"
-        const char* command;    // the caption of lblSignOK
-        const char* keyFilter;  // DlgBuka's filter
-        const char* keyHint;    // edkey's tooltip: what the exponent is and where it is kept
+        kt::TText caption;    // of the window and of its title band
+        kt::TText keyCaption; // "Kunci privat" or "Kunci publik"
+        kt::TText command;    // the caption of lblSignOK
+        kt::TText keyFilter;  // DlgBuka's filter
+        kt::TText keyHint;    // edkey's tooltip: what the exponent is and where it is kept
         int width;
         int height;
     };
@@ -54,7 +55,7 @@ protected:
     TKey Key() const;
 
 private:
-    QString keyCaption_;
+    kt::TText keyCaption_;
 };
 
 } // namespace tavlo

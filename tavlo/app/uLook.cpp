@@ -1,6 +1,7 @@
 #include "uLook.h"
 
 #include "uFonts.h"
+#include "uTranslation.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -15,8 +16,9 @@ void Paint(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
-QLabel* TitleBand(const QString& text, int height, QWidget* parent) {
-    auto* band = new QLabel(text, parent);
+QLabel* TitleBand(kt::TText text, int height, QWidget* parent) {
+    auto* band = new QLabel(parent);
+    kt::SetTranslated(*band, "text", text);
     Paint(band, clTitleBand);
     QPalette palette = band->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -56,16 +58,18 @@ QFont WindowFont(int points) {
     return font;
 }
 
-QLabel* Caption(const QString& text, QWidget* parent) {
-    auto* caption = new QLabel(text, parent);
+QLabel* Caption(kt::TText text, QWidget* parent) {
+    auto* caption = new QLabel(parent);
+    kt::SetTranslated(*caption, "text", text);
     caption->setFont(WindowFont(9));
     caption->setStyleSheet("color: #000080;");
     return caption;
 }
 
-kt::TLinkLabel* Link(const char* name, const QString& caption, const QColor& colour,
+kt::TLinkLabel* Link(const char* name, kt::TText caption, const QColor& colour,
                      QWidget* parent) {
-    auto* link = new kt::TLinkLabel(caption, parent);
+    auto* link = new kt::TLinkLabel(QString(), parent);
+    kt::SetTranslated(*link, "text", caption);
     link->setObjectName(name);
     link->setFont(WindowFont(10));
     link->setUnderline(true);
@@ -76,8 +80,9 @@ kt::TLinkLabel* Link(const char* name, const QString& caption, const QColor& col
 kt::TFileDialog* FileDialog(kt::TFileDialog::Kind kind, const char* name, QObject* parent) {
     auto* dialog = new kt::TFileDialog(kind, parent);
     dialog->setObjectName(name);
-    dialog->ReplaceQuestion = {"Konfirmasi Simpan",
-                               "%1 sudah ada.\nApakah Anda ingin menggantinya?", "&Ya", "&Tidak"};
+    dialog->ReplaceQuestion = {kt::Tx("TAVLO", "Konfirmasi Simpan"),
+                               kt::Tx("TAVLO", "%1 sudah ada.\nApakah Anda ingin menggantinya?"),
+                               kt::Tx("TAVLO", "&Ya"), kt::Tx("TAVLO", "&Tidak")};
     return dialog;
 }
 

@@ -26,7 +26,7 @@ inline const QColor clWorkArea(0xEC, 0xF9, 0xFF);  // the key window's working a
 // Fills widget's background with colour.
 void Paint(QWidget* widget, const QColor& colour);
 // A band of height pixels in the title band blue, its text white and bold.
-QLabel* TitleBand(const QString& text, int height, QWidget* parent);
+QLabel* TitleBand(kt::TText text, int height, QWidget* parent);
 // The make-up of the key windows: window's navy frame, frame pixels wide on each side, around the
 // light blue body; band on top of the body; below it, margin pixels in on every side, the working
 // area, which is returned to hold the window's controls.
@@ -34,11 +34,12 @@ QWidget* FramedWorkArea(QWidget* window, const QMargins& frame, QLabel* band, in
 // The windows' sans serif face (uFonts.h: Tahoma where the system has it) at points points.
 QFont WindowFont(int points);
 // The navy caption in front of a box of the key windows.
-QLabel* Caption(const QString& text, QWidget* parent);
+QLabel* Caption(kt::TText text, QWidget* parent);
 // An underlined link of the key windows, named name, in colour.
-kt::TLinkLabel* Link(const char* name, const QString& caption, const QColor& colour,
+kt::TLinkLabel* Link(const char* name, kt::TText caption, const QColor& colour,
                      QWidget* parent);
-// A file dialog of the program, named name, that asks in Indonesian before it replaces a file.
+// A file dialog of the program, named name, that asks in the program's words before it replaces
+// a file.
 kt::TFileDialog* FileDialog(kt::TFileDialog::Kind kind, const char* name, QObject* parent);
 
 } // namespace tavlo

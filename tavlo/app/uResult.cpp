@@ -6,6 +6,7 @@
 #include "uFileDialog.h"
 #include "uLook.h"
 #include "uPictures.h"
+#include "uTranslation.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ const QColor clSaveHover(0xFF, 0x00, 0x00);
 
 TfrmResult::TfrmResult(QWidget* parent) : QDialog(parent) {
     setObjectName("frmResult");
-    setWindowTitle("  File Result");
+    kt::SetTranslated(*this, "windowTitle", kt::Tx("TAVLO", "  File Result"));
     setWindowIcon(QIcon(CommandIcon(TPicture::Arsip)));
     resize(586, 517);
     Paint(this, clSurface);
@@ -32,19 +33,21 @@ TfrmResult::TfrmResult(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(0);
-    layout->addWidget(TitleBand("Output", 26, this));
+    layout->addWidget(TitleBand(kt::Tx("TAVLO", "Output"), 26, this));
 
     auto* ground = new QWidget(this);
     Paint(ground, clPaleBlue);
     auto* groundLayout = new QVBoxLayout(ground);
     groundLayout->setContentsMargins(10, 8, 10, 10);
     auto* heading = new QHBoxLayout;
-    auto* fileOutput = new QLabel("File Output", ground);
+    auto* fileOutput = new QLabel(ground);
+    kt::SetTranslated(*fileOutput, "text", kt::Tx("TAVLO", "File Output"));
     fileOutput->setStyleSheet("color: #000080;");
     heading->addWidget(fileOutput);
     heading->addStretch();
-    lblSave = new kt::TLinkLabel("Save File", ground);
+    lblSave = new kt::TLinkLabel(QString(), ground);
     lblSave->setObjectName("lblSave");
+    kt::SetTranslated(*lblSave, "text", kt::Tx("TAVLO", "Save File"));
     QFont bold = lblSave->font();
     bold.setBold(true);
     lblSave->setFont(bold);
@@ -64,8 +67,9 @@ TfrmResult::TfrmResult(QWidget* parent) : QDialog(parent) {
     outputArea_ = new TDocumentArea(mmOutput, mmOutputPages, ground);
     groundLayout->addWidget(outputArea_);
 
-    BBTNok = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), "OK", ground);
+    BBTNok = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QString(), ground);
     BBTNok->setObjectName("BBTNok");
+    kt::SetTranslated(*BBTNok, "text", kt::Tx("TAVLO", "OK"));
     BBTNok->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -75,8 +79,9 @@ TfrmResult::TfrmResult(QWidget* parent) : QDialog(parent) {
 
     sdSave = FileDialog(kt::TFileDialog::Kind::Save, "sdSave", this);
     sdSave->DefaultExt = "dsf";
-    sdSave->Filter =
-        "File Digital Signatures (*.dsf)|*.dsf|File Teks (*.txt)|*.txt|Semua File (*.*)|*.*";
+    kt::SetTranslated(*sdSave, "Filter",
+                      kt::Tx("TAVLO", "File Digital Signatures (*.dsf)|*.dsf|File Teks "
+                                      "(*.txt)|*.txt|Semua File (*.*)|*.*"));
 
     connect(lblSave, &kt::TLinkLabel::clicked, this,
             kt::HandlerSlot(this, &TfrmResult::lblSaveClick));
@@ -100,7 +105,7 @@ void TfrmResult::lblSaveClick() {
         return;
     const std::string path = kt::LibraryPath(sdSave->FileName);
     const TSharedText output = outputArea_->Text();
-    RunBusy(this, "Menyimpan file...", [&] { WriteFilePieces(path, output.Pieces()); });
+    RunBusy(this, kt::Translate("TAVLO", "Menyimpan file..."), [&] { WriteFilePieces(path, output.Pieces()); });
 }
 
 void TfrmResult::lblSaveMouseEnter() {

@@ -4,23 +4,25 @@
 #include "uBusy.h"
 #include "uResult.h"
 #include "uSignature.h"
+#include "uTranslation.h"
 
 namespace tavlo {
 
 TDlgTT* DlgTT = nullptr;
 
 TDlgTT::TDlgTT(QWidget* parent)
-    : TKeyForm({"DlgTT", "Pemberian Tanda Tangan", "Kunci privat", "Tanda Tangani",
-                "Kunci Privat (*.pri)|*.pri|Semua File (*.*)|*.*",
-                "Kunci privat: eksponen d, bilangan bulat desimal, hanya angka 0 sampai 9; baris "
-                "kedua file .pri.",
+    : TKeyForm({"DlgTT", kt::Tx("TAVLO", "Pemberian Tanda Tangan"), kt::Tx("TAVLO", "Kunci privat"),
+                kt::Tx("TAVLO", "Tanda Tangani"),
+                kt::Tx("TAVLO", "Kunci Privat (*.pri)|*.pri|Semua File (*.*)|*.*"),
+                kt::Tx("TAVLO", "Kunci privat: eksponen d, bilangan bulat desimal, hanya angka 0 "
+                                "sampai 9; baris kedua file .pri."),
                 426, 302},
                parent) {}
 
 void TDlgTT::lblSignOKClick() {
     const TKey key = Key();
     const TDocumentBytes document = frmMain->DocumentText();
-    const TShownText signedDocument = Busy(this, "Menandatangani dokumen...", [&] {
+    const TShownText signedDocument = Busy(this, kt::Translate("TAVLO", "Menandatangani dokumen..."), [&] {
         std::string block = SignatureBlock(*document, key.exponent, key.modulus);
         return PrepareText(TSharedText(std::move(block), document, *document));
     });
