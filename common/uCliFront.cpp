@@ -44,12 +44,37 @@ void Binary(std::FILE* stream) {
     throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(), what);
 }
 
+} // namespace
+
+void TranslateHelpLabels(CLI::App& command) {
+    const auto formatter = command.get_formatter();
+    for (const TText label : {Tx("Common", "Usage"), Tx("Common", "OPTIONS"),
+                              Tx("Common", "SUBCOMMAND"), Tx("Common", "SUBCOMMANDS"),
+                              Tx("Common", "Positionals"), Tx("Common", "Options"),
+                              Tx("Common", "Subcommands"), Tx("Common", "REQUIRED"),
+                              Tx("Common", "TEXT"), Tx("Common", "Excludes"), Tx("Common", "Needs"),
+                              Tx("Common", "FILE"), Tx("Common", "INT"), Tx("Common", "UINT")})
+        formatter->label(label.source, Tr(label));
+}
+
+namespace {
+
 void AddFlagsTo(CLI::App& command, const std::string& quietHelp, const std::string& verboseHelp) {
+    TranslateHelpLabels(command);
+    command.add_option("--lang")
+        ->description(Tr("Common", "the language of the texts: id (Indonesian) or en (English); "
+                                   "by default the system's"))
+        ->type_name("id|en");
     CLI::Option* quiet = command.add_flag_callback(
         "-q,--quiet", [] { SetVerbosity(Verbosity::Quiet); }, quietHelp);
     CLI::Option* verbose = command.add_flag_callback(
         "-v,--verbose", [] { SetVerbosity(Verbosity::Verbose); }, verboseHelp);
     quiet->excludes(verbose);
+    // The group's name is the heading of its options in the help.
+    for (CLI::Option* option : command.get_options()) {
+        if (option->get_group() == "Options")
+            option->group(Tr("Common", "Options"));
+    }
     for (CLI::App* subcommand : command.get_subcommands([](CLI::App*) { return true; })) {
         AddFlagsTo(*subcommand, quietHelp, verboseHelp);
     }
@@ -84,6 +109,62 @@ void SecurityWarning(std::string_view tool, const std::string& message) {
 void AddVerbosityFlags(CLI::App& command, const std::string& quietHelp,
                        const std::string& verboseHelp) {
     AddFlagsTo(command, quietHelp, verboseHelp);
+}
+
+TLanguageChoice TakeLanguage(std::vector<std::string> arguments, Language own) {
+    TLanguageChoice choice;
+    const TLanguageRequest request = RequestedLanguage(arguments);
+    SetLanguage(ChooseLanguage(request, own));
+    if (request.code && !LanguageOfCode(*request.code))
+        choice.error = Format(Tr("Common", "unknown language \"%1\" for --lang: id or en"),
+                              {*request.code});
+    bool options = true;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--")
+            options = false;
+        if (options && arguments[i] == "--lang") {
+            ++i; // its value
+            continue;
+        }
+        if (options && arguments[i].starts_with("--lang="))
+            continue;
+        choice.arguments.push_back(arguments[i]);
+    }
+    return choice;
+}
+
+std::string ParseErrorText(const CLI::ParseError& error) {
+    // CLI11's own sentences name what was wrong after their fixed words; the sentence is ours,
+    // the names are CLI11's.
+    const std::string what = error.what();
+    // CLI11 words them in English, the tools' shared texts' own language.
+    if (CurrentLanguage() == Language::English)
+        return what;
+    const auto after = [&](std::string_view words) {
+        const std::size_t at = what.find(words);
+        return at == std::string::npos ? std::string() : what.substr(at + words.size());
+    };
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr)
+        return Format(Tr("Common", "unexpected arguments: %1"),
+                      {after(what.find("arguments were") != std::string::npos
+                                 ? "The following arguments were not expected: "
+                                 : "The following argument was not expected: ")});
+    // "--digits: 1 required INT missing", "--digits: Value 9 not in range 3 to 100": the option
+    // first, then CLI11's detail.
+    const std::string option = what.substr(0, what.find_first_of(": "));
+    const std::size_t colon = what.find(": ");
+    const std::string detail = colon == std::string::npos ? what : what.substr(colon + 2);
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
+        return Format(Tr("Common", "option %1 needs a value"), {option});
+    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr)
+        return Format(Tr("Common", "%1 must be given"), {option});
+    if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr ||
+        dynamic_cast<const CLI::ValidationError*>(&error) != nullptr)
+        return Format(Tr("Common", "the value of %1 is not accepted (%2)"), {option, detail});
+    if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr)
+        return Format(Tr("Common", "%1 cannot be given together with another option given"),
+                      {option});
+    return what;
 }
 
 std::optional<std::string> ReadStandardInput(std::uint64_t limit) {

@@ -1,20 +1,25 @@
 #pragma once
 
-// What both command-line tools share around their parsers: how much they say (-q, -v), "-" for
-// standard input and standard output, and the texts of --version and of a command's --help.
+// What both command-line tools share around their parsers: how much they say (-q, -v), the
+// language they say it in (--lang), "-" for standard input and standard output, and the texts of
+// --version, of a command's --help and of the parser's own errors.
 //
 // Messages go to standard error, one line each, starting with the tool's name. Results go to
 // standard output whatever the verbosity: -q silences what a user may do without, never what a
 // script reads.
+
+#include "uCatalogue.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace CLI {
 class App;
+class ParseError;
 }
 
 namespace kt::cli {
@@ -32,9 +37,26 @@ void Notice(std::string_view tool, const std::string& message);
 void SecurityWarning(std::string_view tool, const std::string& message);
 
 // Adds -q/--quiet and -v/--verbose, which set the verbosity and exclude each other, to command
-// and to every subcommand below it, in the help texts given (the tool's language).
+// and to every subcommand below it, in the help texts given (translated already), and --lang for
+// their help: TakeLanguage has taken it out of the arguments before they are parsed. The labels
+// of CLI11's help ("Usage", "OPTIONS"...) follow the language too.
 void AddVerbosityFlags(CLI::App& command, const std::string& quietHelp,
                        const std::string& verboseHelp);
+
+// The labels of CLI11's help for command ("Usage", "OPTIONS"...) in the current language.
+void TranslateHelpLabels(CLI::App& command);
+
+// Chooses the language of the run (uLanguage.h) from arguments (the tool's name not among them)
+// and sets it (SetLanguage); the arguments without --lang and its value. A --lang that names
+// neither "id" nor "en" gives error, the sentence for the tool's usage error.
+struct TLanguageChoice {
+    std::vector<std::string> arguments;
+    std::optional<std::string> error;
+};
+TLanguageChoice TakeLanguage(std::vector<std::string> arguments, Language own);
+
+// What CLI11 found wrong with a command line, in the current language.
+std::string ParseErrorText(const CLI::ParseError& error);
 
 // "-" as a file name: standard input where a command reads, standard output where it writes.
 inline constexpr std::string_view StandardStreamName = "-";

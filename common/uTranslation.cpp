@@ -16,8 +16,10 @@ namespace kt {
 
 namespace {
 
-// The property that records which texts an object shows: "property\ncontext\nsource" per entry.
+// The property that records which texts an object shows: property, context and source per entry,
+// joined by the unit separator, which no text holds (a source may hold line breaks).
 constexpr char RecipesProperty[] = "ktTranslatedTexts";
+constexpr char16_t Separator = u'\x1f';
 
 std::vector<std::unique_ptr<QTranslator>>& Installed() {
     static std::vector<std::unique_ptr<QTranslator>> translators;
@@ -25,7 +27,7 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
 }
 
 void Apply(QObject& object, const QString& recipe) {
-    const QStringList parts = recipe.split(u'\n');
+    const QStringList parts = recipe.split(Separator);
     if (parts.size() != 3)
         return;
     object.setProperty(parts[0].toUtf8().constData(),
@@ -77,10 +79,11 @@ void InstallLanguage(Language language) {
 }
 
 void SetTranslated(QObject& object, const char* property, TText text) {
-    const QString recipe = QString::fromUtf8(property) + u'\n' + QString::fromUtf8(text.context) +
-                           u'\n' + QString::fromUtf8(text.source);
+    const QString recipe = QString::fromUtf8(property) + Separator +
+                           QString::fromUtf8(text.context) + Separator +
+                           QString::fromUtf8(text.source);
     QStringList recipes = object.property(RecipesProperty).toStringList();
-    const QString prefix = QString::fromUtf8(property) + u'\n';
+    const QString prefix = QString::fromUtf8(property) + Separator;
     recipes.erase(std::remove_if(recipes.begin(), recipes.end(),
                                  [&](const QString& old) { return old.startsWith(prefix); }),
                   recipes.end());

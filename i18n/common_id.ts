@@ -71,30 +71,89 @@ Argumen:
         <source>%1: one file at most, not %2</source>
         <translation>%1: paling banyak satu file, bukan %2</translation>
     </message>
-</context>
-<context>
-    <name>Kalvor</name>
     <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
+        <source>Usage</source>
+        <translation>Penggunaan</translation>
     </message>
     <message>
-        <source>no such text</source>
-        <translation type="unfinished"></translation>
+        <source>OPTIONS</source>
+        <translation>OPSI</translation>
     </message>
-</context>
-<context>
-    <name>Nowhere</name>
     <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
+        <source>SUBCOMMAND</source>
+        <translation>PERINTAH</translation>
     </message>
-</context>
-<context>
-    <name>TAVLO</name>
     <message>
-        <source>Batal</source>
-        <translation type="unfinished"></translation>
+        <source>SUBCOMMANDS</source>
+        <translation>PERINTAH</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <translation>Argumen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opsi</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <translation>Perintah</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <translation>WAJIB</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEKS</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <translation>Tidak bersama</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <translation>Memerlukan</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>INT</source>
+        <translation>BILANGAN</translation>
+    </message>
+    <message>
+        <source>UINT</source>
+        <translation>BILANGAN</translation>
+    </message>
+    <message>
+        <source>the language of the texts: id (Indonesian) or en (English); by default the system&apos;s</source>
+        <translation>bahasa teks: id (Indonesia) atau en (Inggris); bawaannya bahasa sistem</translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; for --lang: id or en</source>
+        <translation>bahasa &quot;%1&quot; tidak dikenal untuk --lang: id atau en</translation>
+    </message>
+    <message>
+        <source>unexpected arguments: %1</source>
+        <translation>argumen tidak dikenal: %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>opsi %1 memerlukan nilai</translation>
+    </message>
+    <message>
+        <source>%1 must be given</source>
+        <translation>%1 wajib diberikan</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not accepted (%2)</source>
+        <translation>nilai %1 tidak diterima (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be given together with another option given</source>
+        <translation>%1 tidak dapat dipakai bersama opsi lain yang diberikan</translation>
     </message>
 </context>
 </TS>

@@ -20,12 +20,14 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-# Each catalogue, the language it translates into and the folders whose code it holds.
+# Each catalogue, the language it translates into and the context it holds: the texts of that
+# context wherever the code uses them.
 CATALOGUES = [
-    ("i18n/kalvor_id.ts", "id_ID", ["kalvor"]),
-    ("i18n/tavlo_en.ts", "en_GB", ["tavlo"]),
-    ("i18n/common_id.ts", "id_ID", ["common"]),
+    ("i18n/kalvor_id.ts", "id_ID", "Kalvor"),
+    ("i18n/tavlo_en.ts", "en_GB", "TAVLO"),
+    ("i18n/common_id.ts", "id_ID", "Common"),
 ]
+FOLDERS = ["common", "kalvor", "tavlo"]
 QT_CATALOGUE = "i18n/qtbase_id.ts"
 # kt::Tx, kt::Tr and kt::Translate take a context and a source text as translate() does.
 ALIASES = "translate+=Tx,translate+=Tr,translate+=Translate"
@@ -39,11 +41,34 @@ def lupdate():
     sys.exit("translations.py: lupdate not found: run scripts/deps.sh (qt6-l10n-tools)")
 
 
-def update(target, language, folders):
-    sources = [os.path.join(TOP, folder) for folder in folders]
+def sources(folders):
+    """The C++ files of folders, their tests left out: tests name texts, they do not show them."""
+    found = []
+    for folder in folders:
+        for root, directories, files in os.walk(os.path.join(TOP, folder)):
+            directories[:] = sorted(d for d in directories if d != "tests")
+            found += [os.path.join(root, name) for name in sorted(files)
+                      if name.endswith((".cpp", ".h"))]
+    return found
+
+
+def keep_context(target, kept):
+    """Leaves only context kept in target, as lupdate wrote it."""
+    with open(target, encoding="utf-8") as ts:
+        text = ts.read()
+    blocks = re.findall(r"<context>.*?</context>\n", text, flags=re.S)
+    for block in blocks:
+        if "<name>%s</name>" % kept not in block:
+            text = text.replace(block, "")
+    with open(target, "w", encoding="utf-8") as ts:
+        ts.write(text)
+
+
+def update(target, language, context):
     subprocess.run([lupdate(), "-silent", "-locations", "none", "-no-obsolete",
-                    "-target-language", language, "-tr-function-alias", ALIASES, *sources,
-                    "-ts", target], check=True)
+                    "-target-language", language, "-tr-function-alias", ALIASES,
+                    *sources(FOLDERS), "-ts", target], check=True)
+    keep_context(target, context)
 
 
 def placeholders(text):
@@ -70,18 +95,18 @@ def problems(path):
 
 def main(command):
     if command == "update":
-        for path, language, folders in CATALOGUES:
-            update(os.path.join(TOP, path), language, folders)
+        for path, language, context in CATALOGUES:
+            update(os.path.join(TOP, path), language, context)
         return 0
     if command != "check":
         sys.exit(__doc__)
     found = []
     with tempfile.TemporaryDirectory() as scratch:
-        for path, language, folders in CATALOGUES:
+        for path, language, context in CATALOGUES:
             original = os.path.join(TOP, path)
             copy = os.path.join(scratch, os.path.basename(path))
             shutil.copy(original, copy)
-            update(copy, language, folders)
+            update(copy, language, context)
             with open(original, encoding="utf-8") as a, open(copy, encoding="utf-8") as b:
                 if a.read() != b.read():
                     found.append("%s: not up to date with the sources (run scripts/"

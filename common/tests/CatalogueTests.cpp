@@ -202,7 +202,7 @@ std::vector<TTerm> GlossaryTerms() {
 }
 
 // Each term of docs/glossary.md is in the catalogues as a pair, and a text that holds a term as a
-// word has the other language's term in its translation: Kalvor's English texts translated into
+// word has the other language's term in its translation (unless it keeps the term as a name): Kalvor's English texts translated into
 // Indonesian, TAVLO's Indonesian texts into English.
 TEST(Glossary, TermsAreTheCataloguesWords) {
     const std::vector<TTerm> terms = GlossaryTerms();
@@ -213,14 +213,18 @@ TEST(Glossary, TermsAreTheCataloguesWords) {
             const bool fromEnglish = language == Language::Indonesian;
             const std::string& sourceTerm = fromEnglish ? term.english : term.indonesian;
             const std::string& translationTerm = fromEnglish ? term.indonesian : term.english;
-            const std::regex word("(^|[^a-z])" + sourceTerm + "($|[^a-z])");
+            const std::regex word("(^|[^a-z.-])" + sourceTerm + "($|[^a-z.-])");
             for (const auto& entry : kt::CatalogueEntries(language)) {
                 const std::string context = entry.context;
                 if (context != "Kalvor" && context != "TAVLO" && context != "Common")
                     continue;
+                // A term kept as it is in the translation is a name there: a command ("encrypt"),
+                // a file ("key.txt"), an option.
                 if (!HoldsWord(entry.source, word))
                     continue;
                 const bool holds = Lower(entry.translation).find(translationTerm) != std::string::npos;
+                if (!holds && HoldsWord(entry.translation, word))
+                    continue;
                 found = found || holds;
                 EXPECT_TRUE(holds) << "\"" << entry.source << "\" holds \"" << sourceTerm
                                    << "\", but its translation \"" << entry.translation

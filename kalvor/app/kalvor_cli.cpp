@@ -35,7 +35,7 @@ void Step(const std::string& message) {
     kt::cli::Step("kalvor-cli", message);
 }
 
-constexpr const char* Usage = R"(Usage:
+constexpr kt::TText Usage = kt::Tx("Kalvor", R"(Usage:
   kalvor-cli encrypt [--mode ecb|cbc] [--iv HEX] [--key-file FILE] [-o OUTPUT] SOURCE
   kalvor-cli decrypt [--key-file FILE] [-o OUTPUT] SOURCE
   kalvor-cli explain [--mode ecb|cbc] [--iv HEX] [--key-file FILE] [--blocks N] [--json]
@@ -58,6 +58,7 @@ Encrypts SOURCE into an encrypted file that begins with "ENC", or decrypts such 
                    and SOURCE without its last extension when decrypting
   -q, --quiet      say nothing but errors and security warnings
   -v, --verbose    say what is done, step by step, on standard error
+  --lang id|en     Indonesian or English texts; by default the system's language
 
 A SOURCE of "-" is standard input, an OUTPUT of "-" standard output (then OUTPUT is not written
 whole or not at all: what was sent stays sent). With "-" as SOURCE, -o must be given.
@@ -84,8 +85,10 @@ key's has no padding, and then a wrong key goes unnoticed.
 The output may be neither the source nor the key file. A key file must be a regular file of at
 most 1 MiB. An interrupted run leaves no temporary file behind and the old output as it was.
 
+Exit statuses and --json output are the same in every language.
+
 The cipher is for learning: it does not protect secrets against a determined attacker.
-)";
+)");
 
 enum ExitStatus { Succeeded = 0, Failed = 1, BadUsage = 2, CutShort = 3 };
 
@@ -111,9 +114,9 @@ std::string WithoutValue(const std::vector<std::string>& arguments) {
     return arguments.back();
 }
 
-constexpr const char* FileCommandStatus =
-    "Exit status: 0 on success, 1 on an error, 2 on bad usage, 3 (decrypt) the encrypted file is "
-    "cut short: OUTPUT holds what could be restored.";
+constexpr kt::TText FileCommandStatus = kt::Tx(
+    "Kalvor", "Exit status: 0 on success, 1 on an error, 2 on bad usage, 3 (decrypt) the encrypted "
+              "file is cut short: OUTPUT holds what could be restored.");
 
 // The parser of one file command, whose --help it gives: its options with their defaults and
 // its exit statuses.
@@ -122,43 +125,52 @@ std::unique_ptr<CLI::App> FileCommandParser(Command& command, std::optional<std:
                                             std::vector<std::string>& operands) {
     auto app = std::make_unique<CLI::App>(
         command.encrypt
-            ? "Encrypts SOURCE into a file that begins with \"ENC\", in code-book or chaining mode."
-            : "Decrypts SOURCE, a file that begins with \"ENC\" and a mode byte of 0 or 1, with "
-              "the key it was encrypted under.",
+            ? kt::Tr("Kalvor", "Encrypts SOURCE into a file that begins with \"ENC\", in "
+                               "code-book or chaining mode.")
+            : kt::Tr("Kalvor", "Decrypts SOURCE, a file that begins with \"ENC\" and a mode byte "
+                               "of 0 or 1, with the key it was encrypted under."),
         command.encrypt ? "kalvor-cli encrypt" : "kalvor-cli decrypt");
-    app->set_help_flag("-h,--help", "show this help and exit");
+    app->set_help_flag("-h,--help", kt::Tr("Kalvor", "show this help and exit"));
     app->allow_extras();
     if (command.encrypt) {
-        app->add_option("--mode", mode, "ecb: Electronic Code Book; cbc: Cipher Block Chaining")
+        app->add_option("--mode", mode,
+                        kt::Tr("Kalvor", "ecb: Electronic Code Book; cbc: Cipher Block Chaining"))
             ->type_name("ecb|cbc")
             ->default_str("ecb")
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         app->add_option("--iv", initialVector,
-                        "cbc: the initial vector, as many bytes as the key has characters, in "
-                        "hexadecimal (two digits a byte); by default every encryption draws a new "
-                        "one from the system's secure random source")
+                        kt::Tr("Kalvor", "cbc: the initial vector, as many bytes as the key has "
+                                         "characters, in hexadecimal (two digits a byte); by "
+                                         "default every encryption draws a new one from the "
+                                         "system's secure random source"))
             ->type_name("HEX")
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
     app->add_option("--key-file", command.keyFile,
-                    "take the key from the first line of FILE (a regular file of at most 1 MiB); "
-                    "without it from KALVOR_KEY, else from the terminal")
+                    kt::Tr("Kalvor", "take the key from the first line of FILE (a regular file of "
+                                     "at most 1 MiB); without it from KALVOR_KEY, else from the "
+                                     "terminal"))
         ->type_name("FILE")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app->add_option("-o,--output", command.output,
-                    command.encrypt ? "the encrypted file; \"-\" for standard output"
-                                    : "the decrypted file; \"-\" for standard output")
+                    command.encrypt
+                        ? kt::Tr("Kalvor", "the encrypted file; \"-\" for standard output")
+                        : kt::Tr("Kalvor", "the decrypted file; \"-\" for standard output"))
         ->type_name("OUTPUT")
-        ->default_str(command.encrypt ? "SOURCE.enc" : "SOURCE without its last extension")
+        ->default_str(command.encrypt ? "SOURCE.enc"
+                                      : kt::Tr("Kalvor", "SOURCE without its last extension"))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app->add_option("SOURCE", operands,
-                    "the file to " + std::string(command.encrypt ? "encrypt" : "decrypt") +
-                        "; \"-\" for standard input, which needs -o");
-    kt::cli::AddVerbosityFlags(*app, "say nothing but errors and security warnings",
-                               "say what is done, step by step, on standard error");
-    app->footer(std::string(FileCommandStatus) +
-                "\nAn OUTPUT file is written whole or not at all; standard output is not: what was "
-                "sent stays sent when a later step fails.");
+                    command.encrypt
+                        ? kt::Tr("Kalvor",
+                                 "the file to encrypt; \"-\" for standard input, which needs -o")
+                        : kt::Tr("Kalvor",
+                                 "the file to decrypt; \"-\" for standard input, which needs -o"));
+    kt::cli::AddVerbosityFlags(*app, kt::Tr("Kalvor", "say nothing but errors and security warnings"),
+                               kt::Tr("Kalvor", "say what is done, step by step, on standard error"));
+    app->footer(kt::Tr(FileCommandStatus) + "\n" +
+                kt::Tr("Kalvor", "An OUTPUT file is written whole or not at all; standard output "
+                                 "is not: what was sent stays sent when a later step fails."));
     return app;
 }
 
@@ -168,16 +180,17 @@ std::unique_ptr<CLI::App> FileCommandParser(Command& command, std::optional<std:
 std::optional<Command> ParseArguments(const std::vector<std::string>& arguments) {
     Command command;
     if (arguments.empty()) {
-        throw UsageError("no command given");
+        throw UsageError(kt::Tr("Kalvor", "no command given"));
     }
     if (arguments[0] == "encrypt") {
         command.encrypt = true;
     } else if (arguments[0] == "decrypt") {
         command.encrypt = false;
     } else {
-        throw UsageError(
-            "unknown command " + Quoted(arguments[0]) +
-            " (the commands are encrypt, decrypt, explain, recover-key, picture and worksheet)");
+        throw UsageError(kt::Format(
+            kt::Tr("Kalvor", "unknown command %1 (the commands are encrypt, decrypt, explain, "
+                             "recover-key, picture and worksheet)"),
+            {Quoted(arguments[0])}));
     }
 
     std::optional<std::string> mode;
@@ -187,44 +200,50 @@ std::optional<Command> ParseArguments(const std::vector<std::string>& arguments)
     try {
         app->parse(std::vector<std::string>(arguments.rbegin(), arguments.rend() - 1));
     } catch (const CLI::CallForHelp&) {
-        std::cout << kt::cli::CommandHelp(*app, "Usage");
+        std::cout << kt::cli::CommandHelp(*app, kt::Tr("Common", "Usage"));
         return std::nullopt;
     } catch (const CLI::ArgumentMismatch&) {
-        throw UsageError("option " + WithoutValue(arguments) + " needs a value");
+        throw UsageError(
+            kt::Format(kt::Tr("Common", "option %1 needs a value"), {WithoutValue(arguments)}));
     } catch (const CLI::ParseError& error) {
-        throw UsageError(error.what());
+        throw UsageError(kt::cli::ParseErrorText(error));
     }
     for (const std::string& extra : app->remaining()) {
         if (extra == "--") {
             continue;
         }
         if (extra == "--key" || extra == "-k" || extra.starts_with("--key=")) {
-            throw UsageError("the key is never given as an argument, where others could read it: "
-                             "use --key-file or the environment variable KALVOR_KEY");
+            throw UsageError(kt::Tr("Kalvor", "the key is never given as an argument, where "
+                                              "others could read it: use --key-file or the "
+                                              "environment variable KALVOR_KEY"));
         }
-        throw UsageError("unknown option " + extra.substr(0, extra.find('=')));
+        throw UsageError(kt::Format(kt::Tr("Kalvor", "unknown option %1"),
+                                    {extra.substr(0, extra.find('='))}));
     }
     if (mode == "ecb") {
         command.mode = kalvor::CipherMode::ElectronicCodeBook;
     } else if (mode == "cbc") {
         command.mode = kalvor::CipherMode::CipherBlockChaining;
     } else if (mode) {
-        throw UsageError("unknown mode " + Quoted(*mode) + " (the modes are ecb and cbc)");
+        throw UsageError(kt::Format(kt::Tr("Kalvor", "unknown mode %1 (the modes are ecb and cbc)"),
+                                    {Quoted(*mode)}));
     }
     if (initialVector) {
         command.initialVector = kalvor::cli::ParseInitialVector(*initialVector, command.mode);
     }
     if (operands.size() != 1) {
-        throw UsageError(operands.empty() ? "no SOURCE file given" : "more than one SOURCE given");
+        throw UsageError(operands.empty() ? kt::Tr("Kalvor", "no SOURCE file given")
+                                          : kt::Tr("Kalvor", "more than one SOURCE given"));
     }
     command.source = operands[0];
     if (kt::cli::IsStandardStream(command.source) && !command.output) {
-        throw UsageError("with \"-\" as SOURCE no output name can be derived: give one with "
-                         "-o OUTPUT, or -o - for standard output");
+        throw UsageError(kt::Tr("Kalvor", "with \"-\" as SOURCE no output name can be derived: "
+                                          "give one with -o OUTPUT, or -o - for standard output"));
     }
     if (command.keyFile && kt::cli::IsStandardStream(*command.keyFile)) {
-        throw UsageError("the key file is a regular file, not standard input: use --key-file FILE "
-                         "or the environment variable KALVOR_KEY");
+        throw UsageError(kt::Tr("Kalvor", "the key file is a regular file, not standard input: "
+                                          "use --key-file FILE or the environment variable "
+                                          "KALVOR_KEY"));
     }
     return command;
 }
@@ -234,11 +253,11 @@ std::optional<Command> ParseArguments(const std::vector<std::string>& arguments)
 constexpr std::uint64_t MaxStandardInputBytes = (std::uint64_t{4} << 30) + (std::uint64_t{3} << 20);
 
 std::string Shown(const std::string& path) {
-    return kt::cli::IsStandardStream(path) ? "standard input" : Quoted(path);
+    return kt::cli::IsStandardStream(path) ? kt::Tr("Kalvor", "standard input") : Quoted(path);
 }
 
 std::string ShownOutput(const std::string& path) {
-    return kt::cli::IsStandardStream(path) ? "standard output" : Quoted(path);
+    return kt::cli::IsStandardStream(path) ? kt::Tr("Kalvor", "standard output") : Quoted(path);
 }
 
 int Run(const Command& command) {
@@ -255,11 +274,13 @@ int Run(const Command& command) {
     }
     kalvor::TFileMappingStream source;
     if (!source.Open(sourcePath)) {
-        throw Failure("cannot open " + Shown(command.source) + ": " + WhyNotOpened(sourcePath));
+        throw Failure(kt::Format(kt::Tr("Kalvor", "cannot open %1: %2"),
+                                 {Shown(command.source), WhyNotOpened(sourcePath)}));
     }
     if (!command.encrypt && !kalvor::LooksEncrypted(source.Bytes())) {
-        throw Failure(Shown(command.source) + " is not an encrypted file: it must begin with "
-                                              "\"ENC\" and a mode byte of 0 or 1");
+        throw Failure(kt::Format(kt::Tr("Kalvor", "%1 is not an encrypted file: it must begin with "
+                                                  "\"ENC\" and a mode byte of 0 or 1"),
+                                 {Shown(command.source)}));
     }
     std::string output;
     if (command.output) {
@@ -269,18 +290,21 @@ int Run(const Command& command) {
     } else if (const auto proposed = kalvor::DefaultDecryptOutput(command.source)) {
         output = *proposed;
     } else {
-        throw Failure("cannot derive an output name from " + Quoted(command.source) +
-                      ", whose name has no extension: give one with -o OUTPUT");
+        throw Failure(kt::Format(kt::Tr("Kalvor", "cannot derive an output name from %1, whose "
+                                                  "name has no extension: give one with -o OUTPUT"),
+                                 {Quoted(command.source)}));
     }
     const bool toStandardOutput = kt::cli::IsStandardStream(output);
 
     // Checked before the key is asked for, and again by the commands themselves.
     if (!toStandardOutput && source.HoldsFile(output)) {
-        throw Failure("the output " + Quoted(output) + " is the source; give another with -o");
+        throw Failure(kt::Format(kt::Tr("Kalvor", "the output %1 is the source; give another with -o"),
+                                 {Quoted(output)}));
     }
     if (!toStandardOutput && command.keyFile && kt::IsSameFile(output, *command.keyFile)) {
-        throw Failure("the output " + Quoted(output) + " is the key file " +
-                      Quoted(*command.keyFile) + "; give another with -o");
+        throw Failure(kt::Format(
+            kt::Tr("Kalvor", "the output %1 is the key file %2; give another with -o"),
+            {Quoted(output), Quoted(*command.keyFile)}));
     }
 
     Step(command.keyFile ? "reading the key from the key file " + Quoted(*command.keyFile)
@@ -319,14 +343,19 @@ int Run(const Command& command) {
         sent();
         if (!outcome.Complete()) {
             const std::string announced =
-                outcome.Announced > 0 ? std::to_string(outcome.Announced) + " bytes of plain text"
-                                      : "its header itself is cut";
-            std::cerr << "kalvor-cli: " << Shown(command.source)
-                      << " holds fewer bytes than its header announces (" << announced
-                      << "): " << outcome.Restored << " bytes were restored to "
-                      << ShownOutput(output)
-                      << ", the last of them possibly wrong; either the file was cut short or "
-                         "the key is not as long as the one that encrypted it\n";
+                outcome.Announced > 0
+                    ? kt::Format(kt::Tr("Kalvor", "%1 bytes of plain text"),
+                                 {std::to_string(outcome.Announced)})
+                    : kt::Tr("Kalvor", "its header itself is cut");
+            std::cerr << "kalvor-cli: "
+                      << kt::Format(kt::Tr("Kalvor",
+                                           "%1 holds fewer bytes than its header announces (%2): "
+                                           "%3 bytes were restored to %4, the last of them "
+                                           "possibly wrong; either the file was cut short or the "
+                                           "key is not as long as the one that encrypted it"),
+                                    {Shown(command.source), announced,
+                                     std::to_string(outcome.Restored), ShownOutput(output)})
+                      << '\n';
             return CutShort;
         }
         if (!outcome.PaddingIsZero) {
@@ -339,7 +368,8 @@ int Run(const Command& command) {
     } catch (const kalvor::OutputCreateError& error) {
         throw Failure(std::string(error.what()) + " (" + output + "): " + error.Cause);
     } catch (const std::system_error& error) {
-        throw Failure("cannot write to " + ShownOutput(output) + ": " + error.code().message());
+        throw Failure(kt::Format(kt::Tr("Kalvor", "cannot write to %1: %2"),
+                                 {ShownOutput(output), error.code().message()}));
     }
 }
 
@@ -347,14 +377,22 @@ int Run(const Command& command) {
 
 int main(int argc, char** argv) {
     const kt::Utf8Console console;
-    const std::vector<std::string> arguments = kt::CommandLineArguments(argc, argv);
+    const kt::cli::TLanguageChoice language =
+        kt::cli::TakeLanguage(kt::CommandLineArguments(argc, argv), kt::Language::English);
+    const std::vector<std::string>& arguments = language.arguments;
     kt::RemovePartFilesOnSignals();
+    if (language.error) {
+        std::cerr << "kalvor-cli: " << *language.error << '\n'
+                  << kt::Tr("Kalvor", "Try 'kalvor-cli --help'.") << '\n';
+        return BadUsage;
+    }
     if (!arguments.empty() && kalvor::cli::IsRoadCommand(arguments[0])) {
         try {
             return kalvor::cli::RunRoadCommand(arguments);
         } catch (const UsageError& error) {
-            std::cerr << "kalvor-cli: " << error.what() << "\nTry 'kalvor-cli " << arguments[0]
-                      << " --help'.\n";
+            std::cerr << "kalvor-cli: " << error.what() << '\n'
+                      << kt::Format(kt::Tr("Kalvor", "Try 'kalvor-cli %1 --help'."), {arguments[0]})
+                      << '\n';
             return BadUsage;
         } catch (const std::exception& error) {
             std::cerr << "kalvor-cli: " << error.what() << '\n';
@@ -368,7 +406,7 @@ int main(int argc, char** argv) {
             break;
         }
         if (argument == "--help" || argument == "-h") {
-            std::cout << Usage;
+            std::cout << kt::Tr(Usage);
             return 0;
         }
         if (argument == "--version") {
@@ -380,7 +418,8 @@ int main(int argc, char** argv) {
         const std::optional<Command> parsed = ParseArguments(arguments);
         return parsed ? Run(*parsed) : Succeeded;
     } catch (const UsageError& error) {
-        std::cerr << "kalvor-cli: " << error.what() << "\nTry 'kalvor-cli --help'.\n";
+        std::cerr << "kalvor-cli: " << error.what() << '\n'
+                  << kt::Tr("Kalvor", "Try 'kalvor-cli --help'.") << '\n';
         return BadUsage;
     } catch (const std::exception& error) {
         std::cerr << "kalvor-cli: " << error.what() << '\n';

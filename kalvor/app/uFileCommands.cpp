@@ -1,6 +1,7 @@
 #include "uFileCommands.h"
 
 #include "uCBC.h"
+#include "uCatalogue.h"
 #include "uECB.h"
 #include "uOutputFile.h"
 #include "uSourceGuard.h"
@@ -16,7 +17,7 @@
 namespace kalvor {
 
 OutputCreateError::OutputCreateError(std::string cause)
-    : std::runtime_error("Error writing to file."), Cause(std::move(cause)) {}
+    : std::runtime_error(kt::Tr("Kalvor", "Error writing to file.")), Cause(std::move(cause)) {}
 
 SourceTooLargeError::SourceTooLargeError(std::uint64_t size)
     : std::runtime_error("The file is too large to encrypt: it holds " + std::to_string(size) +

@@ -1,7 +1,9 @@
 #include "uCliSupport.h"
 
-#include "Unit_RSA.h"
+#include "uCatalogue.h"
 #include "uCliFront.h"
+
+#include "Unit_RSA.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -155,21 +157,10 @@ void WarnWhenNoDigest(const SignatureCheck& check) {
     }
 }
 
-void Indonesian(CLI::App& app) {
-    const auto formatter = app.get_formatter();
-    formatter->label("Usage", "Penggunaan");
-    formatter->label("OPTIONS", "OPSI");
-    formatter->label("SUBCOMMAND", "PERINTAH");
-    formatter->label("SUBCOMMANDS", "PERINTAH");
-    formatter->label("Positionals", "Argumen");
-    formatter->label("Options", "Opsi");
-    formatter->label("Subcommands", "Perintah");
-    formatter->label("REQUIRED", "WAJIB");
-    formatter->label("TEXT", "TEKS");
-    formatter->label("Excludes", "Tidak bersama");
-    formatter->label("Needs", "Memerlukan");
-    app.option_defaults()->group("Opsi");
-    app.set_help_flag("-h,--help", "menampilkan bantuan ini lalu keluar");
+void InTheRunsLanguage(CLI::App& app) {
+    kt::cli::TranslateHelpLabels(app);
+    app.option_defaults()->group(kt::Tr("Common", "Options"));
+    app.set_help_flag("-h,--help", kt::Tr("TAVLO", "menampilkan bantuan ini lalu keluar"));
 }
 
 } // namespace tavlo::cli

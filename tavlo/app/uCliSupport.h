@@ -69,7 +69,7 @@ enum class KeyHalf { Public, Private };
 std::optional<std::string> OtherHalfHint(const KeyFile& key, const std::string& path,
                                          KeyHalf wanted);
 
-// The labels of CLI11's help and messages in Indonesian, and the help flag's text.
-void Indonesian(CLI::App& app);
+// The labels of CLI11's help and the help flag's text in the run's language.
+void InTheRunsLanguage(CLI::App& app);
 
 } // namespace tavlo::cli

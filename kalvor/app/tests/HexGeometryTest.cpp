@@ -401,7 +401,7 @@ TEST(HexView, ContextMenuOffersTheCommandsWithTheirKeys) {
                             view.viewport()->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(view.viewport(), &event);
     EXPECT_EQ(entries, QStringList({"&Copy Ctrl+C off", "&Find... Ctrl+F on", "Find &Next F3 on",
-                                    "&Go to Offset... Ctrl+G on"}));
+                                    "&Go to Offset... Ctrl+G on", "&Language  on"}));
 }
 
 #ifndef _WIN32

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The commands and options that a tool's parser knows, as its --help shows them, are those of its
 # manual page and of its bash completion: none missing, none extra. Each command's own --help
-# lists its options; -h, -q and -v, which every command takes, are left out of the comparison.
+# lists its options; -h, -q, -v and --lang, which every command takes, are left out of the
+# comparison.
 #
 #     cli-documented.sh TOOL MANUAL-PAGE COMPLETION
 set -euo pipefail
 tool=$1 page=$2 completion=$3
 name=$(basename "$tool")
-common='^(-h|--help|-q|--quiet|-v|--verbose)$'
+common='^(-h|--help|-q|--quiet|-v|--verbose|--lang)$'
 
 # The commands from the usage lines of the tool's --help: the words after its name up to the
 # first option or operand ("explain sign" is one command).
