@@ -48,12 +48,12 @@ void Binary(std::FILE* stream) {
 
 void TranslateHelpLabels(CLI::App& command) {
     const auto formatter = command.get_formatter();
-    for (const TText label : {Tx("Common", "Usage"), Tx("Common", "OPTIONS"),
-                              Tx("Common", "SUBCOMMAND"), Tx("Common", "SUBCOMMANDS"),
-                              Tx("Common", "Positionals"), Tx("Common", "Options"),
-                              Tx("Common", "Subcommands"), Tx("Common", "REQUIRED"),
-                              Tx("Common", "TEXT"), Tx("Common", "Excludes"), Tx("Common", "Needs"),
-                              Tx("Common", "FILE"), Tx("Common", "INT"), Tx("Common", "UINT")})
+    for (const TText label :
+         {Tx("Common", "Usage"), Tx("Common", "OPTIONS"), Tx("Common", "SUBCOMMAND"),
+          Tx("Common", "SUBCOMMANDS"), Tx("Common", "Positionals"), Tx("Common", "Options"),
+          Tx("Common", "Subcommands"), Tx("Common", "REQUIRED"), Tx("Common", "TEXT"),
+          Tx("Common", "Excludes"), Tx("Common", "Needs"), Tx("Common", "FILE"),
+          Tx("Common", "INT"), Tx("Common", "UINT")})
         formatter->label(label.source, Tr(label));
 }
 
@@ -116,8 +116,8 @@ TLanguageChoice TakeLanguage(std::vector<std::string> arguments, Language own) {
     const TLanguageRequest request = RequestedLanguage(arguments);
     SetLanguage(ChooseLanguage(request, own));
     if (request.code && !LanguageOfCode(*request.code))
-        choice.error = Format(Tr("Common", "unknown language \"%1\" for --lang: id or en"),
-                              {*request.code});
+        choice.error =
+            Format(Tr("Common", "unknown language \"%1\" for --lang: id or en"), {*request.code});
     bool options = true;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--")

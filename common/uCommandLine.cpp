@@ -81,7 +81,8 @@ std::optional<int> AnswerHelpOrVersion(int argc, char** argv, const ProgramText&
 std::optional<QString> FileToOpen(const QStringList& arguments, const ProgramText& program) {
     QCommandLineParser parser;
     // Chosen before the application existed (ChooseProgramLanguage).
-    parser.addOption(QCommandLineOption(QStringLiteral("lang"), QString(), QStringLiteral("id|en")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("lang"), QString(), QStringLiteral("id|en")));
     parser.addPositionalArgument(QStringLiteral("file"), QString(), QStringLiteral("[file]"));
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s: %s\n%s", program.command.c_str(), qPrintable(parser.errorText()),

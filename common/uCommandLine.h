@@ -19,10 +19,10 @@
 namespace kt {
 
 struct ProgramText {
-    std::string name;      // "Kalvor"
-    std::string command;   // "kalvor"
-    TText description;     // one sentence
-    Language ownLanguage;  // the language of its texts when the system's is neither of ours
+    std::string name;     // "Kalvor"
+    std::string command;  // "kalvor"
+    TText description;    // one sentence
+    Language ownLanguage; // the language of its texts when the system's is neither of ours
 };
 
 // Chooses the language of the run (uLanguage.h) and sets it (SetLanguage), before any text is

@@ -1,13 +1,13 @@
 #include "uTranslation.h"
 
 #include <QActionGroup>
-#include <algorithm>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTranslator>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -30,9 +30,9 @@ void Apply(QObject& object, const QString& recipe) {
     const QStringList parts = recipe.split(Separator);
     if (parts.size() != 3)
         return;
-    object.setProperty(parts[0].toUtf8().constData(),
-                       QCoreApplication::translate(parts[1].toUtf8().constData(),
-                                                   parts[2].toUtf8().constData()));
+    object.setProperty(
+        parts[0].toUtf8().constData(),
+        QCoreApplication::translate(parts[1].toUtf8().constData(), parts[2].toUtf8().constData()));
 }
 
 void ApplyAll(QObject& object) {
@@ -61,7 +61,8 @@ void InstallLanguage(Language language) {
             : std::array<const char*, 3>{"tavlo_en", "", ""};
     for (const char* name : catalogues) {
         auto translator = std::make_unique<QTranslator>();
-        if (*name != '\0' && translator->load(QString::fromLatin1(name), QStringLiteral(":/i18n"))) {
+        if (*name != '\0' &&
+            translator->load(QString::fromLatin1(name), QStringLiteral(":/i18n"))) {
             QCoreApplication::installTranslator(translator.get());
             Installed().push_back(std::move(translator));
         }

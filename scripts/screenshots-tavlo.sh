@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds TAVLO in Release and takes the pictures of its windows under a virtual X server:
-# docs/tavlo-main.png (a signed document open), docs/tavlo-keys.png (the key generation window
-# with a key), docs/tavlo-verdict.png (a verification's verdict) and docs/tavlo-large.png (a document
-# of more than 1 MiB, read-only in pages).
+# docs/tavlo-main.png (a signed document open), docs/tavlo-main-en.png (the same in English),
+# docs/tavlo-keys.png (the key generation window with a key), docs/tavlo-verdict.png (a
+# verification's verdict) and docs/tavlo-large.png (a document of more than 1 MiB, read-only in
+# pages).
 set -euo pipefail
 exec bash "$(dirname "$0")/screenshots-common.sh" tavlo build-screenshots-tavlo 1280x800x24

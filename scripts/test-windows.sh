@@ -5,7 +5,8 @@
 # key and mode must give the same encrypted file, the same key the same signed document, and each
 # build must decrypt and verify what the other made. Last it provides a Qt for Windows
 # (scripts/qt-windows.sh), cross-builds both window programs and their window tests against it, and
-# runs every window test under wine on Qt's offscreen platform.
+# runs every window test under wine on Qt's offscreen platform. Both tools and both window
+# programs are started in Indonesian and in English.
 #
 # The Windows programs are left in build-windows/kalvor/app/kalvor-cli.exe,
 # build-windows/tavlo/app/tavlo-cli.exe and build-windows-gui/{kalvor,tavlo}/app/*.exe. Wine runs in
@@ -51,6 +52,25 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
 
 bash "$top/scripts/windows-agreement.sh" "$build" "$linux"
 
+# Each program in both languages, as --lang asks: the text it prints must hold what is expected.
+speaks() { # EXPECTED PROGRAM ARGUMENTS...
+  local expected=$1 output
+  shift
+  output=$("$wine" "$@" 2>&1 || true)
+  if ! grep -qF -- "$expected" <<<"$output"; then
+    echo "test-windows.sh: $(basename "$1") ${*:2} printed no \"$expected\":" >&2
+    echo "$output" >&2
+    exit 1
+  fi
+}
+speaks "Penggunaan:" "$build/kalvor/app/kalvor-cli.exe" --lang id --help
+speaks "Usage:" "$build/kalvor/app/kalvor-cli.exe" --lang en --help
+speaks "perintah tidak dikenal" "$build/kalvor/app/kalvor-cli.exe" --lang id frob
+speaks "Usage:" "$build/tavlo/app/tavlo-cli.exe" --lang en --help
+speaks "Penggunaan:" "$build/tavlo/app/tavlo-cli.exe" --lang id --help
+speaks "unknown command: frob" "$build/tavlo/app/tavlo-cli.exe" --lang en frob
+echo "test-windows.sh: both tools speak Indonesian and English under wine"
+
 # The windows, against a Qt for Windows. Wine finds Qt's and MinGW's runtime DLLs on WINEPATH. It
 # does not pass QT_* variables on: the window tests' main chooses the offscreen platform itself.
 qt=$(bash "$top/scripts/build-windows-gui.sh" kalvor tavlo \
@@ -64,3 +84,7 @@ echo "test-windows.sh: skipped under wine, which has no fonts there:" \
   "MainForm.ToolButtonCaptionsFitTheirButtons, TavloPages.ShowEveryCharacterOfAFullRow"
 ctest --test-dir "$top/build-windows-gui" -L window -E "$wine_skips" --output-on-failure \
   -j "$jobs" --timeout 600
+# The window programs start in both languages: their help, printed before any window exists, and
+# the language tests above, which show every window in each.
+speaks "Penggunaan: kalvor" "$top/build-windows-gui/kalvor/app/kalvor.exe" --lang id --help
+speaks "Usage: tavlo" "$top/build-windows-gui/tavlo/app/tavlo.exe" --lang en --help

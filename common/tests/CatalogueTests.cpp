@@ -4,13 +4,12 @@
 #include "uCatalogue.h"
 #include "uLanguage.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -32,11 +31,16 @@ TEST(LanguageChoice, ReadsLocaleNames) {
         const char* locale;
         std::optional<Language> language;
     } cases[] = {
-        {"id", Language::Indonesian},     {"id_ID.UTF-8", Language::Indonesian},
-        {"en", Language::English},        {"en_GB", Language::English},
-        {"en_US.UTF-8@euro", Language::English}, {"de_DE.UTF-8", std::nullopt},
-        {"C", std::nullopt},              {"POSIX", std::nullopt},
-        {"", std::nullopt},               {"ind", std::nullopt},
+        {"id", Language::Indonesian},
+        {"id_ID.UTF-8", Language::Indonesian},
+        {"en", Language::English},
+        {"en_GB", Language::English},
+        {"en_US.UTF-8@euro", Language::English},
+        {"de_DE.UTF-8", std::nullopt},
+        {"C", std::nullopt},
+        {"POSIX", std::nullopt},
+        {"", std::nullopt},
+        {"ind", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(kt::LanguageOfLocale(c.locale), c.language) << c.locale;
@@ -138,10 +142,11 @@ TEST(Catalogue, IsSortedForItsSearch) {
     for (const Language language : {Language::Indonesian, Language::English}) {
         const auto entries = kt::CatalogueEntries(language);
         EXPECT_FALSE(entries.empty());
-        EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            const int byContext = std::strcmp(a.context, b.context);
-            return byContext != 0 ? byContext < 0 : std::strcmp(a.source, b.source) < 0;
-        }));
+        EXPECT_TRUE(
+            std::is_sorted(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+                const int byContext = std::strcmp(a.context, b.context);
+                return byContext != 0 ? byContext < 0 : std::strcmp(a.source, b.source) < 0;
+            }));
     }
 }
 
@@ -194,16 +199,16 @@ std::vector<TTerm> GlossaryTerms() {
             cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
         }
         // "| English | Indonesian | Notes |" splits into an empty cell, then the three.
-        if (cells.size() >= 3 && cells[0].empty() && !cells[1].empty() &&
-            cells[1] != "English" && cells[1].find("---") == std::string::npos)
+        if (cells.size() >= 3 && cells[0].empty() && !cells[1].empty() && cells[1] != "English" &&
+            cells[1].find("---") == std::string::npos)
             terms.push_back({Lower(cells[1]), Lower(cells[2])});
     }
     return terms;
 }
 
 // Each term of docs/glossary.md is in the catalogues as a pair, and a text that holds a term as a
-// word has the other language's term in its translation (unless it keeps the term as a name): Kalvor's English texts translated into
-// Indonesian, TAVLO's Indonesian texts into English.
+// word has the other language's term in its translation (unless it keeps the term as a name):
+// Kalvor's English texts translated into Indonesian, TAVLO's Indonesian texts into English.
 TEST(Glossary, TermsAreTheCataloguesWords) {
     const std::vector<TTerm> terms = GlossaryTerms();
     ASSERT_GE(terms.size(), 10u);
@@ -222,7 +227,8 @@ TEST(Glossary, TermsAreTheCataloguesWords) {
                 // a file ("key.txt"), an option.
                 if (!HoldsWord(entry.source, word))
                     continue;
-                const bool holds = Lower(entry.translation).find(translationTerm) != std::string::npos;
+                const bool holds =
+                    Lower(entry.translation).find(translationTerm) != std::string::npos;
                 if (!holds && HoldsWord(entry.translation, word))
                     continue;
                 found = found || holds;

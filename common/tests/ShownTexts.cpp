@@ -74,8 +74,7 @@ QList<TShownText> ShownTexts(const QWidget& window) {
 }
 
 QStringList ForeignTexts(const QList<TShownText>& texts, Language language) {
-    const Language other = language == Language::English ? Language::Indonesian
-                                                         : Language::English;
+    const Language other = language == Language::English ? Language::Indonesian : Language::English;
     QSet<QString> foreign;
     for (const auto& entry : CatalogueEntries(language)) {
         if (std::string_view(entry.source) != entry.translation)
@@ -138,7 +137,8 @@ QStringList CutControls(const QWidget& window) {
             // The style's button leaves its margins and, with an icon, the icon and a gap.
             QStyleOptionButton option;
             option.initFrom(button);
-            const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+            const int margin =
+                button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
             const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
             if (metrics.horizontalAdvance(Drawn(button->text())) + icon + margin > button->width())
                 tell(*button, button->text());

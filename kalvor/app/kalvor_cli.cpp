@@ -160,14 +160,14 @@ std::unique_ptr<CLI::App> FileCommandParser(Command& command, std::optional<std:
         ->default_str(command.encrypt ? "SOURCE.enc"
                                       : kt::Tr("Kalvor", "SOURCE without its last extension"))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app->add_option("SOURCE", operands,
-                    command.encrypt
-                        ? kt::Tr("Kalvor",
-                                 "the file to encrypt; \"-\" for standard input, which needs -o")
-                        : kt::Tr("Kalvor",
-                                 "the file to decrypt; \"-\" for standard input, which needs -o"));
-    kt::cli::AddVerbosityFlags(*app, kt::Tr("Kalvor", "say nothing but errors and security warnings"),
-                               kt::Tr("Kalvor", "say what is done, step by step, on standard error"));
+    app->add_option(
+        "SOURCE", operands,
+        command.encrypt
+            ? kt::Tr("Kalvor", "the file to encrypt; \"-\" for standard input, which needs -o")
+            : kt::Tr("Kalvor", "the file to decrypt; \"-\" for standard input, which needs -o"));
+    kt::cli::AddVerbosityFlags(
+        *app, kt::Tr("Kalvor", "say nothing but errors and security warnings"),
+        kt::Tr("Kalvor", "say what is done, step by step, on standard error"));
     app->footer(kt::Tr(FileCommandStatus) + "\n" +
                 kt::Tr("Kalvor", "An OUTPUT file is written whole or not at all; standard output "
                                  "is not: what was sent stays sent when a later step fails."));
@@ -217,8 +217,8 @@ std::optional<Command> ParseArguments(const std::vector<std::string>& arguments)
                                               "others could read it: use --key-file or the "
                                               "environment variable KALVOR_KEY"));
         }
-        throw UsageError(kt::Format(kt::Tr("Kalvor", "unknown option %1"),
-                                    {extra.substr(0, extra.find('='))}));
+        throw UsageError(
+            kt::Format(kt::Tr("Kalvor", "unknown option %1"), {extra.substr(0, extra.find('='))}));
     }
     if (mode == "ecb") {
         command.mode = kalvor::CipherMode::ElectronicCodeBook;
@@ -298,13 +298,14 @@ int Run(const Command& command) {
 
     // Checked before the key is asked for, and again by the commands themselves.
     if (!toStandardOutput && source.HoldsFile(output)) {
-        throw Failure(kt::Format(kt::Tr("Kalvor", "the output %1 is the source; give another with -o"),
-                                 {Quoted(output)}));
+        throw Failure(
+            kt::Format(kt::Tr("Kalvor", "the output %1 is the source; give another with -o"),
+                       {Quoted(output)}));
     }
     if (!toStandardOutput && command.keyFile && kt::IsSameFile(output, *command.keyFile)) {
-        throw Failure(kt::Format(
-            kt::Tr("Kalvor", "the output %1 is the key file %2; give another with -o"),
-            {Quoted(output), Quoted(*command.keyFile)}));
+        throw Failure(
+            kt::Format(kt::Tr("Kalvor", "the output %1 is the key file %2; give another with -o"),
+                       {Quoted(output), Quoted(*command.keyFile)}));
     }
 
     Step(command.keyFile ? "reading the key from the key file " + Quoted(*command.keyFile)
@@ -343,10 +344,9 @@ int Run(const Command& command) {
         sent();
         if (!outcome.Complete()) {
             const std::string announced =
-                outcome.Announced > 0
-                    ? kt::Format(kt::Tr("Kalvor", "%1 bytes of plain text"),
-                                 {std::to_string(outcome.Announced)})
-                    : kt::Tr("Kalvor", "its header itself is cut");
+                outcome.Announced > 0 ? kt::Format(kt::Tr("Kalvor", "%1 bytes of plain text"),
+                                                   {std::to_string(outcome.Announced)})
+                                      : kt::Tr("Kalvor", "its header itself is cut");
             std::cerr << "kalvor-cli: "
                       << kt::Format(kt::Tr("Kalvor",
                                            "%1 holds fewer bytes than its header announces (%2): "

@@ -59,7 +59,8 @@ TFindForm::TFindForm(QWidget* owner, const QString& lastText, bool lastWasText) 
     rows->addRow(kt::Translate("Kalvor", "&Find:"), edFind);
     rbHex = new QRadioButton(kt::Translate("Kalvor", "&Hex bytes, such as 45 4E 43"), this);
     rbHex->setObjectName(QStringLiteral("rbHex"));
-    rbText = new QRadioButton(kt::Translate("Kalvor", "&Text, as the character column shows it"), this);
+    rbText =
+        new QRadioButton(kt::Translate("Kalvor", "&Text, as the character column shows it"), this);
     rbText->setObjectName(QStringLiteral("rbText"));
     (lastWasText ? rbText : rbHex)->setChecked(true);
     rows->addRow(QString(), rbHex);
@@ -94,7 +95,7 @@ void TFindForm::accept() {
         if (!bytes) {
             Refuse(this, windowTitle(),
                    kt::Translate("Kalvor", "Type the bytes as pairs of hexadecimal digits, such as "
-                                  "45 4E 43 or 454E43."));
+                                           "45 4E 43 or 454E43."));
             return;
         }
         pattern_ = *bytes;
@@ -129,14 +130,16 @@ void TGoToForm::accept() {
     const auto offset = ParseOffset(edOffset->text());
     if (!offset) {
         Refuse(this, windowTitle(),
-               kt::Translate("Kalvor", "Type the offset in decimal (4096) or in hexadecimal after 0x "
-                              "(0x1000)."));
+               kt::Translate("Kalvor",
+                             "Type the offset in decimal (4096) or in hexadecimal after 0x "
+                             "(0x1000)."));
         return;
     }
     if (*offset >= size_) {
         Refuse(this, windowTitle(),
-               kt::Translate("Kalvor", "Offset %1 lies past the end: the file holds %2 bytes, at offsets "
-                              "0 to %3.")
+               kt::Translate("Kalvor",
+                             "Offset %1 lies past the end: the file holds %2 bytes, at offsets "
+                             "0 to %3.")
                    .arg(*offset)
                    .arg(size_)
                    .arg(size_ - 1));

@@ -1,4 +1,5 @@
 #include "uHexSearch.h"
+
 #include "uTranslation.h"
 
 #include <algorithm>

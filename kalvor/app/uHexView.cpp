@@ -3,8 +3,8 @@
 #include "uFonts.h"
 #include "uHexDialogs.h"
 #include "uHexSearch.h"
-#include "uWindows1252.h"
 #include "uTranslation.h"
+#include "uWindows1252.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -310,10 +310,12 @@ void THexView::FindFrom(std::uint64_t offset) {
     }
     if (!found) {
         const QString text =
-            findWasText_ ? kt::Translate("Kalvor", "The text \"%1\" is nowhere in the file.").arg(findText_)
-                         : kt::Translate("Kalvor", "The bytes %1 are nowhere in the file.")
-                               .arg(FormatHexBytes(findPattern_));
-        QMessageBox(QMessageBox::Information, kt::Translate("Kalvor", "Find"), text, QMessageBox::Ok, this)
+            findWasText_
+                ? kt::Translate("Kalvor", "The text \"%1\" is nowhere in the file.").arg(findText_)
+                : kt::Translate("Kalvor", "The bytes %1 are nowhere in the file.")
+                      .arg(FormatHexBytes(findPattern_));
+        QMessageBox(QMessageBox::Information, kt::Translate("Kalvor", "Find"), text,
+                    QMessageBox::Ok, this)
             .exec();
         return;
     }
@@ -353,10 +355,11 @@ void THexView::contextMenuEvent(QContextMenuEvent* event) {
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
     };
-    add(kt::Translate("Kalvor", "&Copy"), QKeySequence::Copy, &THexView::CopySelection, SelCount() > 0);
+    add(kt::Translate("Kalvor", "&Copy"), QKeySequence::Copy, &THexView::CopySelection,
+        SelCount() > 0);
     menu.addSeparator();
-    add(kt::Translate("Kalvor", "&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), &THexView::FindCommand,
-        hasData);
+    add(kt::Translate("Kalvor", "&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F),
+        &THexView::FindCommand, hasData);
     add(kt::Translate("Kalvor", "Find &Next"), QKeySequence(Qt::Key_F3), &THexView::FindNextCommand,
         hasData);
     add(kt::Translate("Kalvor", "&Go to Offset..."), QKeySequence(Qt::CTRL | Qt::Key_G),

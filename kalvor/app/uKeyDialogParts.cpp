@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <algorithm>
-#include <QScreen>
 
 namespace kalvor {
 
@@ -91,8 +91,9 @@ void FitRadioCaptions(std::initializer_list<QRadioButton*> buttons) {
     const auto overflow = [&] {
         int widest = 0;
         for (const QRadioButton* button : buttons)
-            widest = std::max(widest, indicator + QFontMetrics(font).horizontalAdvance(
-                                                      button->text()) - button->width());
+            widest =
+                std::max(widest, indicator + QFontMetrics(font).horizontalAdvance(button->text()) -
+                                     button->width());
         return widest;
     };
     while (pixels > smallestPixels && overflow() > 0)

@@ -112,8 +112,8 @@ QToolButton* CreateToolButton(QToolBar& bar, const QString& name, kt::TText capt
 
 // A panel: border width 4, no bevel, a 13-pixel caption band on top and a hex view below.
 QFrame* CreateViewPanel(QWidget& parent, const QString& panelName, const QString& bandName,
-                        QFrame*& band, const QString& labelName, QLabel*& label,
-                        kt::TText caption, const QString& viewName, THexView*& view) {
+                        QFrame*& band, const QString& labelName, QLabel*& label, kt::TText caption,
+                        const QString& viewName, THexView*& view) {
     auto* panel = new QFrame(&parent);
     panel->setObjectName(panelName);
     auto* layout = new QVBoxLayout(panel);
@@ -304,8 +304,8 @@ void TMainForm::WriteResult(const std::string& path, Write write) {
     ResultStream->Close();
     MPHexEditor2->LoadFromStream(*ResultStream);
     const auto tell = [this](const std::exception& error) {
-        QMessageBox(QMessageBox::Critical, kt::Translate("Kalvor", "Error"), QString::fromUtf8(error.what()),
-                    QMessageBox::Ok, this)
+        QMessageBox(QMessageBox::Critical, kt::Translate("Kalvor", "Error"),
+                    QString::fromUtf8(error.what()), QMessageBox::Ok, this)
             .exec();
     };
     try {

@@ -79,8 +79,8 @@ QFont CommandFont(const QFont& base) {
 // over the blanks at the start of its caption. The heading's blanks may be narrower than its
 // picture in the font at hand: a margin then moves its text on, to leave the gap that the blanks
 // of the command rows leave after their icons.
-QWidget* CommandGroup(kt::TText heading, TPicture picture,
-                      std::initializer_list<TCommand> commands, QWidget* parent) {
+QWidget* CommandGroup(kt::TText heading, TPicture picture, std::initializer_list<TCommand> commands,
+                      QWidget* parent) {
     auto* group = new QWidget(parent);
     Paint(group, clGroup);
     auto* layout = new QVBoxLayout(group);
@@ -90,7 +90,8 @@ QWidget* CommandGroup(kt::TText heading, TPicture picture,
     const QPixmap icon = CommandIcon(picture);
     const QFont commandFont = CommandFont(group->font());
     // A link draws its text one pixel in from its left edge.
-    const int rowGap = 1 + LeadingBlanksWidth(kt::Translate(commands.begin()->caption), commandFont) -
+    const int rowGap = 1 +
+                       LeadingBlanksWidth(kt::Translate(commands.begin()->caption), commandFont) -
                        icon.width() / int(icon.devicePixelRatio());
 
     auto* band = new QWidget(group);
@@ -108,7 +109,8 @@ QWidget* CommandGroup(kt::TText heading, TPicture picture,
     const QPixmap headingPicture = GroupPicture(picture);
     const int pictureWidth = headingPicture.width() / int(headingPicture.devicePixelRatio());
     headingLabel->setContentsMargins(
-        std::max(0, pictureWidth + std::max(rowGap, 0) - LeadingBlanksWidth(headingLabel->text(), headingFont)),
+        std::max(0, pictureWidth + std::max(rowGap, 0) -
+                        LeadingBlanksWidth(headingLabel->text(), headingFont)),
         0, 0, 0);
     bandLayout->addWidget(headingLabel, 0, 0);
     bandLayout->addWidget(Picture(headingPicture, band), 0, 0, Qt::AlignLeft);
@@ -139,7 +141,8 @@ QWidget* CommandGroup(kt::TText heading, TPicture picture,
 
 TfrmMain::TfrmMain() {
     setObjectName("frmMain");
-    kt::SetTranslated(*this, "windowTitle", kt::Tx("TAVLO", "Cryptography - TAVLO -  digital signature"));
+    kt::SetTranslated(*this, "windowTitle",
+                      kt::Tx("TAVLO", "Cryptography - TAVLO -  digital signature"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -195,17 +198,19 @@ QWidget* TfrmMain::CreateCommandColumn() {
                                       {&lblDec, "lblDec", kt::Tx("TAVLO", "      Tutup")},
                                       {&lblKeluar, "lblKeluar", kt::Tx("TAVLO", "      Keluar")}},
                                      commandColumn_));
-    commands->addWidget(CommandGroup(kt::Tx("TAVLO", "       Tanda Tangan"), TPicture::TandaTangan,
-                                     {{&lblSign, "lblSign", kt::Tx("TAVLO", "      Pemberian Tanda Tangan")},
-                                      {&lblOten, "lblOten", kt::Tx("TAVLO", "      Pengujian Otentikasi")},
-                                      {&lblEksDok, "lblEksDok", kt::Tx("TAVLO", "      Ekstraksi Dokumen")},
-                                      {&lblEksSign, "lblEksSign", kt::Tx("TAVLO", "      Ekstraksi Tanda Tangan")}},
-                                     commandColumn_));
-    commands->addWidget(CommandGroup(kt::Tx("TAVLO", "       Kunci"), TPicture::Kunci,
-                                     {{&lblKunci, "lblKunci", kt::Tx("TAVLO", "      Pembangkitan Kunci")}},
-                                     commandColumn_));
+    commands->addWidget(
+        CommandGroup(kt::Tx("TAVLO", "       Tanda Tangan"), TPicture::TandaTangan,
+                     {{&lblSign, "lblSign", kt::Tx("TAVLO", "      Pemberian Tanda Tangan")},
+                      {&lblOten, "lblOten", kt::Tx("TAVLO", "      Pengujian Otentikasi")},
+                      {&lblEksDok, "lblEksDok", kt::Tx("TAVLO", "      Ekstraksi Dokumen")},
+                      {&lblEksSign, "lblEksSign", kt::Tx("TAVLO", "      Ekstraksi Tanda Tangan")}},
+                     commandColumn_));
+    commands->addWidget(CommandGroup(
+        kt::Tx("TAVLO", "       Kunci"), TPicture::Kunci,
+        {{&lblKunci, "lblKunci", kt::Tx("TAVLO", "      Pembangkitan Kunci")}}, commandColumn_));
     commands->addWidget(CommandGroup(kt::Tx("TAVLO", "       Bantuan"), TPicture::Bantuan,
-                                     {{&Label16, "Label16", kt::Tx("TAVLO", "      Perihal")}}, commandColumn_));
+                                     {{&Label16, "Label16", kt::Tx("TAVLO", "      Perihal")}},
+                                     commandColumn_));
     commands->addStretch();
     return commandColumn_;
 }
@@ -389,7 +394,8 @@ void TfrmMain::btnSaveasClick() {
         return;
     const std::string path = kt::LibraryPath(sdSave->FileName);
     const TDocumentBytes document = DocumentText();
-    RunBusy(this, kt::Translate("TAVLO", "Menyimpan dokumen..."), [&] { WriteFileBytes(path, *document); });
+    RunBusy(this, kt::Translate("TAVLO", "Menyimpan dokumen..."),
+            [&] { WriteFileBytes(path, *document); });
 }
 
 void TfrmMain::ShowPart(std::string_view (TfrmMain::*extract)(std::string_view) const) {

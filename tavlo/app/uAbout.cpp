@@ -19,22 +19,22 @@ constexpr int jumpBelow = -270;
 constexpr int restartTop = 140;
 
 constexpr kt::TText credits = kt::Tx("TAVLO", "TAVLO\n"
-                            "Tanda tangan digital\n"
-                            "dengan RSA dan MD5\n"
-                            "\n"
-                            "Dibuat oleh\n"
-                            "TAVLO developers\n"
-                            "\n"
-                            "Bilangan bulat desimal\n"
-                            "sepanjang apa pun\n"
-                            "\n"
-                            "Perangkat lunak bebas\n"
-                            "dengan lisensi MIT\n"
-                            "\n"
-                            "Ringkasan pesan MD5\n"
-                            "(RFC 1321)\n"
-                            "\n"
-                            "Untuk belajar kriptografi");
+                                              "Tanda tangan digital\n"
+                                              "dengan RSA dan MD5\n"
+                                              "\n"
+                                              "Dibuat oleh\n"
+                                              "TAVLO developers\n"
+                                              "\n"
+                                              "Bilangan bulat desimal\n"
+                                              "sepanjang apa pun\n"
+                                              "\n"
+                                              "Perangkat lunak bebas\n"
+                                              "dengan lisensi MIT\n"
+                                              "\n"
+                                              "Ringkasan pesan MD5\n"
+                                              "(RFC 1321)\n"
+                                              "\n"
+                                              "Untuk belajar kriptografi");
 
 QLabel* WhiteLabel(kt::TText text, bool bold, QWidget* parent) {
     auto* label = new QLabel(parent);

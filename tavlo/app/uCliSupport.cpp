@@ -1,15 +1,14 @@
 #include "uCliSupport.h"
 
+#include "Unit_RSA.h"
 #include "uCatalogue.h"
 #include "uCliFront.h"
-
-#include "Unit_RSA.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -118,7 +117,8 @@ KeyFile ReadCheckedKeyFile(const std::string& path) {
 namespace {
 
 [[noreturn]] void ThrowNoSignaturePartOf(const ListIndexOutOfBounds& error,
-                                         const std::string& signedPath, std::string_view firstLine) {
+                                         const std::string& signedPath,
+                                         std::string_view firstLine) {
     throw std::runtime_error(std::string(error.what()) + ": " + Quoted(signedPath) +
                              " tidak memuat bagian tanda tangan (<ds>TANDA TANGAN</ds> di "
                              "awal berkas); baris pertamanya: '" +

@@ -79,8 +79,10 @@ TDlgKunci::TDlgKunci(QWidget* parent) : QDialog(parent) {
     edNilain = Box("edNilain", 265, true, area);
     lblbgktp = Link("lblbgktp", kt::Tx("TAVLO", "Bangkitkan &p"), clKeyLink, area);
     lblbgktq = Link("lblbgktq", kt::Tx("TAVLO", "Bangkitkan &q"), clKeyLink, area);
-    lblbgktpublik = Link("lblbgktpublik", kt::Tx("TAVLO", "Bangkitkan kunci publik"), clKeyLink, area);
-    lblbgktprivat = Link("lblbgktprivat", kt::Tx("TAVLO", "Bangkitkan kunci privat"), clKeyLink, area);
+    lblbgktpublik =
+        Link("lblbgktpublik", kt::Tx("TAVLO", "Bangkitkan kunci publik"), clKeyLink, area);
+    lblbgktprivat =
+        Link("lblbgktprivat", kt::Tx("TAVLO", "Bangkitkan kunci privat"), clKeyLink, area);
     const struct {
         kt::TText caption;
         QLineEdit* box;

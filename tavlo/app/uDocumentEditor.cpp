@@ -1,13 +1,13 @@
 #include "uDocumentEditor.h"
 
-#include "uWindows1252.h"
 #include "uTranslation.h"
+#include "uWindows1252.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMimeData>
 #include <QStringDecoder>
 #include <QStringEncoder>

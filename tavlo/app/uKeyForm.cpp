@@ -84,7 +84,8 @@ void TKeyForm::Label1Click() {
 }
 
 TKeyForm::TKey TKeyForm::Key() const {
-    TKey key{Filled(edkey->text(), keyCaption_), Filled(ednilainman->text(), kt::Tx("TAVLO", "Nilai n"))};
+    TKey key{Filled(edkey->text(), keyCaption_),
+             Filled(ednilainman->text(), kt::Tx("TAVLO", "Nilai n"))};
     // A modulus of one digit leaves no block to sign or to check.
     if (key.modulus.size() < 2)
         throw RsaError(std::string(MsgModulusTooShort));

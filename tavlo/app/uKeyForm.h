@@ -4,8 +4,8 @@
 // modulus box that the user may type into or fill from a key file, and two links, "Load Kunci "
 // and the window's command. Closing the window in any way empties both boxes.
 
-#include "uCatalogue.h"
 #include "Unit_new_int.h"
+#include "uCatalogue.h"
 #include "uFileDialog.h"
 #include "uLinkLabel.h"
 

@@ -66,8 +66,7 @@ QLabel* Caption(kt::TText text, QWidget* parent) {
     return caption;
 }
 
-kt::TLinkLabel* Link(const char* name, kt::TText caption, const QColor& colour,
-                     QWidget* parent) {
+kt::TLinkLabel* Link(const char* name, kt::TText caption, const QColor& colour, QWidget* parent) {
     auto* link = new kt::TLinkLabel(QString(), parent);
     kt::SetTranslated(*link, "text", caption);
     link->setObjectName(name);

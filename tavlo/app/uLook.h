@@ -36,8 +36,7 @@ QFont WindowFont(int points);
 // The navy caption in front of a box of the key windows.
 QLabel* Caption(kt::TText text, QWidget* parent);
 // An underlined link of the key windows, named name, in colour.
-kt::TLinkLabel* Link(const char* name, kt::TText caption, const QColor& colour,
-                     QWidget* parent);
+kt::TLinkLabel* Link(const char* name, kt::TText caption, const QColor& colour, QWidget* parent);
 // A file dialog of the program, named name, that asks in the program's words before it replaces
 // a file.
 kt::TFileDialog* FileDialog(kt::TFileDialog::Kind kind, const char* name, QObject* parent);

@@ -67,7 +67,8 @@ TfrmResult::TfrmResult(QWidget* parent) : QDialog(parent) {
     outputArea_ = new TDocumentArea(mmOutput, mmOutputPages, ground);
     groundLayout->addWidget(outputArea_);
 
-    BBTNok = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QString(), ground);
+    BBTNok =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QString(), ground);
     BBTNok->setObjectName("BBTNok");
     kt::SetTranslated(*BBTNok, "text", kt::Tx("TAVLO", "OK"));
     BBTNok->setDefault(true);
@@ -105,7 +106,8 @@ void TfrmResult::lblSaveClick() {
         return;
     const std::string path = kt::LibraryPath(sdSave->FileName);
     const TSharedText output = outputArea_->Text();
-    RunBusy(this, kt::Translate("TAVLO", "Menyimpan file..."), [&] { WriteFilePieces(path, output.Pieces()); });
+    RunBusy(this, kt::Translate("TAVLO", "Menyimpan file..."),
+            [&] { WriteFilePieces(path, output.Pieces()); });
 }
 
 void TfrmResult::lblSaveMouseEnter() {

@@ -22,10 +22,11 @@ TDlgTT::TDlgTT(QWidget* parent)
 void TDlgTT::lblSignOKClick() {
     const TKey key = Key();
     const TDocumentBytes document = frmMain->DocumentText();
-    const TShownText signedDocument = Busy(this, kt::Translate("TAVLO", "Menandatangani dokumen..."), [&] {
-        std::string block = SignatureBlock(*document, key.exponent, key.modulus);
-        return PrepareText(TSharedText(std::move(block), document, *document));
-    });
+    const TShownText signedDocument =
+        Busy(this, kt::Translate("TAVLO", "Menandatangani dokumen..."), [&] {
+            std::string block = SignatureBlock(*document, key.exponent, key.modulus);
+            return PrepareText(TSharedText(std::move(block), document, *document));
+        });
     frmResult->ShowOutput(signedDocument, 1);
     accept();
 }

@@ -12,11 +12,12 @@ namespace kalvor::testing {
 
 using Outcome = kt::testing::ProgramOutcome;
 
-// The given environment additions only: KALVOR_KEY is never inherited from the test's own.
+// The given environment additions only: KALVOR_KEY is never inherited from the test's own, nor
+// the language of the test's environment, so that the tool speaks its own unless told otherwise.
 inline Outcome RunCli(const TempFolder& folder, const std::vector<std::string>& arguments,
                       const std::vector<std::string>& environment = {}) {
     return kt::testing::RunProgram(KALVOR_CLI_PATH, arguments, folder.Path, environment,
-                                   {"KALVOR_KEY"});
+                                   {"KALVOR_KEY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"});
 }
 
 } // namespace kalvor::testing

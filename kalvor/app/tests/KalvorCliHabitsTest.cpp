@@ -20,7 +20,8 @@ const std::vector<std::string> Key = {"KALVOR_KEY=0123456789"};
 
 Outcome RunWithInput(const TempFolder& folder, const std::vector<std::string>& arguments,
                      const std::string& input) {
-    return kt::testing::RunProgram(KALVOR_CLI_PATH, arguments, folder.Path, Key, {"KALVOR_KEY"},
+    return kt::testing::RunProgram(KALVOR_CLI_PATH, arguments, folder.Path, Key,
+                                   {"KALVOR_KEY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"},
                                    input);
 }
 
@@ -138,6 +139,41 @@ TEST(KalvorCliHelp, EveryCommandListsItsOptionsDefaultsAndStatuses) {
     const Outcome version = kalvor::testing::RunCli(folder, {"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_NE(version.out.find("MIT licence"), std::string::npos);
+}
+
+// The texts follow --lang; the exit status and the JSON, which scripts read, do not.
+TEST(KalvorCliLanguages, TextsFollowTheLanguageAndTheJsonDoesNot) {
+    TempFolder folder;
+    WriteBytes(folder / "plain", Bytes(20, 'x'));
+    const struct {
+        const char* language;
+        const char* help;
+        const char* error;
+    } cases[] = {
+        {"en", "Encrypts SOURCE into a file", "no SOURCE file given\nTry 'kalvor-cli --help'."},
+        {"id", "Mengenkripsi SOURCE menjadi file", "file SOURCE belum diberikan\nCoba"},
+    };
+    std::string json;
+    for (const auto& c : cases) {
+        const Outcome help =
+            kalvor::testing::RunCli(folder, {"--lang", c.language, "encrypt", "--help"}, Key);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_NE(help.out.find(c.help), std::string::npos) << help.out;
+        const Outcome error =
+            kalvor::testing::RunCli(folder, {"encrypt", "--lang", c.language}, Key);
+        EXPECT_EQ(error.status, 2);
+        EXPECT_NE(error.err.find(c.error), std::string::npos) << error.err;
+        const Outcome road = kalvor::testing::RunCli(
+            folder, {"--lang", c.language, "explain", "--json", folder / "plain"}, Key);
+        EXPECT_EQ(road.status, 0) << road.err;
+        if (json.empty())
+            json = road.out;
+        EXPECT_EQ(road.out, json) << c.language;
+    }
+    const Outcome unknown = kalvor::testing::RunCli(folder, {"--lang", "fr", "encrypt"}, Key);
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown language \"fr\" for --lang: id or en"), std::string::npos)
+        << unknown.err;
 }
 
 } // namespace

@@ -29,7 +29,7 @@ using Outcome = kt::testing::ProgramOutcome;
 Outcome RunCli(const TempFolder& folder, const std::vector<std::string>& arguments,
                const std::vector<std::string>& environment = {}) {
     return kt::testing::RunProgram(KALVOR_CLI_PATH, arguments, folder.Path, environment,
-                                   {"KALVOR_KEY"});
+                                   {"KALVOR_KEY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"});
 }
 
 Bytes SamplePlain() {

@@ -18,8 +18,8 @@
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace kalvor {
 namespace {
@@ -74,10 +74,9 @@ TEST_P(KalvorLanguage, EveryWindowAndDialogSpeaksIt) {
     TMainForm form;
     form.show();
     ExpectSpeaks(form, GetParam());
-    for (QDialog* dialog :
-         std::initializer_list<QDialog*>{new TEncryptForm(&form), new TDecryptForm(&form),
-                                         new TFindForm(&form, QString(), false),
-                                         new TGoToForm(&form, 100, 16, 0x45)}) {
+    for (QDialog* dialog : std::initializer_list<QDialog*>{
+             new TEncryptForm(&form), new TDecryptForm(&form),
+             new TFindForm(&form, QString(), false), new TGoToForm(&form, 100, 16, 0x45)}) {
         dialog->show();
         SCOPED_TRACE(dialog->objectName().toStdString());
         ExpectSpeaks(*dialog, GetParam());
@@ -122,9 +121,10 @@ TEST(KalvorLanguageSwitch, TheHexViewsMenuSwitchesTheRunningProgram) {
     TMainForm form;
     form.show();
     const auto captions = [&] {
-        return QStringList{form.OpenButton->text(), form.CloseButton->text(),
+        return QStringList{form.OpenButton->text(),    form.CloseButton->text(),
                            form.EncryptButton->text(), form.DecryptButton->text(),
-                           form.AboutButton->text(), form.Label1->text(), form.Label2->text()};
+                           form.AboutButton->text(),   form.Label1->text(),
+                           form.Label2->text()};
     };
     EXPECT_EQ(captions(), (QStringList{"Open", "Close", "Encrypt", "Decrypt", "About",
                                        "Source File:", "Result File:"}));

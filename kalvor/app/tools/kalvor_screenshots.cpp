@@ -9,6 +9,7 @@
 #include "uHexView.h"
 #include "uMainForm.h"
 #include "uModalScript.h"
+#include "uTranslation.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,5 +88,9 @@ int main(int argc, char** argv) {
     form.MPHexEditor1->MoveCursor(0x17, true);
     QTest::qWait(50);
     saved = Save(form, output.filePath(QStringLiteral("kalvor-main.png"))) && saved;
+    // The same window in Indonesian, as its Language entry switches it.
+    kt::InstallLanguage(kt::Language::Indonesian);
+    QTest::qWait(100);
+    saved = Save(form, output.filePath(QStringLiteral("kalvor-main-id.png"))) && saved;
     return saved && script.Done() ? 0 : 1;
 }

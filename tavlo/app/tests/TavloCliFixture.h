@@ -46,10 +46,12 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(directory_); }
 
-    // shellPrefix runs in the same shell first, for limits the tool inherits.
+    // shellPrefix runs in the same shell first, for limits the tool inherits. The language of the
+    // test's environment is not passed on: the tool speaks its own unless told otherwise.
     Outcome Run(const std::string& arguments, const std::string& shellPrefix = "") const {
-        const std::string command = "cd '" + directory_.string() + "' && " + shellPrefix + " '" +
-                                    TAVLO_CLI_PATH "' " + arguments + " > cli.out 2> cli.err";
+        const std::string command =
+            "cd '" + directory_.string() + "' && unset LANGUAGE LC_ALL LC_MESSAGES LANG && " +
+            shellPrefix + " '" + TAVLO_CLI_PATH "' " + arguments + " > cli.out 2> cli.err";
         // wait4, unlike std::system, gives the resources of this one run.
         const pid_t child = ::fork();
         if (child == 0) {

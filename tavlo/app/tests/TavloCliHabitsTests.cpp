@@ -93,6 +93,44 @@ TEST_F(TavloCliTest, HintsWhenTheKeySeemsToBeTheOtherHalf) {
     EXPECT_EQ(Run("verify --key key.pub a.dsf").out, Success);
 }
 
+// The texts follow --lang, and the environment's language when it is one of ours; the exit
+// status and the JSON, which scripts read, do not.
+TEST_F(TavloCliTest, TextsFollowTheLanguageAndTheStatusAndJsonDoNot) {
+    MakeKeys();
+    Put("doc.txt", "a\nb");
+    ASSERT_EQ(Run("sign --key key.pri -o doc.dsf doc.txt").status, 0);
+    const struct {
+        const char* language;
+        const char* verdict;
+        const char* help;
+        const char* error;
+    } cases[] = {
+        {"--lang id", "Otentikasi berhasil!\n", "Penggunaan:", "perintah tidak dikenal: frob"},
+        {"--lang en", "Authentication succeeded!\n", "Usage:", "unknown command: frob"},
+        {"", "Otentikasi berhasil!\n", "Penggunaan:", "perintah tidak dikenal: frob"},
+    };
+    std::string json;
+    for (const auto& c : cases) {
+        const std::string language = c.language;
+        const Outcome verdict = Run(language + " verify --key key.pub doc.dsf");
+        EXPECT_EQ(verdict.status, 0) << c.language;
+        EXPECT_EQ(verdict.out, c.verdict);
+        EXPECT_EQ(Run(language + " --help").out.find(c.help), 0u) << c.language;
+        const Outcome error = Run(language + " frob");
+        EXPECT_EQ(error.status, 2);
+        EXPECT_NE(error.err.find(c.error), std::string::npos) << error.err;
+        const Outcome road = Run(language + " explain verify --json --key key.pub doc.dsf");
+        EXPECT_EQ(road.status, 0) << road.err;
+        if (json.empty())
+            json = road.out;
+        EXPECT_EQ(road.out, json) << c.language;
+    }
+    EXPECT_EQ(Run("verify --key key.pub doc.dsf", "LANG=en_GB.UTF-8").out,
+              "Authentication succeeded!\n");
+    EXPECT_EQ(Run("verify --key key.pub doc.dsf", "LC_ALL=de_DE.UTF-8").out,
+              "Otentikasi berhasil!\n");
+}
+
 TEST_F(TavloCliTest, VerboseTellsEachStep) {
     MakeKeys();
     Put("doc.txt", "a\nb");

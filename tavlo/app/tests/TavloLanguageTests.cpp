@@ -19,8 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace tavlo {
 namespace {
@@ -62,7 +62,8 @@ void OnNextPopup(std::function<void(QMenu&)> check) {
 
 // The menu that a right click on widget opens.
 void OpenContextMenu(QWidget& widget) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget.mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            widget.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&widget, &event);
 }
 
@@ -77,8 +78,8 @@ TEST_P(TavloLanguage, EveryWindowAndDialogSpeaksIt) {
     const TTavloWindows windows;
     frmMain->show();
     ExpectSpeaks(*frmMain, GetParam());
-    for (QWidget* window : std::initializer_list<QWidget*>{frmAbout, DlgKunci, frmResult, DlgTT,
-                                                           DlgOtentikasi}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{frmAbout, DlgKunci, frmResult, DlgTT, DlgOtentikasi}) {
         window->show();
         ExpectSpeaks(*window, GetParam());
         window->hide();
@@ -108,8 +109,8 @@ TEST_P(TavloLanguage, EveryWindowAndDialogSpeaksIt) {
     frmMain->lblEnc->click();
     EXPECT_TRUE(dialogSeen);
 
-    for (QWidget* owner : std::initializer_list<QWidget*>{frmMain->mmInput->viewport(),
-                                                          frmMain->lblEnc}) {
+    for (QWidget* owner :
+         std::initializer_list<QWidget*>{frmMain->mmInput->viewport(), frmMain->lblEnc}) {
         bool menuSeen = false;
         OnNextPopup([&](QMenu& menu) {
             menuSeen = true;
@@ -135,10 +136,10 @@ TEST(TavloLanguageSwitch, TheCommandColumnsMenuSwitchesTheRunningProgram) {
     const TTavloWindows windows;
     frmMain->show();
     const auto captions = [] {
-        return QStringList{frmMain->lblEnc->text(), frmMain->lblSign->text(),
-                           frmMain->lblOten->text(), frmMain->lblKunci->text(),
+        return QStringList{frmMain->lblEnc->text(),    frmMain->lblSign->text(),
+                           frmMain->lblOten->text(),   frmMain->lblKunci->text(),
                            DlgKunci->btnBatal->text(), DlgKunci->windowTitle(),
-                           DlgTT->windowTitle(), frmMain->btnSaveas->text()};
+                           DlgTT->windowTitle(),       frmMain->btnSaveas->text()};
     };
     const QStringList indonesian{"      Buka",
                                  "      Pemberian Tanda Tangan",

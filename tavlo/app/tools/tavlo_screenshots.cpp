@@ -11,6 +11,7 @@
 #include "uDocumentPages.h"
 #include "uModalScript.h"
 #include "uSignature.h"
+#include "uTranslation.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,6 +107,12 @@ int main(int argc, char** argv) {
     frmMain->lblEncClick();
     QTest::qWait(100);
     saved = Save(frmMain->grab(), output.filePath("tavlo-main.png")) && saved;
+    // The same window in English, as its Language entry switches it.
+    kt::InstallLanguage(kt::Language::English);
+    QTest::qWait(100);
+    saved = Save(frmMain->grab(), output.filePath("tavlo-main-en.png")) && saved;
+    kt::InstallLanguage(kt::Language::Indonesian);
+    QTest::qWait(100);
 
     // Its verification: the verification window with the verdict above it, as on the screen.
     WhenModal([&](QWidget*) {
