@@ -266,7 +266,7 @@ name=$package-$upstream-windows-x64
 stage="$windows_build/$name"
 rm -rf "$stage" "$windows_build/$name.zip"
 mkdir -p "$stage"
-cp "$windows_build/kalvor/app/kalvor-cli.exe" "$windows_build/tavlo/app/tavlo-cli.exe" "$stage/"
+cp "$windows_build/kalvor/cli/kalvor-cli.exe" "$windows_build/tavlo/cli/tavlo-cli.exe" "$stage/"
 cp "$gui/kalvor/app/kalvor.exe" "$gui/tavlo/app/tavlo.exe" "$stage/"
 
 # The window programs' DLLs, found by following the imports from the programs and from the Qt
