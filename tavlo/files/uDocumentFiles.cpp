@@ -190,7 +190,7 @@ CannotCreateFile::CannotCreateFile(const std::string& path, std::string cause)
 
 namespace {
 
-constexpr std::string_view ClosingTag = "</ds>";
+constexpr std::string_view ClosingTag = SignatureClosingTag;
 
 // How many characters a byte of the text (cut at its first NUL) becomes: 2 for a lone CR or LF,
 // else 1.
@@ -289,6 +289,33 @@ private:
 
 } // namespace
 
+// Where the signature part begins in the bytes of a text, given where its first "</ds>" is (npos
+// when the text read so far holds none): at the fifth character of the normalised text, which lone
+// line breaks before it make come earlier in the bytes; should that be the second half of a lone
+// line break, the rest of the break is a separator, which no token holds. Empty: the tag is at the
+// fifth normalised character or before, so that there is no signature part.
+struct SignatureStart {
+    std::size_t Byte = 0;
+    bool Empty = false;
+};
+
+SignatureStart FindSignatureStart(std::string_view text, std::size_t tag) {
+    const std::size_t bound = std::min(tag, text.size());
+    SignatureStart start;
+    for (std::size_t width = 0; start.Byte < bound && width < SignatureOpeningTag.size();
+         ++start.Byte) {
+        width += NormalizedWidth(text, start.Byte);
+    }
+    if (tag != std::string_view::npos) {
+        std::size_t normalizedTag = 0;
+        for (std::size_t i = 0; i < tag; ++i) {
+            normalizedTag += NormalizedWidth(text, i);
+        }
+        start.Empty = normalizedTag <= SignatureOpeningTag.size();
+    }
+    return start;
+}
+
 // "</ds>" holds no line break, so it is first found at the same byte in the file's text and in its
 // normalised form, and the bytes around it normalise on their own.
 SignedFileParts::SignedFileParts(std::string_view fileBytes)
@@ -298,20 +325,11 @@ SignedFileParts::SignedFileParts(std::string_view fileBytes)
         document_ = text_;
         return;
     }
-    // The signature part starts at the fifth normalised character; should that be the second
-    // half of a lone line break, the rest of the break is a separator, which no token holds.
-    std::size_t start = 0;
-    for (std::size_t width = 0; start < tag && width < 4; ++start) {
-        width += NormalizedWidth(text_, start);
-    }
-    std::size_t normalizedTag = 0;
-    for (std::size_t i = 0; i < tag; ++i) {
-        normalizedTag += NormalizedWidth(text_, i);
-    }
-    signature_ = normalizedTag <= 4 ? std::string_view() : text_.substr(start, tag - start);
+    const SignatureStart start = FindSignatureStart(text_, tag);
+    signature_ = start.Empty ? std::string_view() : text_.substr(start.Byte, tag - start.Byte);
     // The document part: what follows the tag and the two characters after it.
     document_ = text_.substr(tag + ClosingTag.size());
-    documentSkip_ = 2;
+    documentSkip_ = SignatureSeparator.size();
 }
 
 std::string SignedFileParts::DocumentDigestHex() const {
@@ -454,34 +472,22 @@ std::string SignedDocumentFile::SignaturePart(const DigitString& n) {
     SignaturePartCollector collector(n);
     std::string window; // text read and not yet collected
     bool more = true;
-    // The first bytes fix where the part begins: at the fifth character of the normalised text,
-    // which lone line breaks before it make come earlier in the bytes (CheckSignedFile).
-    while (more && window.size() < 6 && window.find(ClosingTag) == std::string::npos) {
+    // The first bytes fix where the part begins (FindSignatureStart).
+    while (more && window.size() <= SignatureOpeningTag.size() + 1 &&
+           window.find(ClosingTag) == std::string::npos) {
         more = ReadText(window);
     }
-    const std::size_t firstTag = window.find(ClosingTag);
-    const std::size_t bound = std::min(firstTag, window.size());
-    std::size_t start = 0;
-    for (std::size_t width = 0; start < bound && width < 4; ++start) {
-        width += NormalizedWidth(window, start);
-    }
-    std::size_t normalizedTag = 5;
-    if (firstTag != std::string::npos) {
-        normalizedTag = 0;
-        for (std::size_t i = 0; i < firstTag; ++i) {
-            normalizedTag += NormalizedWidth(window, i);
-        }
-    }
-    window.erase(0, start);
+    const SignatureStart start = FindSignatureStart(window, window.find(ClosingTag));
+    window.erase(0, start.Byte);
     while (true) {
         const std::size_t tag = window.find(ClosingTag);
         if (tag != std::string::npos) {
             tagFound_ = true;
-            if (normalizedTag > 4) {
+            if (!start.Empty) {
                 collector.Append(std::string_view(window).substr(0, tag));
             }
             afterTag_ = window.substr(tag + ClosingTag.size());
-            return normalizedTag > 4 ? collector.Text() : std::string();
+            return start.Empty ? std::string() : collector.Text();
         }
         if (!more) {
             return {};
@@ -503,7 +509,7 @@ std::string SignedDocumentFile::DocumentDigestHex() {
         }
         more_ = true;
     }
-    NormalizedDigest digest(tagFound_ ? 2 : 0);
+    NormalizedDigest digest(tagFound_ ? SignatureSeparator.size() : 0);
     digest.Append(afterTag_);
     std::string().swap(afterTag_);
     std::string piece;
