@@ -2,6 +2,8 @@
 
 // Runs the built tavlo-cli in a fresh folder of its own, through a POSIX shell.
 
+#include "TempFolder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -37,15 +39,6 @@ struct Outcome {
 // Runs tavlo-cli in the test's own folder; arguments are plain words without quotes.
 class TavloCliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("tavlo_cli_" + std::to_string(::getpid()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-    }
-    void TearDown() override { std::filesystem::remove_all(directory_); }
-
     // shellPrefix runs in the same shell first, for limits the tool inherits.
     Outcome Run(const std::string& arguments, const std::string& shellPrefix = "") const {
         const std::string command = "cd '" + directory_.string() + "' && " + shellPrefix + " '" +
@@ -123,7 +116,8 @@ protected:
         return files;
     }
 
-    std::filesystem::path directory_;
+    kt::testing::TempFolder folder_;
+    const std::filesystem::path directory_ = folder_.Path;
 };
 
 } // namespace tavlo
