@@ -8,8 +8,8 @@
 # runs every window test under wine on Qt's offscreen platform. Both tools and both window
 # programs are started in Indonesian and in English.
 #
-# The Windows programs are left in build-windows/kalvor/app/kalvor-cli.exe,
-# build-windows/tavlo/app/tavlo-cli.exe and build-windows-gui/{kalvor,tavlo}/app/*.exe. Wine runs in
+# The Windows programs are left in build-windows/kalvor/cli/kalvor-cli.exe,
+# build-windows/tavlo/cli/tavlo-cli.exe and build-windows-gui/{kalvor,tavlo}/app/*.exe. Wine runs in
 # its own prefix inside build-windows, and its server is stopped at the end.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -63,12 +63,12 @@ speaks() { # EXPECTED PROGRAM ARGUMENTS...
     exit 1
   fi
 }
-speaks "Penggunaan:" "$build/kalvor/app/kalvor-cli.exe" --lang id --help
-speaks "Usage:" "$build/kalvor/app/kalvor-cli.exe" --lang en --help
-speaks "perintah tidak dikenal" "$build/kalvor/app/kalvor-cli.exe" --lang id frob
-speaks "Usage:" "$build/tavlo/app/tavlo-cli.exe" --lang en --help
-speaks "Penggunaan:" "$build/tavlo/app/tavlo-cli.exe" --lang id --help
-speaks "unknown command: frob" "$build/tavlo/app/tavlo-cli.exe" --lang en frob
+speaks "Penggunaan:" "$build/kalvor/cli/kalvor-cli.exe" --lang id --help
+speaks "Usage:" "$build/kalvor/cli/kalvor-cli.exe" --lang en --help
+speaks "perintah tidak dikenal" "$build/kalvor/cli/kalvor-cli.exe" --lang id frob
+speaks "Usage:" "$build/tavlo/cli/tavlo-cli.exe" --lang en --help
+speaks "Penggunaan:" "$build/tavlo/cli/tavlo-cli.exe" --lang id --help
+speaks "unknown command: frob" "$build/tavlo/cli/tavlo-cli.exe" --lang en frob
 echo "test-windows.sh: both tools speak Indonesian and English under wine"
 
 # The windows, against a Qt for Windows. Wine finds Qt's and MinGW's runtime DLLs on WINEPATH. It

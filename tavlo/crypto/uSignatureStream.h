@@ -90,6 +90,8 @@ public:
     bool Append(std::string_view bytes); // as DocumentNormalizer::Append
     // The characters of the text so far, the skipped ones included.
     std::uintmax_t Length() const { return normalizer_.Length(); }
+    // The text that the last Append hashed, until the next Append.
+    std::string_view Hashed() const { return hashed_; }
     std::string Hex();
 
 private:
@@ -97,6 +99,7 @@ private:
     Md5Context context_;
     std::size_t skip_;
     std::string text_;
+    std::string_view hashed_;
 };
 
 } // namespace tavlo

@@ -1,0 +1,782 @@
+#include "uRoadCommands.h"
+
+#include "uCatalogue.h"
+#include "uCliFront.h"
+#include "uCliSupport.h"
+#include "uCrack.h"
+#include "uCrackCommands.h"
+#include "uDocumentFiles.h"
+#include "uForgeCommand.h"
+#include "uJson.h"
+#include "uOutputFile.h"
+#include "uPemCommands.h"
+#include "uRoadPages.h"
+#include "uRsaDer.h"
+#include "uRsaSteps.h"
+#include "uSignature.h"
+#include "uSignatureRoad.h"
+#include "uWindows1252.h"
+#include "uWorksheet.h"
+#include "uWorksheetCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace tavlo::cli {
+namespace {
+
+constexpr std::string_view Tool = "tavlo-cli";
+constexpr std::string_view VerdictSuccess = "Otentikasi berhasil!";
+constexpr std::string_view VerdictFailure = "Otentikasi gagal, ada perubahan pada file!";
+constexpr int Done = 0;
+constexpr int Changed = 1;
+// A name as the text and the JSON show it: UTF-8 when it is, else Windows-1252.
+std::string ShownName(const std::string& path) {
+    return Quoted(kt::ShownAsUtf8(path));
+}
+
+// A road shows at most three lines of a document, each cut after this many bytes: a document of one
+// line of 256 MiB is not copied into the output.
+constexpr std::size_t ShownLines = 3;
+constexpr std::size_t MaxShownLineBytes = 200;
+
+// A line as FirstLines gives it, as the editor shows it (UTF-8 when it is, else Windows-1252), a
+// longer one cut with "..." after MaxShownLineBytes bytes, at a character's end: a UTF-8 character
+// that the cut falls into is left out whole.
+std::string ShownLineStart(std::string_view line) {
+    if (line.size() <= MaxShownLineBytes) {
+        return kt::ShownAsUtf8(line);
+    }
+    const std::string_view start = line.substr(0, MaxShownLineBytes);
+    for (std::size_t dropped = 0; dropped < 4; ++dropped) {
+        const std::string_view whole = start.substr(0, start.size() - dropped);
+        if (kt::IsUtf8(whole)) {
+            return std::string(whole) + "...";
+        }
+    }
+    return kt::Windows1252ToUtf8(start) + "...";
+}
+
+std::vector<std::string> ShownLinesOf(const std::vector<std::string>& lines) {
+    std::vector<std::string> shown;
+    for (const std::string& line : lines) {
+        shown.push_back(ShownLineStart(line));
+    }
+    return shown;
+}
+
+// Every signature that a key under the limits signs is far shorter; a longer signature part or
+// token (only a changed one) is shown by its start and its length, so that the output does not
+// copy a quarter of a gigabyte.
+constexpr std::size_t MaxShownSignatureCharacters = 4096;
+
+std::string ShownSignatureText(std::string_view text) {
+    if (text.size() <= MaxShownSignatureCharacters) {
+        return std::string(text);
+    }
+    return std::string(text.substr(0, 40)) + "... (" + std::to_string(text.size()) + " karakter)";
+}
+
+std::string ArrayOfStrings(const std::vector<std::string>& texts) {
+    kt::JsonArray array;
+    for (const std::string& text : texts) {
+        array.PushString(text);
+    }
+    return array.Text();
+}
+
+std::string JsonStringOrNull(bool present, std::string_view text) {
+    return present ? kt::JsonQuoted(text) : "null";
+}
+
+// ---------------------------------------------------------------------------------------------
+// explain sign
+
+struct ExplainOptions {
+    std::string key;
+    std::string file;
+    bool json = false;
+    std::optional<std::string> html;
+};
+
+// The square-and-multiply rows of one power, as the JSON gives them.
+std::string SquareMultiplyJson(const SquareMultiplySteps& steps, const DigitString& exponent,
+                               const DigitString& n) {
+    kt::JsonArray rows;
+    for (const SquareMultiplyRow& row : steps.rows) {
+        rows.Push(kt::JsonObject()
+                      .Add("bit", std::string(1, row.bit))
+                      .Add("square", row.square)
+                      .Raw("multiply", JsonStringOrNull(!row.multiply.empty(), row.multiply))
+                      .Add("value", row.value));
+    }
+    return kt::JsonObject()
+        .Add("base", steps.base)
+        .Add("exponent", exponent)
+        .Add("modulus", n)
+        .Add("bits", steps.bits)
+        .Raw("rows", rows.Text())
+        .Add("value", steps.value)
+        .Text();
+}
+
+// Reads the document in pieces, as sign does, and keeps no more of it than the lines it shows;
+// standard input is read whole.
+int ExplainSign(const ExplainOptions& options) {
+    const KeyFile key = ReadCheckedKeyFile(options.key);
+    const DocumentSummary document =
+        kt::cli::IsStandardStream(options.file)
+            ? SummarizeDocument(ReadInputBytes(options.file), ShownLines, MaxShownLineBytes)
+            : SummarizeDocumentFile(options.file, ShownLines, MaxShownLineBytes);
+    const SigningRoad road = ExplainSigningDigest(document.digestHex, key.exponent, key.modulus);
+    // The characters whose codes make the code digits: the digest's, upper-cased.
+    const std::string upper = CodeDigitsToText(road.codeDigits);
+    const std::string firstLine = road.signatureBlock.substr(0, road.signatureBlock.find("\r\n"));
+    const std::string signature = EkstraksiSign(road.signatureBlock);
+    const std::vector<std::string> lines = ShownLinesOf(document.firstLines);
+    const std::optional<SquareMultiplySteps> firstPower =
+        ExplainModPowWhenShown(road.blocks.front().input, key.exponent, key.modulus);
+    if (options.html) {
+        WriteFileBytes(*options.html,
+                       SigningRoadPage(road, key.exponent, key.modulus,
+                                       {kt::ShownAsUtf8(options.file), document.textBytes, lines},
+                                       kt::ShownAsUtf8(options.key), firstPower));
+    }
+
+    if (options.json) {
+        kt::JsonArray characters;
+        kt::JsonArray blocks;
+        for (std::size_t i = 0; i < upper.size(); ++i) {
+            characters.Push(kt::JsonObject()
+                                .Add("character", upper.substr(i, 1))
+                                .Add("code", road.codeDigits.substr(2 * i, 2)));
+        }
+        for (const RoadBlock& block : road.blocks) {
+            blocks.Push(
+                kt::JsonObject()
+                    .Add("slice", block.input)
+                    .Add("value", block.output)
+                    .Add("token", block.token)
+                    .Add("openssl", OpenSslBlockCommand(block.input, BigCanonical(key.modulus),
+                                                        "-sign -inkey KUNCI.pem")));
+        }
+        Print(kt::JsonObject()
+                  .Add("document", options.file)
+                  .Add("file_bytes", document.fileBytes)
+                  .Add("document_bytes", document.textBytes)
+                  .Add("line_breaks", document.lineBreaks)
+                  .Add("cut_at_nul", document.cutAtNul)
+                  .Raw("first_lines", ArrayOfStrings(lines))
+                  .Add("digest_hex", road.digestHex)
+                  .Raw("characters", characters.Text())
+                  .Add("code_digits", road.codeDigits)
+                  .Add("modulus", key.modulus)
+                  .Add("block_width", std::uint64_t{road.blockWidth})
+                  .Raw("blocks", blocks.Text())
+                  .Add("count_token", road.countToken)
+                  .Add("signature", signature)
+                  .Add("signed_first_line", firstLine)
+                  .Raw("square_and_multiply",
+                       firstPower ? SquareMultiplyJson(*firstPower, key.exponent, key.modulus)
+                                  : "null")
+                  .Text() +
+              "\n");
+        return Done;
+    }
+
+    std::string out;
+    const auto line = [&out](const std::string& text) { out += text + "\n"; };
+    line("Jalan tanda tangan untuk " + ShownName(options.file) + " dengan kunci privat " +
+         ShownName(options.key) + ".");
+    line("");
+    line("1. Dokumen dibaca seperti editor TAVLO membacanya: berkas " +
+         std::to_string(document.fileBytes) + " byte, dokumen " +
+         std::to_string(document.textBytes) + " byte; setiap jeda baris menjadi CR LF (" +
+         std::to_string(document.lineBreaks) + " jeda baris)" +
+         (document.cutAtNul ? ", teks berhenti pada byte NUL pertama." : "."));
+    for (const std::string& shown : lines) {
+        line("     | " + shown);
+    }
+    line("2. Digest MD5 dokumen: " + road.digestHex);
+    line("3. Setiap karakter digest, setelah huruf besar, menjadi kode desimalnya (64 digit):");
+    std::string pairs = "    ";
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        pairs += " " + upper.substr(i, 1) + "=" + road.codeDigits.substr(2 * i, 2);
+        if (i % 16 == 15) {
+            line(pairs);
+            pairs = "    ";
+        }
+    }
+    line("     " + road.codeDigits);
+    line("4. n = " + key.modulus + " memiliki " + std::to_string(key.modulus.size()) +
+         " digit, jadi lebar blok B = " + std::to_string(road.blockWidth) + ".");
+    line("5. Setiap potongan m menjadi token m^d mod n (d = " + key.exponent + "):");
+    for (std::size_t i = 0; i < road.blocks.size(); ++i) {
+        const RoadBlock& block = road.blocks[i];
+        const bool last = i + 1 == road.blocks.size();
+        line("     " + std::string(last ? "terakhir " : "blok ") +
+             (last ? "" : std::to_string(i + 1) + " ") + "m = " + block.input + " -> " +
+             block.output + " = heksadesimal " + block.token);
+    }
+    line("   Setiap token dapat diperiksa dengan openssl, dari kunci yang diekspor (tavlo-cli "
+         "export --pem --key " +
+         options.key +
+         " --public-key KUNCI.pub -o KUNCI.pem); keluarannya token dalam heksadesimal, diisi "
+         "nol sampai panjang n dalam byte:");
+    for (const RoadBlock& block : road.blocks) {
+        line("     " +
+             OpenSslBlockCommand(block.input, BigCanonical(key.modulus), "-sign -inkey KUNCI.pem"));
+    }
+    line("   Token jumlah digit blok terakhir: " + road.countToken);
+    line("6. Tanda tangan: " + signature);
+    line("7. Baris pertama dokumen bertanda tangan:");
+    line("     " + firstLine);
+    Print(out);
+    return Done;
+}
+
+// ---------------------------------------------------------------------------------------------
+// explain verify
+
+const char* RefusalName(SignatureRefusal refusal) {
+    switch (refusal) {
+    case SignatureRefusal::TooManyTokens:
+        return "too_many_tokens";
+    case SignatureRefusal::CountNotSigned:
+        return "count_not_signed";
+    case SignatureRefusal::None:
+        break;
+    }
+    return nullptr;
+}
+
+// Why no block was decrypted, in the words of the road.
+std::string RefusalText(const VerifyingRoad& road) {
+    if (road.refusal == SignatureRefusal::TooManyTokens) {
+        return "Blok-bloknya akan memberi lebih dari 64 digit, jadi tanda tangan ini tidak dapat "
+               "berasal dari sebuah digest; tidak ada blok yang didekripsi.";
+    }
+    return "Jumlah digit blok terakhir " + std::to_string(road.lastBlockDigits) +
+           " bukan yang ditulis penandatanganan dengan kunci ini (" +
+           std::to_string(road.signedLastBlockDigits) + "); tidak ada blok yang didekripsi.";
+}
+
+// Reads the signed document once, as verify does, and verifies it as verify does, told of each
+// block as it is decrypted: what verify refuses before any work, this refuses before the same
+// work, and its memory is verify's and the few blocks it shows. A file is read in pieces, and its
+// signature part is the one verify collects (a token beyond a few thousand characters shown as its
+// value modulo n); standard input is read whole.
+int ExplainVerify(const ExplainOptions& options) {
+    const KeyFile key = ReadCheckedKeyFile(options.key);
+    std::string held; // what the road's views point into
+    VerifyingRoad road;
+    std::optional<SignedDocumentFile::DocumentPart> document;
+    if (kt::cli::IsStandardStream(options.file)) {
+        held = ReadInputBytes(options.file);
+        const SignedFileParts parts(held);
+        road = WithSignedFileErrors(held, options.file, [&] {
+            return ExplainVerifyingPart(parts.Signature(), key.exponent, key.modulus,
+                                        [&] { return parts.DocumentDigestHex(); });
+        });
+        document = {
+            {}, parts.DocumentBytes(), parts.DocumentFirstLines(ShownLines, MaxShownLineBytes)};
+    } else {
+        SignedDocumentFile file(options.file);
+        const auto readDocument = [&] {
+            if (!document) {
+                document = file.ReadDocumentPart(ShownLines, MaxShownLineBytes);
+            }
+            return document->digestHex;
+        };
+        road = WithSignedDocumentErrors(file, options.file, [&] {
+            CheckKeyAndModulus(key.exponent, key.modulus);
+            held = file.SignaturePart(key.modulus);
+            return ExplainVerifyingPart(held, key.exponent, key.modulus, readDocument);
+        });
+        readDocument();
+    }
+    const bool refused = road.refusal != SignatureRefusal::None;
+    const bool holds = road.check.Holds;
+    const std::string_view verdict = holds ? VerdictSuccess : VerdictFailure;
+    const std::uint64_t documentBytes = document->bytes;
+    const std::string signature = ShownSignatureText(road.signaturePart);
+    const std::string countToken = ShownSignatureText(road.countToken);
+    const std::vector<std::string> lines = ShownLinesOf(document->firstLines);
+    std::optional<SquareMultiplySteps> firstPower;
+    if (!road.blocks.empty()) {
+        firstPower = ExplainModPowWhenShown(road.blocks.front().value, key.exponent, key.modulus);
+    }
+    if (options.html) {
+        WriteFileBytes(*options.html,
+                       VerifyingRoadPage(road, key.exponent, key.modulus,
+                                         {kt::ShownAsUtf8(options.file), documentBytes, lines},
+                                         kt::ShownAsUtf8(options.key), firstPower));
+    }
+
+    if (options.json) {
+        kt::JsonArray blocks;
+        for (const VerifiedBlock& block : road.blocks) {
+            blocks.Push(
+                kt::JsonObject()
+                    .Add("token", ShownSignatureText(block.token))
+                    .Add("value", block.value)
+                    .Add("reduced", block.reduced)
+                    .Add("digits", block.digits)
+                    .Add("openssl", OpenSslBlockCommand(block.value, BigCanonical(key.modulus),
+                                                        "-verifyrecover -pubin -inkey KUNCI.pem")));
+        }
+        const char* refusal = RefusalName(road.refusal);
+        Print(kt::JsonObject()
+                  .Add("signed_document", options.file)
+                  .Add("signature", signature)
+                  .Add("document_bytes", documentBytes)
+                  .Raw("first_lines", ArrayOfStrings(lines))
+                  .Add("modulus", key.modulus)
+                  .Add("block_width", std::uint64_t{road.blockWidth})
+                  .Add("token_count", std::uint64_t{road.tokenCount})
+                  .Raw("blocks", blocks.Text())
+                  .Add("count_token", countToken)
+                  .Add("last_block_digits", std::uint64_t{road.lastBlockDigits})
+                  .Add("signed_last_block_digits", std::uint64_t{road.signedLastBlockDigits})
+                  .Raw("refusal", refusal ? kt::JsonQuoted(refusal) : "null")
+                  .Raw("code_digits", JsonStringOrNull(!refused, road.codeDigits))
+                  .Raw("recovered_digest", JsonStringOrNull(!refused, road.recovered))
+                  .Raw("document_digest", JsonStringOrNull(!refused, road.expected))
+                  .Raw("first_difference",
+                       road.firstDifference ? std::to_string(*road.firstDifference) : "null")
+                  .Add("holds", holds)
+                  .Add("verdict", verdict)
+                  .Raw("square_and_multiply",
+                       firstPower ? SquareMultiplyJson(*firstPower, key.exponent, key.modulus)
+                                  : "null")
+                  .Text() +
+              "\n");
+        WarnWhenNoDigest(road.check);
+        return holds ? Done : Changed;
+    }
+
+    std::string out;
+    const auto line = [&out](const std::string& text) { out += text + "\n"; };
+    line("Jalan pengujian untuk " + ShownName(options.file) + " dengan kunci publik " +
+         ShownName(options.key) + ".");
+    line("");
+    line("1. Bagian tanda tangan: " + signature);
+    line("   Bagian dokumen: " + std::to_string(documentBytes) + " byte");
+    for (const std::string& shown : lines) {
+        line("     | " + shown);
+    }
+    if (refused) {
+        line("2. Tanda tangan memiliki " + std::to_string(road.tokenCount) +
+             " token; token jumlah digit blok terakhir " + countToken +
+             " (= " + std::to_string(road.lastBlockDigits) + " digit). Dengan n = " + key.modulus +
+             " (" + std::to_string(key.modulus.size()) +
+             " digit, lebar blok B = " + std::to_string(road.blockWidth) +
+             "), tanda tangan sebuah digest (64 digit) memiliki blok terakhir " +
+             std::to_string(road.signedLastBlockDigits) + " digit.");
+        line("   " + RefusalText(road));
+        line("3. " + std::string(verdict));
+        Print(out);
+        WarnWhenNoDigest(road.check);
+        return Changed;
+    }
+    line("2. Setiap token v menjadi v^e mod n (e = " + key.exponent + ", n = " + key.modulus +
+         "), diisi nol di depan sampai B = " + std::to_string(road.blockWidth) +
+         " digit (blok terakhir sampai " + std::to_string(road.lastBlockDigits) + " digit):");
+    for (const VerifiedBlock& block : road.blocks) {
+        line("     " + ShownSignatureText(block.token) + (block.reduced ? " mod n = " : " = ") +
+             block.value + " -> " + block.digits);
+    }
+    line("   Setiap token dapat diperiksa dengan openssl, dari kunci publik yang diekspor "
+         "(tavlo-cli export --pem --key " +
+         options.key + " -o KUNCI.pem); keluarannya v^e mod n dalam heksadesimal:");
+    for (const VerifiedBlock& block : road.blocks) {
+        line("     " + OpenSslBlockCommand(block.value, BigCanonical(key.modulus),
+                                           "-verifyrecover -pubin -inkey KUNCI.pem"));
+    }
+    line("   Token jumlah digit blok terakhir: " + countToken);
+    line("3. Digit kode digabung: " + road.codeDigits);
+    line("4. Karakter dari setiap dua digit, dibandingkan dengan digest MD5 bagian dokumen "
+         "(huruf besar):");
+    line("     dari tanda tangan: " + kt::ShownAsUtf8(road.recovered));
+    line("     dari dokumen:      " + road.expected);
+    if (road.firstDifference) {
+        line("                        " + std::string(*road.firstDifference, ' ') +
+             "^ berbeda mulai posisi " + std::to_string(*road.firstDifference + 1));
+    }
+    line("5. " + std::string(verdict));
+    Print(out);
+    WarnWhenNoDigest(road.check);
+    return holds ? Done : Changed;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+// CLI11's messages in the tool's language, as its own parser words them.
+std::string Translated(const CLI::ParseError& error) {
+    const std::string what = error.what();
+    const auto ending = [&](std::string_view suffix) {
+        return what.size() > suffix.size() && what.ends_with(suffix);
+    };
+    if (dynamic_cast<const CLI::RequiredError*>(&error) &&
+        what.find("subcommand") != std::string::npos) {
+        return kt::Tr("TAVLO", "perintah belum diberikan");
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&error) && ending(" is required")) {
+        const std::string name =
+            what.substr(0, what.size() - std::string_view(" is required").size());
+        return name.starts_with("-")
+                   ? kt::Format(kt::Tr("TAVLO", "opsi %1 wajib diberikan"), {name})
+                   : kt::Format(kt::Tr("TAVLO", "berkas %1 belum diberikan"), {name});
+    }
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        const std::size_t colon = what.find(": ");
+        return kt::Format(kt::Tr("TAVLO", "argumen tidak dikenal: %1"),
+                          {colon == std::string::npos ? what : what.substr(colon + 2)});
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+        return kt::Format(kt::Tr("TAVLO", "opsi %1 memerlukan nilai"),
+                          {what.substr(0, what.find(':'))});
+    }
+    if (const std::size_t at = what.find(" excludes ");
+        dynamic_cast<const CLI::ExcludesError*>(&error) && at != std::string::npos) {
+        return kt::Format(
+            kt::Tr("TAVLO", "opsi %1 tidak dapat dipakai bersama %2"),
+            {what.substr(0, at), what.substr(at + std::string_view(" excludes ").size())});
+    }
+    if (const std::size_t at = what.find(" requires ");
+        dynamic_cast<const CLI::RequiresError*>(&error) && at != std::string::npos) {
+        return kt::Format(
+            kt::Tr("TAVLO", "opsi %1 memerlukan %2"),
+            {what.substr(0, at), what.substr(at + std::string_view(" requires ").size())});
+    }
+    return kt::Format(kt::Tr("TAVLO", "nilai tidak valid: %1"), {what});
+}
+
+// CLI11's Range lets "nan" through, since no comparison with it holds.
+CLI::Validator ANumber() {
+    return CLI::Validator(
+        [](std::string& text) {
+            double value = 0;
+            return CLI::detail::lexical_cast(text, value) && std::isnan(value)
+                       ? "Value " + text + " is not a number"
+                       : std::string();
+        },
+        "");
+}
+
+constexpr kt::TText ExitStatusText = kt::Tx(
+    "TAVLO",
+    "Status keluar: 0 selesai (explain verify: tanda tangan sah), 1 explain verify: dokumen atau "
+    "tanda tangan berubah, 2 kesalahan penggunaan atau kesalahan lain, 3 crack: batas waktu "
+    "tercapai, 4 crack: serangan selesai tanpa menemukan apa pun (--method clock: kunci tidak "
+    "dibuat oleh pembangkit jam; --batch: tidak ada bilangan prima bersama).\n");
+
+} // namespace
+
+bool IsRoadCommand(std::string_view name) {
+    return name == "explain" || name == "crack" || name == "forge" || name == "export" ||
+           name == "import" || name == "worksheet";
+}
+
+int RunRoadCommand(const std::vector<std::string>& arguments) {
+    CLI::App app{"Jalan tanda tangan dan pemecahan kunci, langkah demi langkah.",
+                 std::string(Tool)};
+    InTheRunsLanguage(app);
+    app.require_subcommand(1);
+    app.footer(kt::Tr(ExitStatusText));
+
+    CLI::App* explain = app.add_subcommand(
+        "explain", "Menunjukkan setiap langkah penandatanganan atau pengujian dengan nilai yang "
+                   "sebenarnya, sama persis dengan sign dan verify.");
+    InTheRunsLanguage(*explain);
+    explain->require_subcommand(1);
+    explain->footer(kt::Tr(ExitStatusText));
+    ExplainOptions signOptions;
+    CLI::App* sign = explain->add_subcommand(
+        "sign", "Jalan tanda tangan DOCUMENT dengan kunci privat: dokumen, digest MD5, 64 digit "
+                "kode, blok, token, dan baris pertama dokumen bertanda tangan.");
+    ExplainOptions verifyOptions;
+    CLI::App* verify = explain->add_subcommand(
+        "verify", "Jalan pengujian SIGNED dengan kunci publik: token, nilainya, digest dari "
+                  "tanda tangan dan dari dokumen berdampingan, lalu keputusan.");
+    for (auto [command, options, keyHelp, fileName] :
+         {std::tuple{sign, &signOptions, "berkas kunci privat (.pri)", "DOCUMENT"},
+          std::tuple{verify, &verifyOptions, "berkas kunci publik (.pub)", "SIGNED"}}) {
+        InTheRunsLanguage(*command);
+        command->add_option("--key", options->key, keyHelp)->required();
+        command->add_flag("--json", options->json, "menulis nilai-nilai sebagai satu objek JSON");
+        command->add_option("--html", options->html,
+                            "juga menulis jalannya sebagai halaman HTML yang dapat dicetak ke "
+                            "berkas ini");
+        command
+            ->add_option(fileName, options->file,
+                         "berkas yang dijelaskan; \"-\" untuk masukan standar")
+            ->required();
+        command->footer(kt::Tr(ExitStatusText));
+    }
+
+    CrackOptions crackOptions;
+    CLI::App* crack = app.add_subcommand(
+        "crack", "Memecahkan kunci publik. Dengan --key: satu kunci, dengan metode --method "
+                 "(bawaan auto: pertama apa yang dibocorkan kunci publik sendiri, lalu Wiener, "
+                 "Fermat, p - 1, dan akhirnya pembagian percobaan dan rho Pollard): p, q, phi dan "
+                 "d. Dengan --batch: bilangan prima yang dipakai bersama oleh banyak kunci. "
+                 "Dengan --table: tabel waktu pemecahan untuk bilangan prima 3 sampai N digit, "
+                 "dengan perkiraan untuk kunci yang lebih panjang.");
+    InTheRunsLanguage(*crack);
+    crack->footer(kt::Tr(ExitStatusText));
+    CLI::Option* keyOption =
+        crack->add_option("--key", crackOptions.key, "berkas kunci publik (.pub)");
+    CLI::Option* batchOption = crack->add_option(
+        "--batch", crackOptions.batch,
+        "berkas kunci publik (.pub) atau folder berisi kunci publik: mencari bilangan prima yang "
+        "dipakai bersama");
+    CLI::Option* privateOption = crack->add_option(
+        "--private", crackOptions.privateOutput,
+        "menulis kunci privat yang ditemukan ke berkas ini (hanya dapat dibaca pemiliknya)");
+    CLI::Option* privateDirOption = crack->add_option(
+        "--private-dir", crackOptions.privateDir,
+        "--batch: menulis kunci privat setiap kunci yang pecah ke folder ini, dinamai menurut "
+        "kunci publiknya");
+    CLI::Option* methodOption =
+        crack
+            ->add_option("--method", crackOptions.method,
+                         "auto: pilihan otomatis; fermat: p dan q berdekatan; p-1: p - 1 mulus; "
+                         "wiener: d kecil; rho: pembagian percobaan lalu rho Pollard; clock: "
+                         "memutar ulang pembangkit jam (tavlo-cli keygen --random clock) atas "
+                         "setiap pembacaan jam sehari, pada semua inti")
+            ->check(CLI::IsMember({"auto", "fermat", "p-1", "wiener", "rho", "clock"}))
+            ->default_str("auto");
+    CLI::Option* boundOption =
+        crack
+            ->add_option("--bound", crackOptions.bound,
+                         "p-1: batas B bilangan prima dan pangkatnya (2 sampai 100000000)")
+            ->check(CLI::Range(std::uint64_t{2}, MaxPMinusOneBound))
+            ->default_str(std::to_string(DefaultPMinusOneBound));
+    CLI::Option* aroundOption = crack->add_option(
+        "--around", crackOptions.around,
+        "clock: hanya pembacaan di sekitar waktu ini (ISO 8601, misalnya 2026-12-31T10:15:00Z; "
+        "tanpa zona: waktu setempat)");
+    CLI::Option* minutesOption =
+        crack
+            ->add_option("--minutes", crackOptions.minutes,
+                         "clock: lebar rentang di setiap sisi --around, dalam menit (1 sampai 720)")
+            ->check(CLI::Range(1, 720))
+            ->default_str("10");
+    CLI::Option* secondsOption =
+        crack
+            ->add_option("--seconds", crackOptions.seconds,
+                         "batas waktu dalam detik (bawaan 60; untuk clock tanpa batas)")
+            ->check(ANumber())
+            ->check(CLI::Range(0.001, 1e7));
+    CLI::Option* tableOption =
+        crack->add_flag("--table", crackOptions.table, "membuat tabel waktu pemecahan");
+    CLI::Option* digitsOption =
+        crack
+            ->add_option("--max-digits", crackOptions.maxDigits,
+                         "panjang bilangan prima terbesar dalam tabel (3 sampai 16)")
+            ->check(CLI::Range(MinPrimeDigits, 16))
+            ->default_str("12");
+    crack->add_flag("--json", crackOptions.json, "menulis nilai-nilai sebagai satu objek JSON");
+    CLI::Option* htmlOption = crack->add_option(
+        "--html", crackOptions.html,
+        "juga menulis pemecahannya (metode, konvergen Wiener, pembacaan jam, kunci bersama, tabel "
+        "Euclid untuk d) sebagai halaman HTML yang dapat dicetak ke berkas ini");
+    tableOption->excludes(keyOption)->excludes(privateOption)->excludes(secondsOption);
+    tableOption->excludes(aroundOption)->excludes(methodOption)->excludes(batchOption);
+    tableOption->excludes(htmlOption);
+    batchOption->excludes(keyOption)->excludes(privateOption)->excludes(methodOption);
+    batchOption->excludes(aroundOption)->excludes(secondsOption);
+    digitsOption->needs(tableOption);
+    privateOption->needs(keyOption);
+    privateDirOption->needs(batchOption);
+    minutesOption->needs(aroundOption);
+
+    ForgeOptions forgeOptions;
+    CLI::App* forge = app.add_subcommand(
+        "forge", "Memalsukan tanda tangan tanpa kunci privat. --codebook: dari dokumen yang "
+                 "ditandatangani dengan kunci yang sama, tabel potongan -> token, lalu varian "
+                 "DOCUMENT (spasi dan tab tak terlihat di akhirnya) sampai setiap potongan "
+                 "digestnya ada di tabel. --multiply: dua token dari SIGNED yang hasil kalinya "
+                 "adalah token hasil kali potongannya.");
+    InTheRunsLanguage(*forge);
+    forge->footer(kt::Tr(ExitStatusText));
+    CLI::Option* codebookOption = forge->add_option(
+        "--codebook", forgeOptions.codebook, "folder dokumen bertanda tangan dengan kunci ini");
+    CLI::Option* multiplyOption = forge->add_flag(
+        "--multiply", forgeOptions.multiply, "mengalikan dua token dari dokumen bertanda tangan");
+    forge->add_option("--key", forgeOptions.key, "berkas kunci publik (.pub)")->required();
+    CLI::Option* forgeOutput = forge->add_option(
+        "-o,--output", forgeOptions.output, "--codebook: dokumen bertanda tangan palsu (.dsf)");
+    forge
+        ->add_option("--max-variants", forgeOptions.maxVariants,
+                     "--codebook: varian yang dicoba paling banyak (1 sampai 100000000)")
+        ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{100000000}))
+        ->default_str("1000000");
+    forge->add_flag("--json", forgeOptions.json, "menulis nilai-nilai sebagai satu objek JSON");
+    forge
+        ->add_option("FILE", forgeOptions.file,
+                     "--codebook: dokumen yang dipalsukan; --multiply: dokumen bertanda tangan")
+        ->required();
+    codebookOption->excludes(multiplyOption)->needs(forgeOutput);
+    multiplyOption->excludes(forgeOutput);
+
+    ExportOptions exportOptions;
+    bool pemFormat = false;
+    CLI::App* exportCommand = app.add_subcommand(
+        "export", "Menulis kunci sebagai PEM standar: kunci publik sebagai SubjectPublicKeyInfo, "
+                  "kunci privat (dengan --public-key untuk e; p dan q dipulihkan dari e dan d) "
+                  "sebagai PKCS#8, untuk openssl.");
+    InTheRunsLanguage(*exportCommand);
+    exportCommand->footer(kt::Tr(ExitStatusText));
+    exportCommand->add_flag("--pem", pemFormat, "format PEM (satu-satunya format)")->required();
+    exportCommand->add_option("--key", exportOptions.key, "berkas kunci (.pub atau .pri)")
+        ->required();
+    exportCommand->add_option("--public-key", exportOptions.publicKey,
+                              "kunci publik pasangan kunci privat --key (.pub)");
+    exportCommand->add_option("-o,--output", exportOptions.output,
+                              "berkas PEM (bawaan: keluaran standar, hanya untuk kunci publik)");
+
+    ImportOptions importOptions;
+    CLI::App* importCommand = app.add_subcommand(
+        "import", "Membaca kunci RSA PEM buatan openssl (PUBLIC KEY, RSA PUBLIC KEY, PRIVATE KEY, "
+                  "RSA PRIVATE KEY) ke berkas kunci TAVLO, sampai 2000 digit (4096 bit).");
+    InTheRunsLanguage(*importCommand);
+    importCommand->footer(kt::Tr(ExitStatusText));
+    importCommand->add_option("--private", importOptions.privateOutput,
+                              "berkas kunci privat yang ditulis (.pri)");
+    importCommand->add_option("--public", importOptions.publicOutput,
+                              "berkas kunci publik yang ditulis (.pub)");
+    importCommand->add_option("KEY.pem", importOptions.pem, "kunci PEM")->required();
+    WorksheetOptions worksheetOptions;
+    CLI::App* worksheet = app.add_subcommand(
+        "worksheet", "Menulis lembar kerja latihan RSA untuk satu siswa sebagai halaman HTML: "
+                     "algoritme Euclid yang diperluas untuk d, kuadrat dan kali untuk satu token, "
+                     "token tanda tangan, dan keputusan atas dokumen yang diubah, dengan bilangan "
+                     "prima 3 digit dari seed siswa.");
+    InTheRunsLanguage(*worksheet);
+    worksheet->footer(kt::Tr(ExitStatusText));
+    worksheet->add_option("-o,--output", worksheetOptions.output, "halaman HTML yang ditulis")
+        ->required();
+    worksheet->add_option("--seed", worksheetOptions.seed,
+                          "bilangan siswa (0 sampai 2^64 - 1): seed yang sama memberi bilangan "
+                          "yang sama; tanpa --seed satu seed diambil dan dicetak di halaman");
+    std::string blankNames;
+    for (const std::string_view name : WorksheetBlanks) {
+        blankNames += (blankNames.empty() ? "" : ",") + std::string(name);
+    }
+    worksheet
+        ->add_option("--blank", worksheetOptions.blanks,
+                     "nilai yang dikosongkan untuk dihitung siswa, dipisah koma: " + blankNames +
+                         " (bawaan: semuanya)")
+        ->delimiter(',')
+        ->check(CLI::IsMember(
+            std::vector<std::string>(std::begin(WorksheetBlanks), std::end(WorksheetBlanks))));
+    worksheet->add_flag("--answers", worksheetOptions.answers,
+                        "halaman yang sama dengan setiap isian terisi: lembar jawaban");
+    worksheet->add_option("--inputs", worksheetOptions.inputs,
+                          "juga menulis kunci.pri, kunci.pub, dokumen.txt, dokumen.dsf dan "
+                          "diubah.dsf ke folder ini, asal bilangan lembar kerja");
+    kt::cli::AddVerbosityFlags(
+        app, kt::Tr("TAVLO", "hanya menampilkan galat dan peringatan keamanan"),
+        kt::Tr("TAVLO", "menampilkan setiap langkah yang dikerjakan pada keluaran galat"));
+
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    CLI::App* last = &app;
+    try {
+        app.parse(reversed);
+        while (!last->get_subcommands().empty()) {
+            last = last->get_subcommands()[0];
+        }
+    } catch (const CLI::CallForHelp&) {
+        while (!last->get_subcommands().empty()) {
+            last = last->get_subcommands()[0];
+        }
+        std::string help = last->help();
+        std::string path;
+        for (const CLI::App* at = last; at; at = at->get_parent()) {
+            path = at->get_name() + (path.empty() ? "" : " " + path);
+        }
+        const std::string label = kt::Tr("Common", "Usage");
+        const std::string usage = label + ": " + last->get_name();
+        if (last != &app && help.find(usage) != std::string::npos) {
+            help.replace(help.find(usage), usage.size(), label + ": " + path);
+        }
+        std::cout << help;
+        return Done;
+    } catch (const CLI::ParseError& error) {
+        while (!last->get_subcommands().empty()) {
+            last = last->get_subcommands()[0];
+        }
+        std::string path;
+        for (const CLI::App* at = last; at; at = at->get_parent()) {
+            path = at->get_name() + (path.empty() ? "" : " " + path);
+        }
+        std::fprintf(
+            stderr, "%s: %s\n", Tool.data(),
+            kt::Format(kt::Tr("TAVLO", "%1 (lihat %2 --help)"), {Translated(error), path}).c_str());
+        return 2;
+    }
+
+    if (sign->parsed()) {
+        return ExplainSign(signOptions);
+    }
+    if (verify->parsed()) {
+        return ExplainVerify(verifyOptions);
+    }
+    if (worksheet->parsed()) {
+        return RunWorksheet(worksheetOptions);
+    }
+    if (forge->parsed()) {
+        if (!forgeOptions.multiply && !forgeOptions.codebook) {
+            std::fprintf(stderr,
+                         "%s: opsi --codebook atau --multiply wajib diberikan (lihat %s forge "
+                         "--help)\n",
+                         Tool.data(), Tool.data());
+            return 2;
+        }
+        return RunForge(forgeOptions);
+    }
+    if (exportCommand->parsed()) {
+        return RunExport(exportOptions);
+    }
+    if (importCommand->parsed()) {
+        return RunImport(importOptions);
+    }
+    if (!crackOptions.table && crackOptions.batch.empty() && !crackOptions.key) {
+        std::fprintf(stderr,
+                     "%s: opsi --key, --batch atau --table wajib diberikan (lihat %s crack "
+                     "--help)\n",
+                     Tool.data(), Tool.data());
+        return 2;
+    }
+    if (crackOptions.around && crackOptions.method != "clock") {
+        std::fprintf(stderr,
+                     "%s: opsi --around hanya untuk --method clock (lihat %s crack --help)\n",
+                     Tool.data(), Tool.data());
+        return 2;
+    }
+    if (boundOption->count() > 0 && crackOptions.method != "p-1") {
+        std::fprintf(stderr, "%s: opsi --bound hanya untuk --method p-1 (lihat %s crack --help)\n",
+                     Tool.data(), Tool.data());
+        return 2;
+    }
+    return RunCrack(crackOptions);
+}
+
+} // namespace tavlo::cli
