@@ -17,9 +17,15 @@
 
 namespace kt {
 
+// A constructor, not an aggregate: a brace list of plain strings where texts are wanted does not
+// compile, instead of pairing the strings up.
 struct TText {
-    const char* context;
-    const char* source;
+    constexpr TText() = default;
+    constexpr TText(const char* textContext, const char* textSource)
+        : context(textContext), source(textSource) {}
+
+    const char* context = nullptr;
+    const char* source = nullptr;
 };
 
 // Marks a text for the catalogues where it is defined and translated later, where it is shown.

@@ -149,7 +149,9 @@ TEST_F(FileDialog, SaveAsksBeforeReplacingAFile) {
     dialog.Filter = "Private Key|*.pri";
     dialog.DefaultExt = "pri";
     dialog.InitialDir = folder.path();
-    dialog.ReplaceQuestion = {"Konfirmasi", "%1 sudah ada.", "&Ya", "&Tidak"};
+    // Texts of no catalogue, shown as they are.
+    dialog.ReplaceQuestion = {kt::Tx("Tests", "Konfirmasi"), kt::Tx("Tests", "%1 sudah ada."),
+                              kt::Tx("Tests", "&Ya"), kt::Tx("Tests", "&Tidak")};
     QStringList questions;
     bool stayedOpen = false;
     // Answers the question with the button of the given text, or with Enter (the default).

@@ -14,7 +14,8 @@ using Outcome = kt::testing::ProgramOutcome;
 
 // The given environment additions only: KALVOR_KEY is never inherited from the test's own. The
 // C locale asks for no translation: the tool speaks its own language unless told otherwise.
-inline Outcome RunCli(const kt::testing::TempFolder& folder, const std::vector<std::string>& arguments,
+inline Outcome RunCli(const kt::testing::TempFolder& folder,
+                      const std::vector<std::string>& arguments,
                       const std::vector<std::string>& environment = {}) {
     std::vector<std::string> added = {"LC_ALL=C.UTF-8"};
     added.insert(added.end(), environment.begin(), environment.end());

@@ -10,11 +10,11 @@
 namespace kalvor {
 namespace {
 
-using testing::Bytes;
-using testing::Outcome;
 using kt::testing::ReadBytes;
 using kt::testing::TempFolder;
 using kt::testing::WriteBytes;
+using testing::Bytes;
+using testing::Outcome;
 
 // The key, and the C locale, which asks for no translation: the tool speaks its own language.
 const std::vector<std::string> Key = {"KALVOR_KEY=0123456789", "LC_ALL=C.UTF-8"};

@@ -16,11 +16,11 @@
 namespace kalvor {
 namespace {
 
-using testing::Bytes;
-using testing::RandomBytes;
 using kt::testing::ReadBytes;
 using kt::testing::TempFolder;
 using kt::testing::WriteBytes;
+using testing::Bytes;
+using testing::RandomBytes;
 
 using Outcome = kt::testing::ProgramOutcome;
 

@@ -92,7 +92,8 @@ protected:
     // arguments: as SplitCommandLine reads them; the tool runs without a shell, on every system.
     // The C locale asks for no translation: the tool speaks its own language unless environment
     // (such as {"LC_ALL=", "LANG=en_GB.UTF-8"}) or --lang tells otherwise.
-    Outcome Run(const std::string& arguments, const std::vector<std::string>& environment = {}) const {
+    Outcome Run(const std::string& arguments,
+                const std::vector<std::string>& environment = {}) const {
         const CommandLine command = SplitCommandLine(arguments);
         const kt::testing::ProgramOutcome outcome = kt::testing::RunProgram(
             TAVLO_CLI_PATH, command.words, directory_, WithCLocale(environment), {"LANGUAGE"},
@@ -145,10 +146,9 @@ protected:
     // Through a POSIX shell, whose shellPrefix runs first in the same shell, for limits the tool
     // inherits and for its peak memory.
     Outcome RunInShell(const std::string& arguments, const std::string& shellPrefix) const {
-        const std::string command = "cd '" + directory_.string() +
-                                    "' && unset LANGUAGE && export LC_ALL=C.UTF-8 && " +
-                                    shellPrefix + " '" +
-                                    TAVLO_CLI_PATH "' " + arguments + " > cli.out 2> cli.err";
+        const std::string command =
+            "cd '" + directory_.string() + "' && unset LANGUAGE && export LC_ALL=C.UTF-8 && " +
+            shellPrefix + " '" + TAVLO_CLI_PATH "' " + arguments + " > cli.out 2> cli.err";
         // wait4, unlike std::system, gives the resources of this one run.
         const pid_t child = ::fork();
         if (child == 0) {
