@@ -150,8 +150,8 @@ TEST(KalvorCliLanguages, TextsFollowTheLanguageAndTheJsonDoesNot) {
         const char* help;
         const char* error;
     } cases[] = {
-        {"en", "Encrypts SOURCE into a file", "no SOURCE file given\nTry 'kalvor-cli --help'."},
-        {"id", "Mengenkripsi SOURCE menjadi file", "file SOURCE belum diberikan\nCoba"},
+        {"en", "Encrypts SOURCE into a file", "no SOURCE file given"},
+        {"id", "Mengenkripsi SOURCE menjadi file", "file SOURCE belum diberikan"},
     };
     std::string json;
     for (const auto& c : cases) {

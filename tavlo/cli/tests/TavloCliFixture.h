@@ -103,8 +103,15 @@ protected:
                 TextLines(outcome.err, true), 0};
     }
 
+    // The C locale unless environment sets LC_ALL itself: an environment block that held the
+    // variable twice would give Windows' first one.
     static std::vector<std::string> WithCLocale(const std::vector<std::string>& environment) {
-        std::vector<std::string> added = {"LC_ALL=C.UTF-8"};
+        const bool own =
+            std::any_of(environment.begin(), environment.end(),
+                        [](const std::string& entry) { return entry.starts_with("LC_ALL="); });
+        std::vector<std::string> added;
+        if (!own)
+            added.push_back("LC_ALL=C.UTF-8");
         added.insert(added.end(), environment.begin(), environment.end());
         return added;
     }
