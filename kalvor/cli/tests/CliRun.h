@@ -20,7 +20,7 @@ inline Outcome RunCli(const kt::testing::TempFolder& folder,
     std::vector<std::string> added = {"LC_ALL=C.UTF-8"};
     added.insert(added.end(), environment.begin(), environment.end());
     return kt::testing::RunProgram(KALVOR_CLI_PATH, arguments, folder.Path, added,
-                                   {"KALVOR_KEY", "LANGUAGE"});
+                                   {"KALVOR_KEY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"});
 }
 
 } // namespace kalvor::testing

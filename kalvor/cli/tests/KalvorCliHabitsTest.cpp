@@ -22,7 +22,8 @@ const std::vector<std::string> Key = {"KALVOR_KEY=0123456789", "LC_ALL=C.UTF-8"}
 Outcome RunWithInput(const TempFolder& folder, const std::vector<std::string>& arguments,
                      const std::string& input) {
     return kt::testing::RunProgram(KALVOR_CLI_PATH, arguments, folder.Path, Key,
-                                   {"KALVOR_KEY", "LANGUAGE"}, input);
+                                   {"KALVOR_KEY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"},
+                                   input);
 }
 
 // Bytes that a text-mode stream would change on Windows: CR LF, a lone LF, Ctrl-Z and NUL.

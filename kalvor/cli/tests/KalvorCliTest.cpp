@@ -32,7 +32,7 @@ Outcome RunCli(const TempFolder& folder, const std::vector<std::string>& argumen
     std::vector<std::string> added = {"LC_ALL=C.UTF-8"};
     added.insert(added.end(), environment.begin(), environment.end());
     return kt::testing::RunProgram(KALVOR_CLI_PATH, arguments, folder.Path, added,
-                                   {"KALVOR_KEY", "LANGUAGE"});
+                                   {"KALVOR_KEY", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"});
 }
 
 Bytes SamplePlain() {

@@ -96,15 +96,16 @@ protected:
                 const std::vector<std::string>& environment = {}) const {
         const CommandLine command = SplitCommandLine(arguments);
         const kt::testing::ProgramOutcome outcome = kt::testing::RunProgram(
-            TAVLO_CLI_PATH, command.words, directory_, WithCLocale(environment), {"LANGUAGE"},
+            TAVLO_CLI_PATH, command.words, directory_, WithCLocale(environment),
+            {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"},
             command.input.empty() ? std::filesystem::path() : directory_ / command.input,
             directory_);
         return {outcome.status, TextLines(outcome.out, !WritesToStandardOutput(command.words)),
                 TextLines(outcome.err, true), 0};
     }
 
-    // The C locale unless environment sets LC_ALL itself: an environment block that held the
-    // variable twice would give Windows' first one.
+    // The C locale unless environment sets LC_ALL itself. The test's own language variables are
+    // left out, since an environment block that held one twice would give Windows' first.
     static std::vector<std::string> WithCLocale(const std::vector<std::string>& environment) {
         const bool own =
             std::any_of(environment.begin(), environment.end(),
