@@ -5,6 +5,7 @@
 // outputs show, never a second computation; its sentences pass through PageText.
 
 #include "uCipherRoad.h"
+#include "uCiphertextBreak.h"
 #include "uHtmlPage.h"
 #include "uKeyRecovery.h"
 
@@ -37,5 +38,9 @@ void AddBlockStages(kt::html::HtmlPage& page, const CipherRoad& road, const Bloc
 std::string KeyRecoveryPage(const KeyRecovery& recovery, CipherMode mode,
                             std::string_view knownName, std::string_view encryptedName,
                             const std::vector<std::string>& keyTexts);
+
+// keyTexts: the key of each guess as the user reads it, in the break's order.
+std::string CiphertextBreakPage(const CiphertextBreak& broken, std::string_view encryptedName,
+                                const std::vector<std::string>& keyTexts);
 
 } // namespace kalvor
