@@ -120,7 +120,7 @@ void PrintText(const CiphertextBreak& broken, const std::string& path,
                             ? " up to " + Count(MaxBrokenKeyLength) + " characters (and " +
                                   Count(broken.lengthsNotTried) + " longer, not tried)"
                             : std::string()) +
-                       "; the statistics rank them:")
+                       (broken.lengths.size() == 1 ? ":" : "; the statistics rank them:"))
                           .c_str()
                     : ("the file's size does not fit its plain length (cut short or changed), "
                        "so every length up to " +
@@ -263,6 +263,8 @@ int Break(const BreakOptions& options) {
                           " is the encrypted file; give another");
         }
     }
+    kt::cli::Step(Tool, "breaking " + Quoted(options.encrypted) + " (" +
+                            std::to_string(source.Size()) + " bytes) without its key");
     CiphertextBreak broken;
     try {
         broken = BreakCiphertext(source.Bytes());
@@ -273,6 +275,7 @@ int Break(const BreakOptions& options) {
     if (options.output) {
         try {
             DecryptFile(taken.key, source, *options.output);
+            kt::cli::Step(Tool, "decrypted it with the key found into " + Quoted(*options.output));
         } catch (const OutputCreateError& error) {
             throw Failure(std::string(error.what()) + " (" + *options.output + "): " + error.Cause);
         } catch (const std::system_error& error) {
@@ -319,12 +322,15 @@ int RunBreakCommand(const std::vector<std::string>& arguments) {
                  "key byte comes with its evidence and its confidence.",
                  "kalvor-cli break"};
     BreakOptions options;
-    app.add_option("FILE", options.encrypted, "the encrypted file")->required();
+    app.add_option("FILE", options.encrypted, "the encrypted file")
+        ->type_name("FILE.enc")
+        ->required();
     app.add_option("-o,--output", options.output,
                    "also decrypt FILE with the key found into PLAIN, written whole or not at all")
         ->type_name("PLAIN");
     app.add_flag("--json", options.json, "write the values as one JSON object");
-    app.add_option("--html", options.html, "also write the road as a printable HTML page to FILE");
+    app.add_option("--html", options.html, "also write the road as a printable HTML page")
+        ->type_name("OUT.html");
     kt::cli::AddVerbosityFlags(app, "say nothing but errors and security warnings",
                                "say what is done, step by step, on standard error");
     app.footer(ExitStatusText);
