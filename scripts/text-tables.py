@@ -108,8 +108,11 @@ def main():
 
 namespace kalvor {{
 
+// Eight counts a row, byte 8k first.
+// clang-format off
 {table("EnglishByteCounts", english)}
-{table("IndonesianByteCounts", indonesian)}
+{table("IndonesianByteCounts", indonesian)}// clang-format on
+
 }} // namespace kalvor
 """)
     print(f"{output}: English {sum(english)} bytes, Indonesian {sum(indonesian)} bytes")

@@ -22,8 +22,7 @@ bash "$top/scripts/deps.sh" --bench
 # The Release build of the Kalvor benchmark, which holds kalvor-cli.
 cmake -S "$top/bench/kalvor" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target kalvor-cli -j2 >/dev/null
-cli="$build/project/kalvor/app/kalvor-cli"
-[ -x "$cli" ] || cli="$build/project/kalvor/cli/kalvor-cli"
+cli="$build/project/kalvor/cli/kalvor-cli"
 
 parent="${BENCH_DIR:-$build}"
 mkdir -p "$parent"

@@ -81,8 +81,8 @@ std::string Evidence(const KeyByteFinding& finding, TextModel model) {
         }
     }
     if (finding.textBytes > 0) {
-        evidence += (evidence.empty() ? "" : "; ") + Count(finding.textBytes) + " bytes scored as " +
-                    TextModelName(model);
+        evidence += (evidence.empty() ? "" : "; ") + Count(finding.textBytes) +
+                    " bytes scored as " + TextModelName(model);
     }
     return evidence;
 }
@@ -130,8 +130,8 @@ void PrintText(const CiphertextBreak& broken, const std::string& path,
         std::printf("  %5zu characters  probability %s\n", broken.lengths[i].length,
                     Probability(broken.lengths[i].probability).c_str());
     }
-    std::printf("File type: %s\n", taken.fileType.empty() ? "none recognised"
-                                                           : taken.fileType.c_str());
+    std::printf("File type: %s\n",
+                taken.fileType.empty() ? "none recognised" : taken.fileType.c_str());
     std::printf("Plain text: read as %s\n", TextModelName(taken.textModel).c_str());
     std::printf("Padding: %llu zero bytes pad the last block, each giving its key byte as it is\n",
                 static_cast<unsigned long long>(broken.paddingBytes));
@@ -141,7 +141,8 @@ void PrintText(const CiphertextBreak& broken, const std::string& path,
                 Probability(broken.confidence).c_str(), broken.sure ? "" : " (not sure)",
                 HexText(taken.key, true).c_str());
 
-    std::printf("\nThe road, key byte by key byte (the other candidates with their probability):\n");
+    std::printf(
+        "\nThe road, key byte by key byte (the other candidates with their probability):\n");
     std::printf("  %4s  %-4s %-4s %-10s %-18s %s\n", "byte", "hex", "char", "confidence",
                 "runners-up", "evidence");
     for (std::size_t p = 0; p < broken.bytes.size(); ++p) {
@@ -162,9 +163,8 @@ void PrintText(const CiphertextBreak& broken, const std::string& path,
             const KeyGuess& guess = broken.guesses[g];
             std::printf("  %s (%zu characters, %s%s%s), probability %s\n",
                         Quoted(KeyAsText(guess.key)).c_str(), guess.length,
-                        TextModelName(guess.textModel).c_str(),
-                        guess.fileType.empty() ? "" : ", ", guess.fileType.c_str(),
-                        Probability(guess.probability).c_str());
+                        TextModelName(guess.textModel).c_str(), guess.fileType.empty() ? "" : ", ",
+                        guess.fileType.c_str(), Probability(guess.probability).c_str());
         }
     }
     if (output) {
@@ -187,13 +187,13 @@ std::string BreakJson(const CiphertextBreak& broken, const std::string& path,
         const KeyByteFinding& finding = broken.bytes[p];
         kt::JsonArray known;
         for (const KnownByte& byte : finding.known) {
-            known.Push(kt::JsonObject()
-                           .Add("source", byte.source == KnownSource::Padding ? "padding"
-                                                                              : "file_type")
-                           .Add("offset", byte.offset)
-                           .Add("plain_hex", Hex(byte.plain))
-                           .Add("what", byte.what)
-                           .Add("gives_hex", Hex(byte.gives)));
+            known.Push(
+                kt::JsonObject()
+                    .Add("source", byte.source == KnownSource::Padding ? "padding" : "file_type")
+                    .Add("offset", byte.offset)
+                    .Add("plain_hex", Hex(byte.plain))
+                    .Add("what", byte.what)
+                    .Add("gives_hex", Hex(byte.gives)));
         }
         kt::JsonArray candidates;
         for (const KeyByteCandidate& candidate : finding.candidates) {
@@ -212,15 +212,14 @@ std::string BreakJson(const CiphertextBreak& broken, const std::string& path,
     kt::JsonArray runnersUp;
     for (std::size_t g = 1; g < broken.guesses.size(); ++g) {
         const KeyGuess& guess = broken.guesses[g];
-        runnersUp.Push(kt::JsonObject()
-                           .Add("length", std::uint64_t{guess.length})
-                           .Raw("file_type", guess.fileType.empty()
-                                                 ? "null"
-                                                 : kt::JsonQuoted(guess.fileType))
-                           .Add("text_model", ModelName(guess.textModel))
-                           .Add("key_text", KeyAsText(guess.key))
-                           .Add("key_hex", HexText(guess.key, false))
-                           .Add("probability", guess.probability));
+        runnersUp.Push(
+            kt::JsonObject()
+                .Add("length", std::uint64_t{guess.length})
+                .Raw("file_type", guess.fileType.empty() ? "null" : kt::JsonQuoted(guess.fileType))
+                .Add("text_model", ModelName(guess.textModel))
+                .Add("key_text", KeyAsText(guess.key))
+                .Add("key_hex", HexText(guess.key, false))
+                .Add("probability", guess.probability));
     }
     return kt::JsonObject()
         .Add("file", path)

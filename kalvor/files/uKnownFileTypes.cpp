@@ -79,17 +79,15 @@ private:
 // its fixed CRC at the end. Its structure makes likely: width and height below 65536, compression
 // and filter method 0, no interlace, and a short chunk of a common type after IHDR.
 void AddPng(TypeList& list) {
-    const Bytes head = Joined({{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A},
-                               {0x00, 0x00, 0x00, 0x0D},
-                               Of("IHDR")});
+    const Bytes head = Joined(
+        {{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}, {0x00, 0x00, 0x00, 0x0D}, Of("IHDR")});
     const Bytes end = Joined({{0, 0, 0, 0}, Of("IEND"), {0xAE, 0x42, 0x60, 0x82}});
     constexpr std::array<std::uint8_t, 5> colourTypes{2, 6, 3, 0, 4};
     constexpr std::array<std::string_view, 10> nextChunks{"IDAT", "sRGB", "gAMA", "pHYs", "PLTE",
                                                           "iCCP", "cHRM", "bKGD", "tEXt", "iTXt"};
     for (const std::uint8_t colour : colourTypes) {
         for (const std::string_view next : nextChunks) {
-            list.Add("PNG", "colour type " + std::to_string(colour) + ", then " +
-                                std::string(next))
+            list.Add("PNG", "colour type " + std::to_string(colour) + ", then " + std::string(next))
                 .At("PNG signature and IHDR chunk", 0, head)
                 .At("IHDR width below 65536", 16, {0, 0})
                 .At("IHDR height below 65536", 20, {0, 0})
@@ -116,8 +114,9 @@ void AddPdf(TypeList& list) {
     const std::size_t longestOffset = std::to_string(list.PlainLength()).size();
     for (const std::string_view version : versions) {
         for (const std::string_view lineBreak : breaks) {
-            const std::string breakName = lineBreak == "\n" ? "LF" : lineBreak == "\r" ? "CR"
-                                                                                       : "CR LF";
+            const std::string breakName = lineBreak == "\n"   ? "LF"
+                                          : lineBreak == "\r" ? "CR"
+                                                              : "CR LF";
             for (std::size_t digits = 1; digits <= longestOffset; ++digits) {
                 for (const bool breakAtEnd : {true, false}) {
                     const std::string eol(lineBreak);
@@ -127,8 +126,7 @@ void AddPdf(TypeList& list) {
                                         " digits" + (breakAtEnd ? "" : ", no final line break"))
                         .At("PDF header", 0, Of("%PDF-" + std::string(version) + eol))
                         .BeforeEnd("line break and end-of-file marker", 0, Of(tail))
-                        .BeforeEnd("startxref keyword on a line of its own",
-                                   tail.size() + digits,
+                        .BeforeEnd("startxref keyword on a line of its own", tail.size() + digits,
                                    Of(eol + "startxref" + eol));
                 }
             }
@@ -162,9 +160,9 @@ void AddZip(TypeList& list) {
     }};
     for (const auto& [name, mediaType] : mediaTypes) {
         for (const std::uint16_t version : {10, 20}) {
-            auto variant = list.Add(std::string(name), "version needed " +
-                                                           std::to_string(version / 10) + "." +
-                                                           std::to_string(version % 10));
+            auto variant =
+                list.Add(std::string(name), "version needed " + std::to_string(version / 10) + "." +
+                                                std::to_string(version % 10));
             variant
                 .At("ZIP local file header, stored", 0,
                     Joined({local, Le16(version), {0, 0, 0, 0}}))
@@ -200,7 +198,8 @@ void AddJpeg(TypeList& list) {
                 Joined({{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10}, Of("JFIF"), {0x00, 0x01, minor}}))
             .BeforeEnd("JPEG end of image", 0, end);
     }
-    for (const std::string_view order : {std::string_view("II*\0", 4), std::string_view("MM\0*", 4)}) {
+    for (const std::string_view order :
+         {std::string_view("II*\0", 4), std::string_view("MM\0*", 4)}) {
         list.Add("JPEG", order[0] == 'I' ? "Exif, little-endian" : "Exif, big-endian")
             .At("JPEG start of image and Exif marker", 0, {0xFF, 0xD8, 0xFF, 0xE1})
             .At("Exif identifier and byte order", 6, Joined({Of("Exif"), {0, 0}, Of(order)}))
@@ -232,8 +231,9 @@ void AddEnc(TypeList& list) {
         const std::uint64_t shortest = longest > 8192 ? longest - 8192 : 0;
         if (longest > 0 && longest >> 16 == shortest >> 16) {
             const std::uint64_t inner = longest;
-            variant.At("high bytes of the inner plain length", 6,
-                       {static_cast<std::uint8_t>(inner >> 16), static_cast<std::uint8_t>(inner >> 24)});
+            variant.At(
+                "high bytes of the inner plain length", 6,
+                {static_cast<std::uint8_t>(inner >> 16), static_cast<std::uint8_t>(inner >> 24)});
         }
     }
 }

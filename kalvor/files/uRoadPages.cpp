@@ -62,9 +62,9 @@ std::string TextModelWords(TextModel model) {
 std::string ByteEvidence(const KeyByteFinding& finding, TextModel model) {
     std::string evidence;
     for (const KnownByte& known : finding.known) {
-        const std::string what =
-            known.source == KnownSource::Padding ? PageText("zero padding of the last block")
-                                                 : known.what;
+        const std::string what = known.source == KnownSource::Padding
+                                     ? PageText("zero padding of the last block")
+                                     : known.what;
         evidence += (evidence.empty() ? "" : "; ") +
                     (known.gives == finding.value
                          ? Arg(PageText("%1 at offset %2"), {what, Number(known.offset)})
@@ -272,8 +272,8 @@ std::string CiphertextBreakPage(const CiphertextBreak& broken, std::string_view 
     }
     page.Table({PageText("length"), PageText("probability")}, lengths);
     if (broken.lengthsNotTried > 0) {
-        page.Paragraph(Arg(PageText("%1 longer lengths were not tried."),
-                           {Number(broken.lengthsNotTried)}));
+        page.Paragraph(
+            Arg(PageText("%1 longer lengths were not tried."), {Number(broken.lengthsNotTried)}));
     }
 
     page.Section(PageText("The key byte by byte"));
@@ -302,13 +302,12 @@ std::string CiphertextBreakPage(const CiphertextBreak& broken, std::string_view 
         std::vector<std::vector<Cell>> guesses;
         for (std::size_t g = 1; g < broken.guesses.size(); ++g) {
             const KeyGuess& guess = broken.guesses[g];
-            guesses.push_back({Cell::Plain(g < keyTexts.size() ? keyTexts[g] : ""),
-                               Cell::Number(HexText(guess.key, true)),
-                               Cell::Number(Number(guess.length)),
-                               Cell::Plain(guess.fileType.empty() ? PageText("none")
-                                                                  : guess.fileType),
-                               Cell::Plain(TextModelWords(guess.textModel)),
-                               Cell::Number(Probability(guess.probability))});
+            guesses.push_back(
+                {Cell::Plain(g < keyTexts.size() ? keyTexts[g] : ""),
+                 Cell::Number(HexText(guess.key, true)), Cell::Number(Number(guess.length)),
+                 Cell::Plain(guess.fileType.empty() ? PageText("none") : guess.fileType),
+                 Cell::Plain(TextModelWords(guess.textModel)),
+                 Cell::Number(Probability(guess.probability))});
         }
         page.Table({PageText("key"), PageText("bytes"), PageText("length"), PageText("file type"),
                     PageText("text"), PageText("probability")},

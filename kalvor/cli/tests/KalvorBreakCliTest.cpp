@@ -26,9 +26,9 @@ std::string EncryptedFile(const TempFolder& folder, const std::string& name, con
                           const std::string& key, const std::string& mode) {
     WriteBytes(folder / name, plain);
     WriteBytes(folder / "key", Of(key + "\n"));
-    const Outcome encrypted = RunCli(folder, {"encrypt", "--mode", mode, "--key-file",
-                                              folder / "key", "-o", folder / (name + ".enc"),
-                                              folder / name});
+    const Outcome encrypted =
+        RunCli(folder, {"encrypt", "--mode", mode, "--key-file", folder / "key", "-o",
+                        folder / (name + ".enc"), folder / name});
     EXPECT_EQ(encrypted.status, 0) << encrypted.err;
     return folder / (name + ".enc");
 }
@@ -42,20 +42,18 @@ TEST(KalvorBreakCli, RestoresALetterAndShowsItsKeyInEveryView) {
         SCOPED_TRACE(mode);
         const std::string encrypted =
             EncryptedFile(folder, "letter.txt", Of(testing::IndonesianSample), key, mode);
-        const Outcome text =
-            RunCli(folder, {"break", encrypted, "-o", folder / "restored.txt", "--html",
-                            folder / "road.html"});
+        const Outcome text = RunCli(folder, {"break", encrypted, "-o", folder / "restored.txt",
+                                             "--html", folder / "road.html"});
         ASSERT_EQ(text.status, 0) << text.err;
         EXPECT_NE(text.out.find("Key: \"" + key + "\", 20 characters, confidence 1.000"),
                   std::string::npos)
             << text.out;
         EXPECT_NE(text.out.find("Indonesian text"), std::string::npos);
         EXPECT_EQ(ReadBytes(folder / "restored.txt"), Of(testing::IndonesianSample));
-        const std::string page(
-            [&] {
-                const Bytes bytes = ReadBytes(folder / "road.html");
-                return std::string(bytes.begin(), bytes.end());
-            }());
+        const std::string page([&] {
+            const Bytes bytes = ReadBytes(folder / "road.html");
+            return std::string(bytes.begin(), bytes.end());
+        }());
         EXPECT_NE(page.find("Lantern &amp; Quill 1887"), std::string::npos);
         EXPECT_NE(page.find("Confidence 1.000: sure."), std::string::npos);
 

@@ -88,7 +88,7 @@ const Scores& KeyBytePrior() {
 // Where a key length puts the blocks of the file, and the plain bytes and padding they hold.
 struct Layout {
     std::size_t length = 0;
-    std::uint64_t first = 0;    // offset of the first cipher block
+    std::uint64_t first = 0; // offset of the first cipher block
     std::uint64_t blocks = 0;
     std::uint64_t plainEnd = 0; // plain bytes are those before; padding from here to the end
     std::uint64_t headEnd = 0;  // the sampled bytes are [0, headEnd) and [tailStart, blocks·n)
@@ -125,7 +125,7 @@ private:
 struct Known {
     std::uint64_t offset;
     std::uint8_t plain;
-    std::uint8_t undone; // plain XOR key byte, from the file
+    std::uint8_t undone;     // plain XOR key byte, from the file
     const std::string* what; // null: padding
 };
 
@@ -276,8 +276,9 @@ double GuessScore(const LengthStatistics& statistics, std::size_t m, const Known
                           static_cast<double>(bytes.size()) * ContradictedKnownByte);
         for (std::size_t g = 0; g < bytes.size(); ++g) {
             const std::uint8_t k = bytes[g].undone ^ bytes[g].plain;
-            if (std::any_of(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(g),
-                            [k](const Known& before) { return (before.undone ^ before.plain) == k; })) {
+            if (std::any_of(
+                    bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(g),
+                    [k](const Known& before) { return (before.undone ^ before.plain) == k; })) {
                 continue;
             }
             double weight = statistics.scores[m][p][k] + prior[k];
@@ -422,9 +423,8 @@ CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted) {
     result.mode = chaining ? CipherMode::CipherBlockChaining : CipherMode::ElectronicCodeBook;
     result.plainLength = encrypted[4] | encrypted[5] << 8 | encrypted[6] << 16 |
                          static_cast<std::uint64_t>(encrypted[7]) << 24;
-    const std::vector<Layout> layouts =
-        Layouts(encrypted.size(), chaining, result.plainLength, result.lengthsFromSize,
-                result.lengthsNotTried);
+    const std::vector<Layout> layouts = Layouts(encrypted.size(), chaining, result.plainLength,
+                                                result.lengthsFromSize, result.lengthsNotTried);
     if (layouts.empty()) {
         throw NothingToBreak(result.plainLength == 0
                                  ? "its plain text is empty, so it holds no block"
@@ -449,9 +449,9 @@ CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted) {
     // share by its variants; the three text models and the lengths alike.
     const double families = static_cast<double>(variants.size());
     const auto typePrior = [&](std::ptrdiff_t type) {
-        return type < 0 ? std::log(0.5)
-                        : std::log(0.5 / families /
-                                   static_cast<double>(variants[types[type].family]));
+        return type < 0
+                   ? std::log(0.5)
+                   : std::log(0.5 / families / static_cast<double>(variants[types[type].family]));
     };
     const double modelPrior = std::log(1.0 / Models.size());
     const double lengthPrior = std::log(1.0 / static_cast<double>(layouts.size()));
@@ -465,8 +465,8 @@ CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted) {
                 KnownUnder(statistics[l], t < 0 ? nullptr : &types[t], encrypted, chaining);
             for (std::size_t m = 0; m < Models.size(); ++m) {
                 guesses.push_back({l, t, m,
-                                   GuessScore(statistics[l], m, known) + typePrior(t) +
-                                       modelPrior + lengthPrior});
+                                   GuessScore(statistics[l], m, known) + typePrior(t) + modelPrior +
+                                       lengthPrior});
             }
         }
     }
@@ -506,10 +506,11 @@ CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted) {
         const Guess& guess = guesses[g];
         const LengthStatistics& under = statistics[guess.lengthIndex];
         const KnownFileType* type = guess.type < 0 ? nullptr : &types[guess.type];
-        readings.push_back({under.layout.length, std::exp(guess.score - evidence),
-                            ReadOff(under, guess.model, KnownUnder(under, type, encrypted, chaining),
-                                    plainPositions[{guess.lengthIndex, guess.model}]),
-                            under.layout.End() - under.layout.plainEnd});
+        readings.push_back(
+            {under.layout.length, std::exp(guess.score - evidence),
+             ReadOff(under, guess.model, KnownUnder(under, type, encrypted, chaining),
+                     plainPositions[{guess.lengthIndex, guess.model}]),
+             under.layout.End() - under.layout.plainEnd});
         const Reading& reading = readings.back();
         const double probability = reading.probability * WholeKeyProbability(reading.findings);
         const std::string key = KeyOf(reading.findings);
@@ -519,10 +520,9 @@ CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted) {
             same->probability += probability;
             continue;
         }
-        result.guesses.push_back(
-            {under.layout.length,
-             type ? type->family + " (" + type->variant + ")" : std::string(),
-             Models[guess.model], key, probability});
+        result.guesses.push_back({under.layout.length,
+                                  type ? type->family + " (" + type->variant + ")" : std::string(),
+                                  Models[guess.model], key, probability});
         firstReading.push_back(g);
     }
     std::vector<std::size_t> order(result.guesses.size());

@@ -7,6 +7,8 @@
 
 namespace kalvor {
 
+// Eight counts a row, byte 8k first.
+// clang-format off
 const std::array<std::uint32_t, 256> EnglishByteCounts = {{
     0u, 0u, 0u, 0u, 0u, 0u, 0u, 1u,
     0u, 109u, 4221u, 1u, 0u, 2112u, 0u, 0u,
@@ -76,5 +78,6 @@ const std::array<std::uint32_t, 256> IndonesianByteCounts = {{
     0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u,
     0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u,
 }};
+// clang-format on
 
 } // namespace kalvor

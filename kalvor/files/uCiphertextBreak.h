@@ -48,7 +48,7 @@ struct KnownByte {
     KnownSource source = KnownSource::Padding;
     std::uint64_t offset = 0; // in the plain text
     std::uint8_t plain = 0;
-    std::string what;     // the padding, or the part of the file type
+    std::string what;       // the padding, or the part of the file type
     std::uint8_t gives = 0; // the key byte it gives
 };
 
@@ -60,8 +60,8 @@ struct KeyByteCandidate {
 struct KeyByteFinding {
     std::uint8_t value = 0;
     double confidence = 0;
-    std::vector<KnownByte> known;         // padding and fixed bytes at this key position
-    std::uint64_t textBytes = 0;          // plain bytes the statistics scored here
+    std::vector<KnownByte> known;             // padding and fixed bytes at this key position
+    std::uint64_t textBytes = 0;              // plain bytes the statistics scored here
     std::vector<KeyByteCandidate> candidates; // best first, value first, at most 3
 };
 
@@ -81,9 +81,9 @@ struct KeyGuess {
 
 struct CiphertextBreak {
     CipherMode mode = CipherMode::ElectronicCodeBook;
-    std::uint64_t plainLength = 0;    // the header's
-    bool lengthsFromSize = true;      // the size and plain length told the candidate lengths
-    std::uint64_t lengthsNotTried = 0; // candidates longer than MaxBrokenKeyLength
+    std::uint64_t plainLength = 0;        // the header's
+    bool lengthsFromSize = true;          // the size and plain length told the candidate lengths
+    std::uint64_t lengthsNotTried = 0;    // candidates longer than MaxBrokenKeyLength
     std::vector<LengthCandidate> lengths; // every length tried, most probable first
     std::vector<KeyGuess> guesses;        // distinct keys, most probable first: [0] is taken
     std::uint64_t paddingBytes = 0;       // under the key length taken

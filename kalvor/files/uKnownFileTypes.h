@@ -13,8 +13,8 @@
 namespace kalvor {
 
 struct KnownPart {
-    std::string label;              // what the bytes are, as the evidence names them
-    std::uint64_t offset = 0;       // of the first byte in the plain text
+    std::string label;        // what the bytes are, as the evidence names them
+    std::uint64_t offset = 0; // of the first byte in the plain text
     std::vector<std::uint8_t> bytes;
     bool fromEnd = false; // placed by the plain length: a trailer
 };
