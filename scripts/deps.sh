@@ -17,6 +17,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   cmark-gfm librsvg2-bin
   openssl xxd
+  chromium
 )
 case "${1:-}" in
   --bench) packages+=(libgmp-dev openssl python3 coreutils time) ;;

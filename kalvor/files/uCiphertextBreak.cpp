@@ -317,9 +317,20 @@ std::vector<Layout> Layouts(std::uint64_t size, bool chaining, std::uint64_t pla
         layout.tailStart = blocks > tailBlocks ? (blocks - tailBlocks) * n : 0;
         layouts.push_back(layout);
     };
-    for (std::uint64_t n = MinimumKeyLength; n <= body && plainLength > 0; ++n) {
+    // A length that fits divides the body; its divisors come in pairs around its square root.
+    std::vector<std::uint64_t> divisors;
+    for (std::uint64_t d = 1; plainLength > 0 && d * d <= body; ++d) {
+        if (body % d == 0) {
+            divisors.push_back(d);
+            if (d * d != body) {
+                divisors.push_back(body / d);
+            }
+        }
+    }
+    std::sort(divisors.begin(), divisors.end());
+    for (const std::uint64_t n : divisors) {
         const std::uint64_t blocks = (plainLength + n - 1) / n;
-        if (body != (blocks + (chaining ? 1 : 0)) * n) {
+        if (n < MinimumKeyLength || body != (blocks + (chaining ? 1 : 0)) * n) {
             continue;
         }
         if (n > MaxBrokenKeyLength) {
