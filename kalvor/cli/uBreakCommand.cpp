@@ -75,13 +75,14 @@ std::size_t UnsureBytes(const CiphertextBreak& broken) {
 std::string Evidence(const KeyByteFinding& finding, TextModel model) {
     std::string evidence;
     for (const KnownByte& known : finding.known) {
-        evidence += (evidence.empty() ? "" : "; ") + known.what + " at " + Count(known.offset);
+        evidence +=
+            std::string(evidence.empty() ? "" : "; ") + known.what + " at " + Count(known.offset);
         if (known.gives != finding.value) {
             evidence += " (gives " + Hex(known.gives) + ")";
         }
     }
     if (finding.textBytes > 0) {
-        evidence += (evidence.empty() ? "" : "; ") + Count(finding.textBytes) +
+        evidence += std::string(evidence.empty() ? "" : "; ") + Count(finding.textBytes) +
                     " bytes scored as " + TextModelName(model);
     }
     return evidence;
@@ -98,7 +99,7 @@ std::string WhyNotSure(const CiphertextBreak& broken) {
               " key bytes could not be told apart from others";
     }
     if (!lengthDoubt.empty()) {
-        why += (why.empty() ? "" : " and ") + lengthDoubt;
+        why += std::string(why.empty() ? "" : " and ") + lengthDoubt;
     }
     if (why.empty()) {
         why = "other keys are nearly as probable";
@@ -149,7 +150,7 @@ void PrintText(const CiphertextBreak& broken, const std::string& path,
         const KeyByteFinding& finding = broken.bytes[p];
         std::string runnersUp;
         for (std::size_t c = 1; c < finding.candidates.size(); ++c) {
-            runnersUp += (c > 1 ? " " : "") + Hex(finding.candidates[c].value) + " " +
+            runnersUp += std::string(c > 1 ? " " : "") + Hex(finding.candidates[c].value) + " " +
                          Probability(finding.candidates[c].probability);
         }
         std::printf("  %4zu  %-4s %-4s %-10s %-18s %s\n", p, Hex(finding.value).c_str(),

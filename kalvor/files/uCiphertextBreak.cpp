@@ -37,9 +37,13 @@ double LogSumExp(std::span<const double> values) {
     if (top == -std::numeric_limits<double>::infinity()) {
         return top;
     }
+    // Terms below e^-50 of the largest change nothing a double can tell, and skipping them keeps
+    // clear of exp's slow underflow.
     double sum = 0;
     for (const double value : values) {
-        sum += std::exp(value - top);
+        if (value - top > -50.0) {
+            sum += std::exp(value - top);
+        }
     }
     return top + std::log(sum);
 }
@@ -65,6 +69,47 @@ const Scores& LogProbabilities(TextModel model) {
     return model == TextModel::English      ? english
            : model == TextModel::Indonesian ? indonesian
                                             : any;
+}
+
+// The Walsh-Hadamard transform of 256 values, in place. It turns a XOR convolution into a
+// pointwise product: for f ⋆ g (k) = Σ_y f(y)·g(y XOR k), H(f ⋆ g) = H(f)·H(g), and H(H(v)) is
+// 256·v. So the scores of all 256 key bytes at one position cost two transforms, not 256 sums.
+void Hadamard(Scores& values) {
+    for (std::size_t half = 1; half < 256; half *= 2) {
+        for (std::size_t start = 0; start < 256; start += 2 * half) {
+            for (std::size_t i = start; i < start + half; ++i) {
+                const double a = values[i];
+                const double b = values[i + half];
+                values[i] = a + b;
+                values[i + half] = a - b;
+            }
+        }
+    }
+}
+
+const Scores& TransformedLogs(TextModel model) {
+    static const std::array<Scores, 2> transformed = [] {
+        std::array<Scores, 2> both{LogProbabilities(TextModel::English),
+                                   LogProbabilities(TextModel::Indonesian)};
+        Hadamard(both[0]);
+        Hadamard(both[1]);
+        return both;
+    }();
+    return transformed[model == TextModel::English ? 0 : 1];
+}
+
+// Σ_y spread[y]·logs[y XOR k] for every key byte k, from the transformed logs.
+Scores XorCorrelation(const std::array<std::uint32_t, 256>& spread, const Scores& transformedLogs) {
+    Scores values;
+    for (std::size_t y = 0; y < 256; ++y) {
+        values[y] = spread[y];
+    }
+    Hadamard(values);
+    for (std::size_t k = 0; k < 256; ++k) {
+        values[k] *= transformedLogs[k] / 256.0;
+    }
+    Hadamard(values);
+    return values;
 }
 
 // What a typed key's bytes are likely to be: printable ASCII, less often a Windows-1252 letter or
@@ -106,14 +151,16 @@ public:
         : file_(file), chaining_(chaining), layout_(layout) {}
 
     std::uint8_t At(std::uint64_t i) const {
+        return At(i / layout_.length, static_cast<std::size_t>(i % layout_.length));
+    }
+    // Byte p of block b.
+    std::uint8_t At(std::uint64_t block, std::size_t p) const {
         const std::size_t n = layout_.length;
-        const std::uint64_t block = i / n;
-        const std::size_t p = static_cast<std::size_t>(i % n);
         const std::uint8_t* cipher = file_.data() + layout_.first + block * n;
         const auto rotated =
             static_cast<std::uint8_t>(cipher[p] >> 1 | cipher[p == 0 ? n - 1 : p - 1] << 7);
-        return chaining_ ? static_cast<std::uint8_t>(rotated ^ file_[FixedHeaderLength + i])
-                         : rotated;
+        // In chaining mode the block before (the IV before the first) lies just in front.
+        return chaining_ ? static_cast<std::uint8_t>(rotated ^ (cipher - n)[p]) : rotated;
     }
 
 private:
@@ -151,14 +198,22 @@ LengthStatistics Measure(std::span<const std::uint8_t> file, bool chaining, cons
     statistics.samples.assign(n, 0);
     const Undone undone(file, chaining, layout);
     const auto count = [&](std::uint64_t from, std::uint64_t to) {
+        std::uint64_t block = from / n;
+        std::size_t p = static_cast<std::size_t>(from % n);
         for (std::uint64_t i = from; i < to; ++i) {
-            const std::size_t p = static_cast<std::size_t>(i % n);
-            ++statistics.spread[p][undone.At(i)];
-            ++statistics.samples[p];
+            ++statistics.spread[p][undone.At(block, p)];
+            if (++p == n) {
+                p = 0;
+                ++block;
+            }
         }
     };
     count(0, std::min(layout.headEnd, layout.plainEnd));
     count(std::max(layout.tailStart, layout.headEnd), layout.plainEnd);
+    for (std::size_t p = 0; p < n; ++p) {
+        statistics.samples[p] = std::accumulate(statistics.spread[p].begin(),
+                                                statistics.spread[p].end(), std::uint64_t{0});
+    }
     for (std::uint64_t i = layout.plainEnd; i < layout.End(); ++i) {
         statistics.padding[static_cast<std::size_t>(i % n)].push_back(
             {i, 0, undone.At(i), nullptr});
@@ -175,15 +230,7 @@ LengthStatistics Measure(std::span<const std::uint8_t> file, bool chaining, cons
             if (Models[m] == TextModel::AnyBytes) {
                 score.fill(static_cast<double>(statistics.samples[p]) * logs[0]);
             } else {
-                for (std::size_t y = 0; y < 256; ++y) {
-                    const std::uint32_t seen = statistics.spread[p][y];
-                    if (seen == 0) {
-                        continue;
-                    }
-                    for (std::size_t k = 0; k < 256; ++k) {
-                        score[k] += seen * logs[y ^ k];
-                    }
-                }
+                score = XorCorrelation(statistics.spread[p], TransformedLogs(Models[m]));
             }
             if (Models[m] == TextModel::AnyBytes) {
                 // The prior sums to one.

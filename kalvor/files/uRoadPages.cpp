@@ -65,14 +65,14 @@ std::string ByteEvidence(const KeyByteFinding& finding, TextModel model) {
         const std::string what = known.source == KnownSource::Padding
                                      ? PageText("zero padding of the last block")
                                      : known.what;
-        evidence += (evidence.empty() ? "" : "; ") +
+        evidence += std::string(evidence.empty() ? "" : "; ") +
                     (known.gives == finding.value
                          ? Arg(PageText("%1 at offset %2"), {what, Number(known.offset)})
                          : Arg(PageText("%1 at offset %2, which gives %3"),
                                {what, Number(known.offset), ByteHex(known.gives)}));
     }
     if (finding.textBytes > 0) {
-        evidence += (evidence.empty() ? "" : "; ") +
+        evidence += std::string(evidence.empty() ? "" : "; ") +
                     Arg(PageText("%1 bytes scored as %2"),
                         {Number(finding.textBytes), TextModelWords(model)});
     }
@@ -285,8 +285,8 @@ std::string CiphertextBreakPage(const CiphertextBreak& broken, std::string_view 
         const KeyByteFinding& finding = broken.bytes[p];
         std::string runnersUp;
         for (std::size_t c = 1; c < finding.candidates.size(); ++c) {
-            runnersUp += (c > 1 ? " " : "") + ByteHex(finding.candidates[c].value) + " " +
-                         Probability(finding.candidates[c].probability);
+            runnersUp += std::string(c > 1 ? " " : "") + ByteHex(finding.candidates[c].value) +
+                         " " + Probability(finding.candidates[c].probability);
         }
         bytes.push_back({Cell::Number(Number(p)), Cell::Number(ByteHex(finding.value)),
                          Cell::Number(PrintableText(std::span(&finding.value, 1))),
