@@ -133,7 +133,15 @@ void PrintText(const CiphertextBreak& broken, const std::string& path,
     }
     std::printf("File type: %s\n",
                 taken.fileType.empty() ? "none recognised" : taken.fileType.c_str());
-    std::printf("Plain text: read as %s\n", TextModelName(taken.textModel).c_str());
+    if (taken.textSetAside) {
+        std::printf("Plain text: read as %s; it read best as text, but its bytes lie %.2f nats a "
+                    "byte from the table (more than %.1f), so the statistics of text were set "
+                    "aside\n",
+                    TextModelName(taken.textModel).c_str(), taken.textDivergence,
+                    MaxTextDivergence);
+    } else {
+        std::printf("Plain text: read as %s\n", TextModelName(taken.textModel).c_str());
+    }
     std::printf("Padding: %llu zero bytes pad the last block, each giving its key byte as it is\n",
                 static_cast<unsigned long long>(broken.paddingBytes));
 
@@ -231,6 +239,8 @@ std::string BreakJson(const CiphertextBreak& broken, const std::string& path,
         .Raw("lengths", lengths.Text())
         .Raw("file_type", taken.fileType.empty() ? "null" : kt::JsonQuoted(taken.fileType))
         .Add("text_model", ModelName(taken.textModel))
+        .Add("text_divergence", taken.textDivergence)
+        .Add("text_set_aside", taken.textSetAside)
         .Add("padding_bytes", broken.paddingBytes)
         .Add("key_length", std::uint64_t{taken.key.size()})
         .Add("key_text", KeyAsText(taken.key))

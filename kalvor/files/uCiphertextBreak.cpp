@@ -29,6 +29,8 @@ constexpr std::size_t GuessesReadOff = 24;
 
 constexpr std::array<TextModel, 3> Models{TextModel::English, TextModel::Indonesian,
                                           TextModel::AnyBytes};
+constexpr std::size_t AnyBytesModel = 2;
+static_assert(Models[AnyBytesModel] == TextModel::AnyBytes);
 
 using Scores = std::array<double, 256>;
 
@@ -430,6 +432,33 @@ KeyByteFinding ReadOffByte(const LengthStatistics& statistics, std::size_t m, st
     return finding;
 }
 
+// How far the plain bytes that the key read off gives lie from the text model's table: the
+// Kullback-Leibler divergence of their spread from the table, in nats a byte. Running text of the
+// model's language lies within a few tenths (markup and source code within about 0.6); bytes
+// that are not text, or text of one or a few characters repeated (a file of zeros reads best as
+// spaces), lie further, and then the statistics fit only by turning every key byte the same
+// wrong way.
+double TextDivergence(const LengthStatistics& statistics, std::size_t m,
+                      const std::vector<KeyByteFinding>& findings) {
+    std::array<double, 256> plain{};
+    double total = 0;
+    for (std::size_t p = 0; p < findings.size(); ++p) {
+        for (std::size_t y = 0; y < 256; ++y) {
+            plain[y ^ findings[p].value] += statistics.spread[p][y];
+            total += statistics.spread[p][y];
+        }
+    }
+    const Scores& logs = LogProbabilities(Models[m]);
+    double divergence = 0;
+    for (std::size_t b = 0; b < 256; ++b) {
+        if (plain[b] > 0) {
+            const double share = plain[b] / total;
+            divergence += share * (std::log(share) - logs[b]);
+        }
+    }
+    return divergence;
+}
+
 // The key read off under one guess, with every byte's findings. The positions without known
 // bytes read the same under every guess of one length and model: plain holds them once read.
 std::vector<KeyByteFinding> ReadOff(const LengthStatistics& statistics, std::size_t m,
@@ -564,11 +593,18 @@ CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted) {
         const Guess& guess = guesses[g];
         const LengthStatistics& under = statistics[guess.lengthIndex];
         const KnownFileType* type = guess.type < 0 ? nullptr : &types[guess.type];
-        readings.push_back(
-            {under.layout.length, std::exp(guess.score - evidence),
-             ReadOff(under, guess.model, KnownUnder(under, type, encrypted, chaining),
-                     plainPositions[{guess.lengthIndex, guess.model}]),
-             under.layout.End() - under.layout.plainEnd});
+        const KnownAt known = KnownUnder(under, type, encrypted, chaining);
+        std::size_t model = guess.model;
+        std::vector<KeyByteFinding> findings =
+            ReadOff(under, model, known, plainPositions[{guess.lengthIndex, model}]);
+        const double divergence =
+            Models[model] == TextModel::AnyBytes ? 0.0 : TextDivergence(under, model, findings);
+        if (divergence > MaxTextDivergence) {
+            model = AnyBytesModel;
+            findings = ReadOff(under, model, known, plainPositions[{guess.lengthIndex, model}]);
+        }
+        readings.push_back({under.layout.length, std::exp(guess.score - evidence),
+                            std::move(findings), under.layout.End() - under.layout.plainEnd});
         const Reading& reading = readings.back();
         const double probability = reading.probability * WholeKeyProbability(reading.findings);
         const std::string key = KeyOf(reading.findings);
@@ -578,9 +614,9 @@ CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted) {
             same->probability += probability;
             continue;
         }
-        result.guesses.push_back({under.layout.length,
-                                  type ? type->family + " (" + type->variant + ")" : std::string(),
-                                  Models[guess.model], key, probability});
+        result.guesses.push_back(
+            {under.layout.length, type ? type->family + " (" + type->variant + ")" : std::string(),
+             Models[model], key, probability, divergence, model != guess.model});
         firstReading.push_back(g);
     }
     std::vector<std::size_t> order(result.guesses.size());

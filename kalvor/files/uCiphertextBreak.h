@@ -17,8 +17,10 @@
 // that a longer key or a guess with more variants pays for what it can explain. The key bytes are
 // then read off under the best guess, each with the probability that it is right; the statistics
 // count as half the evidence they seem, since the bytes of a text depend on their neighbours while
-// the tables score each byte alone. The overall confidence is the probability of the whole key:
-// that of the guesses that give it, times its bytes'. Below SureConfidence the break is not sure.
+// the tables score each byte alone; and a text whose bytes lie far from the table it is read by
+// (a file of zeros reads best as spaces) has its statistics set aside. The overall confidence is
+// the probability of the whole key: that of the guesses that give it, times its bytes'. Below
+// SureConfidence the break is not sure.
 
 #include "uFileCommands.h"
 
@@ -38,6 +40,9 @@ constexpr std::size_t MaxBrokenKeyLength = 4096;
 // changed), the lengths up to this one are all tried.
 constexpr std::size_t MaxGuessedKeyLength = 64;
 constexpr double SureConfidence = 0.99;
+// Plain bytes further than this from a text table (Kullback-Leibler divergence, nats a byte) are
+// not taken for that text; see TextDivergence.
+constexpr double MaxTextDivergence = 1.0;
 
 enum class TextModel { English, Indonesian, AnyBytes };
 
@@ -77,6 +82,11 @@ struct KeyGuess {
     TextModel textModel = TextModel::AnyBytes;
     std::string key;
     double probability = 0; // of this key, the guess's share times its bytes'
+    // How far the plain bytes lie from the guessed text's table (nats a byte; 0 for any bytes).
+    double textDivergence = 0;
+    // The guess was of text, but its plain bytes lie more than MaxTextDivergence from the table:
+    // the key was read off as for bytes of any value, the statistics set aside.
+    bool textSetAside = false;
 };
 
 struct CiphertextBreak {

@@ -251,6 +251,12 @@ std::string CiphertextBreakPage(const CiphertextBreak& broken, std::string_view 
                                       "random to decide every key byte; the candidates are "
                                       "shown."),
                              {Probability(broken.confidence)}));
+    if (taken.textSetAside) {
+        page.Paragraph(Arg(PageText("The plain text read best as text, but its bytes lie %1 nats a "
+                                    "byte from the table of text, so the statistics of text were "
+                                    "set aside."),
+                           {Probability(taken.textDivergence)}));
+    }
     page.Paragraph(taken.fileType.empty()
                        ? Arg(PageText("File type: none recognised. The plain text reads as %1."),
                              {TextModelWords(taken.textModel)})

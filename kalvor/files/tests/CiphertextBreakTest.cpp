@@ -69,6 +69,10 @@ const std::vector<Sample>& Samples() {
             {"PDF", testing::SamplePdf("Kalvor keeps no secret"), 16},
             {"short English", Of(testing::EnglishSample.substr(0, 200)), 0},
             {"noise", testing::RandomBytes(random, 3000), 0},
+            // Under a unigram table these read best as spaces or as a few letters, every key
+            // byte turned the same wrong way.
+            {"zeros", Bytes(3000, 0), 0},
+            {"three letters repeated", Of(std::string(3000, 'a').replace(1, 1, "b")), 0},
         };
     }();
     return samples;
