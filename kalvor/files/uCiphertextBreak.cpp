@@ -15,7 +15,11 @@ namespace kalvor {
 namespace {
 
 constexpr std::uint64_t FixedHeaderLength = 8;
-constexpr std::uint64_t SampledBytes = std::uint64_t{8} << 20;
+// The statistics read at most this much of the blocks from the start: even a key of
+// MaxBrokenKeyLength bytes gets 256 bytes a position, and a key of MaxGuessedKeyLength, when every
+// length up to it is tried, a thousand from the smaller sample.
+constexpr std::uint64_t SampledBytes = std::uint64_t{1} << 20;
+constexpr std::uint64_t GuessedSampledBytes = std::uint64_t{64} << 10;
 // The trailers of the file types lie within this many bytes of the end; the blocks that hold them
 // are read whatever the file's size.
 constexpr std::uint64_t TailBytes = 256;
@@ -354,14 +358,15 @@ std::vector<Layout> Layouts(std::uint64_t size, bool chaining, std::uint64_t pla
     const std::uint64_t body = size - FixedHeaderLength;
     std::vector<Layout> layouts;
     notTried = 0;
-    const auto add = [&](std::size_t n, std::uint64_t blocks, std::uint64_t plainEnd) {
+    const auto add = [&](std::size_t n, std::uint64_t blocks, std::uint64_t plainEnd,
+                         std::uint64_t sampled) {
         Layout layout;
         layout.length = n;
         layout.first = FixedHeaderLength + (chaining ? n : 0);
         layout.blocks = blocks;
         layout.plainEnd = plainEnd;
         const std::uint64_t end = blocks * n;
-        layout.headEnd = std::min(end, (SampledBytes + n - 1) / n * n);
+        layout.headEnd = std::min(end, (sampled + n - 1) / n * n);
         const std::uint64_t tailBlocks = (TailBytes + n - 1) / n + 1;
         layout.tailStart = blocks > tailBlocks ? (blocks - tailBlocks) * n : 0;
         layouts.push_back(layout);
@@ -386,7 +391,7 @@ std::vector<Layout> Layouts(std::uint64_t size, bool chaining, std::uint64_t pla
             ++notTried;
             continue;
         }
-        add(static_cast<std::size_t>(n), blocks, plainLength);
+        add(static_cast<std::size_t>(n), blocks, plainLength, SampledBytes);
     }
     fromSize = !layouts.empty() || notTried > 0;
     if (fromSize) {
@@ -398,7 +403,7 @@ std::vector<Layout> Layouts(std::uint64_t size, bool chaining, std::uint64_t pla
             break;
         }
         const std::uint64_t blocks = (body - first) / n;
-        add(n, blocks, blocks * n);
+        add(n, blocks, blocks * n, GuessedSampledBytes);
     }
     return layouts;
 }
@@ -527,6 +532,21 @@ CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted) {
             std::erase_if(type.parts, [](const KnownPart& part) { return part.fromEnd; });
         }
         std::erase_if(types, [](const KnownFileType& type) { return type.parts.empty(); });
+        // Variants that differed only at the end are one now.
+        std::vector<KnownFileType> distinct;
+        for (KnownFileType& type : types) {
+            const bool seen = std::any_of(distinct.begin(), distinct.end(), [&](const auto& kept) {
+                return kept.family == type.family &&
+                       std::equal(kept.parts.begin(), kept.parts.end(), type.parts.begin(),
+                                  type.parts.end(), [](const KnownPart& a, const KnownPart& b) {
+                                      return a.offset == b.offset && a.bytes == b.bytes;
+                                  });
+            });
+            if (!seen) {
+                distinct.push_back(std::move(type));
+            }
+        }
+        types = std::move(distinct);
     }
     std::map<std::string, std::size_t> variants;
     for (const KnownFileType& type : types) {
@@ -567,7 +587,8 @@ CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted) {
         lengthProbability[guess.lengthIndex] += std::exp(guess.score - evidence);
     }
     for (std::size_t l = 0; l < layouts.size(); ++l) {
-        result.lengths.push_back({layouts[l].length, lengthProbability[l]});
+        // The sums may round a little past 1.
+        result.lengths.push_back({layouts[l].length, std::min(1.0, lengthProbability[l])});
     }
     std::stable_sort(result.lengths.begin(), result.lengths.end(),
                      [](const LengthCandidate& a, const LengthCandidate& b) {
@@ -603,7 +624,7 @@ CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted) {
             model = AnyBytesModel;
             findings = ReadOff(under, model, known, plainPositions[{guess.lengthIndex, model}]);
         }
-        readings.push_back({under.layout.length, std::exp(guess.score - evidence),
+        readings.push_back({under.layout.length, std::min(1.0, std::exp(guess.score - evidence)),
                             std::move(findings), under.layout.End() - under.layout.plainEnd});
         const Reading& reading = readings.back();
         const double probability = reading.probability * WholeKeyProbability(reading.findings);
