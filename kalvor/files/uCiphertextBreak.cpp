@@ -26,6 +26,8 @@ constexpr std::uint64_t TailBytes = 256;
 // A known byte that gives another key byte than the one weighed: a file type is almost never
 // wrong at one fixed byte only.
 constexpr double ContradictedKnownByte = -30.0;
+// Reading a key byte off, the statistics of text count for half what they seem: the tables score
+// each byte alone, while a text's bytes depend on their neighbours.
 constexpr double TextTemperature = 2.0;
 // How many of the best guesses are read off into keys; the probability of the others counts
 // against the key taken.

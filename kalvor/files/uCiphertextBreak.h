@@ -110,7 +110,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// encrypted: the whole encrypted file, which must pass LooksEncrypted. At most the first 8 MiB of
+// encrypted: the whole encrypted file, which must pass LooksEncrypted. At most the first 1 MiB of
 // its blocks and its last blocks are read.
 CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted);
 
