@@ -2,6 +2,7 @@
 
 #include "UMain.h"
 #include "uBusy.h"
+#include "uDocumentRoads.h"
 #include "uResult.h"
 #include "uSignature.h"
 
@@ -23,6 +24,11 @@ void TDlgTT::lblSignOKClick() {
     const TShownText signedDocument = Busy(this, "Menandatangani dokumen...", [&] {
         std::string block = SignatureBlock(*document, key.exponent, key.modulus);
         return PrepareText(TSharedText(std::move(block), document, *document));
+    });
+    frmMain->SetRoad([document, key, documentName = frmMain->DocumentName().toStdString(),
+                      keyName = KeyName()] {
+        return SigningWalkPage(WalkSigning(*document, key.exponent, key.modulus), key.exponent,
+                               key.modulus, documentName, document->size(), keyName);
     });
     frmResult->ShowOutput(signedDocument, 1);
     accept();

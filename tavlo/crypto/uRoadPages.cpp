@@ -220,6 +220,10 @@ std::string KeyRoadPage(const KeyFacts& key, const EuclidSteps& euclid) {
     return page.Text();
 }
 
+std::string KeyRoadPage(const KeyFacts& key) {
+    return KeyRoadPage(key, ExplainPrivateExponent(key.phi, key.e));
+}
+
 std::string CrackRoadPage(const CrackFacts& facts, const EuclidSteps& euclid) {
     HtmlPage page(PageText("Pemecahan kunci"), Language);
     page.Section(PageText("Pemecahan kunci"));

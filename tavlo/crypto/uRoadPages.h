@@ -47,6 +47,8 @@ struct KeyFacts {
     DigitString e;
 };
 std::string KeyRoadPage(const KeyFacts& key, const EuclidSteps& euclid);
+// The same with the table that gives d as key generation derives it.
+std::string KeyRoadPage(const KeyFacts& key);
 
 // The tables that roads and worksheets share; blank: the student computes the numbers.
 void AddEuclidTable(kt::html::HtmlPage& page, const EuclidSteps& euclid, bool blank);
