@@ -119,11 +119,14 @@ void HtmlPage::Quote(const std::vector<std::string>& lines) {
 void HtmlPage::Table(const std::vector<std::string>& headings,
                      const std::vector<std::vector<Cell>>& rows) {
     // The attributes are Qt's way to the borders; a browser takes the style sheet's.
-    body_ += "<table class=\"steps\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>";
-    for (const std::string& heading : headings) {
-        body_ += "<th>" + Escaped(heading) + "</th>";
+    body_ += "<table class=\"steps\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
+    if (!headings.empty()) {
+        body_ += "<tr>";
+        for (const std::string& heading : headings) {
+            body_ += "<th>" + Escaped(heading) + "</th>";
+        }
+        body_ += "</tr>\n";
     }
-    body_ += "</tr>\n";
     for (const std::vector<Cell>& row : rows) {
         body_ += "<tr>";
         for (const Cell& cell : row) {
