@@ -1,7 +1,11 @@
 #include "uHtmlPage.h"
 
+#include <algorithm>
+
 namespace kt::html {
 namespace {
+
+constexpr std::size_t BitsPerLine = 32;
 
 // Qt's rich text reads the border, padding and font rules of this sheet and the
 // page-break-before of a section; a browser reads all of it. Numbers wrap anywhere in both: Qt
@@ -138,27 +142,43 @@ void HtmlPage::Table(const std::vector<std::string>& headings,
 }
 
 void HtmlPage::Bits(const std::vector<std::pair<std::string, std::string>>& labelledBits) {
-    body_ += "<table class=\"bits\" border=\"1\" cellspacing=\"0\" cellpadding=\"1\">\n";
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::size_t longest = 0;
     for (const auto& [label, bits] : labelledBits) {
-        body_ += "<tr><td class=\"label\">" + Escaped(label) + "</td>";
-        std::size_t position = 0;
+        std::string cells;
         for (const char bit : bits) {
-            if (bit == ' ') {
-                continue;
+            if (bit != ' ') {
+                cells += bit;
             }
-            std::string classes = bit == '1' ? "one" : "";
-            if (position > 0 && position % 8 == 0) {
-                classes += classes.empty() ? "byte" : " byte";
-            }
-            body_ +=
-                (classes.empty() ? "<td>" : "<td class=\"" + classes + "\">") +
-                (bit == '_' ? std::string("&#160;&#160;") : Escaped(std::string_view(&bit, 1))) +
-                "</td>";
-            ++position;
         }
-        body_ += "</tr>\n";
+        longest = std::max(longest, cells.size());
+        rows.emplace_back(label, std::move(cells));
     }
-    body_ += "</table>\n";
+    // Four bytes a line, every row's bits of the same bytes one above the other: a block of any
+    // length fits the width of a printed page.
+    for (std::size_t first = 0; first < longest || first == 0; first += BitsPerLine) {
+        body_ += "<table class=\"bits\" border=\"1\" cellspacing=\"0\" cellpadding=\"1\">\n";
+        for (const auto& [label, cells] : rows) {
+            body_ += "<tr><td class=\"label\">" + Escaped(label) + "</td>";
+            for (std::size_t position = first;
+                 position < std::min(cells.size(), first + BitsPerLine); ++position) {
+                const char bit = cells[position];
+                std::string classes = bit == '1' ? "one" : "";
+                if (position > first && position % 8 == 0) {
+                    classes += classes.empty() ? "byte" : " byte";
+                }
+                body_ += (classes.empty() ? "<td>" : "<td class=\"" + classes + "\">") +
+                         (bit == '_' ? std::string("&#160;")
+                                     : Escaped(std::string_view(&bit, 1))) +
+                         "</td>";
+            }
+            body_ += "</tr>\n";
+        }
+        body_ += "</table>\n";
+        if (longest == 0) {
+            break;
+        }
+    }
 }
 
 void HtmlPage::Raw(std::string_view markup) {

@@ -71,6 +71,9 @@ struct CrackFacts {
     double seconds = 0;
 };
 std::string CrackRoadPage(const CrackFacts& facts, const EuclidSteps& euclid);
+// An attack that ended without a factor: why (the sentence the tool gives on standard error),
+// with the Wiener convergents tried; facts.key is not read.
+std::string UnbrokenKeyPage(const CrackFacts& facts, std::string_view why);
 
 struct BatchKeyFacts {
     std::string file;
