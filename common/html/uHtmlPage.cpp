@@ -93,9 +93,11 @@ void HtmlPage::Section(std::string_view heading) {
     if (inSection_) {
         body_ += "</section>\n";
     }
-    body_ += sections_ == 0 ? "<section>\n" : "<section class=\"next\">\n";
-    body_ += (sections_ == 0 ? "<h1>" : "<h2>") + Escaped(heading) +
-             (sections_ == 0 ? "</h1>\n" : "</h2>\n");
+    // Qt's rich text knows no section element: the heading itself breaks the page there, and a
+    // browser takes the two breaks at one place as one.
+    body_ += sections_ == 0 ? "<section>\n<h1>" + Escaped(heading) + "</h1>\n"
+                            : "<section class=\"next\">\n<h2 style=\"page-break-before: always\">" +
+                                  Escaped(heading) + "</h2>\n";
     inSection_ = true;
     ++sections_;
 }

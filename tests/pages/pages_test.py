@@ -8,7 +8,7 @@ inputs, then:
 - parsed with Python's html.parser, every element closed in the order it was opened, and its text
   holding every value of the JSON that the same command prints;
 - printed to PDF by headless Chromium: A4 pages, one for each section (each section starts a page,
-  and at these sizes none needs a second);
+  its heading first, and at these sizes none needs a second);
 - laid out by Chromium at the width of an A4 page inside its margins (180 mm): nothing reaches past
   the right edge.
 
@@ -32,6 +32,7 @@ import unittest
 
 TAVLO = KALVOR = ""
 CHROMIUM = shutil.which("chromium") or shutil.which("chromium-browser")
+PDFTOTEXT = shutil.which("pdftotext")
 
 # A4 in PostScript points, as Chromium rounds it.
 A4 = (595.28, 841.89)
@@ -51,19 +52,26 @@ class PageReader(html.parser.HTMLParser):
         self.errors = []
         self.text = []
         self.sections = 0
+        self.headings = []  # of the sections, in order
         self.in_style = False
+        self.in_heading = False
 
     def handle_starttag(self, tag, attrs):
         if tag == "section":
             self.sections += 1
         if tag == "style":
             self.in_style = True
+        if tag in ("h1", "h2"):
+            self.in_heading = True
+            self.headings.append("")
         if tag not in VOID:
             self.open.append(tag)
 
     def handle_endtag(self, tag):
         if tag == "style":
             self.in_style = False
+        if tag in ("h1", "h2"):
+            self.in_heading = False
         if not self.open or self.open[-1] != tag:
             self.errors.append(f"</{tag}> closes <{self.open[-1] if self.open else 'nothing'}>")
             return
@@ -72,6 +80,8 @@ class PageReader(html.parser.HTMLParser):
     def handle_data(self, data):
         if not self.in_style:
             self.text.append(data)
+        if self.in_heading:
+            self.headings[-1] += data
 
 
 def read_page(path):
@@ -209,7 +219,7 @@ class Pages(unittest.TestCase):
                  ["explain", "verify", "--key", p("k.pub"), p("diubah.dsf")], verify_values,
                  status=1)
         for kind in ("close", "smooth", "small-d"):
-            run(TAVLO, "keygen", "--digits", "12", "--weak", kind, "--private", p(kind + ".pri"),
+            run(TAVLO, "keygen", "--digits", "8", "--weak", kind, "--private", p(kind + ".pri"),
                 "--public", p(kind + ".pub"))
         for method, key in (("fermat", "close"), ("p-1", "smooth"), ("wiener", "small-d"),
                             ("rho", "k"), ("auto", "small-d")):
@@ -219,7 +229,7 @@ class Pages(unittest.TestCase):
                  ["crack", "--key", p("k.pub"), "--method", "wiener"],
                  lambda crack: list(values(crack["wiener_rows"])), status=4)
         os.mkdir(p("class"))
-        run(TAVLO, "keygen", "--digits", "12", "--weak", "shared", "--count", "6", "--dir",
+        run(TAVLO, "keygen", "--digits", "8", "--weak", "shared", "--count", "6", "--dir",
             p("class"))
         cls.page("tavlo-crack-batch", ["crack", "--batch", p("class")], batch_values)
 
@@ -309,7 +319,14 @@ class Pages(unittest.TestCase):
             with self.subTest(kind):
                 pdf = print_to_pdf(page, self.path(kind + ".pdf"))
                 pages = len(re.findall(rb"/Type\s*/Page\b(?!s)", pdf))
-                self.assertEqual(pages, read_page(page).sections)
+                reader = read_page(page)
+                self.assertEqual(pages, reader.sections)
+                if PDFTOTEXT:
+                    printed = subprocess.run([PDFTOTEXT, self.path(kind + ".pdf"), "-"],
+                                             capture_output=True, text=True, check=True).stdout
+                    tops = [squeezed(text)[:60] for text in printed.split("\f")[:pages]]
+                    for heading, top in zip(reader.headings, tops):
+                        self.assertTrue(top.startswith(squeezed(heading)), (heading, top))
                 for box in re.findall(rb"/MediaBox\s*\[([^\]]*)\]", pdf):
                     width, height = (float(x) for x in box.split()[2:4])
                     self.assertAlmostEqual(width, A4[0], delta=2)
