@@ -674,7 +674,12 @@ TEST_F(MainForm, ShowTheRoadShowsTheBlocksOfTheFileJustWrittenAndSavesThePage) {
     const QString pdf = folder.filePath("road.pdf");
     script.Then("sdPdf", [pdf](QWidget* w) { ChooseFile(w, pdf); });
     QTest::mouseClick(form.frmRoad->btnSavePdf, Qt::LeftButton);
-    EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF-"));
+    const QByteArray printed = ReadAll(pdf);
+    EXPECT_TRUE(printed.startsWith("%PDF-"));
+    // Qt's layout breaks the page where a browser does: a page for each section.
+    const QByteArray markup = QByteArray::fromStdString(form.frmRoad->Page());
+    EXPECT_EQ(printed.count("/Type /Page") - printed.count("/Type /Pages"),
+              markup.count("<section"));
 
     Open(encrypted);
     EXPECT_FALSE(form.actRoad->isEnabled());
