@@ -23,7 +23,7 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 $screen" \
 # poppler's pdftoppm draws its first page.
 sheet=$(mktemp -d)
 trap 'rm -rf "$sheet"' EXIT
-"$build/$program/app/$program-cli" worksheet --seed 7 -o "$sheet/worksheet.html"
+"$build/$program/cli/$program-cli" worksheet --seed 7 -o "$sheet/worksheet.html"
 chromium --headless --no-sandbox --disable-gpu --no-pdf-header-footer \
   --print-to-pdf="$sheet/worksheet.pdf" "file://$sheet/worksheet.html" 2>/dev/null
 pdftoppm -png -r 70 -f 1 -l 1 -singlefile "$sheet/worksheet.pdf" "$top/docs/$program-worksheet"

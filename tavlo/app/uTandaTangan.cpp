@@ -27,8 +27,9 @@ void TDlgTT::lblSignOKClick() {
     });
     frmMain->SetRoad([document, key, documentName = frmMain->DocumentName().toStdString(),
                       keyName = KeyName()] {
-        return SigningWalkPage(WalkSigning(*document, key.exponent, key.modulus), key.exponent,
-                               key.modulus, documentName, document->size(), keyName);
+        const DocumentSummary summary = SummarizeDocument(*document, ShownLines, MaxShownLineBytes);
+        return SigningWalkPage(WalkSigning(summary, key.exponent, key.modulus), key.exponent,
+                               key.modulus, documentName, summary.textBytes, keyName);
     });
     frmResult->ShowOutput(signedDocument, 1);
     accept();

@@ -1,7 +1,8 @@
 #include "uDocumentRoads.h"
 
-#include "uDocumentFiles.h"
 #include "uWindows1252.h"
+
+#include <utility>
 
 namespace tavlo {
 
@@ -32,11 +33,12 @@ std::vector<std::string> ShownLinesOf(const std::vector<std::string>& lines) {
     return shown;
 }
 
-SigningWalk WalkSigning(std::string_view text, const DigitString& d, const DigitString& n) {
+SigningWalk WalkSigning(const DocumentSummary& document, const DigitString& d,
+                        const DigitString& n) {
     SigningWalk walk;
-    walk.road = ExplainSigning(text, d, n);
-    walk.shownLines = ShownLinesOf(FirstLines(text, ShownLines, MaxShownLineBytes));
-    walk.firstPower = ExplainModPow(walk.road.blocks.front().input, d, n);
+    walk.road = ExplainSigningDigest(document.digestHex, d, n);
+    walk.shownLines = ShownLinesOf(document.firstLines);
+    walk.firstPower = ExplainModPowWhenShown(walk.road.blocks.front().input, d, n);
     return walk;
 }
 
@@ -48,18 +50,26 @@ std::string SigningWalkPage(const SigningWalk& walk, const DigitString& d, const
                            keyName, walk.firstPower);
 }
 
+VerifyingWalk VerifyingWalkOf(VerifyingRoad road, std::uint64_t documentBytes,
+                              const std::vector<std::string>& firstLines, const DigitString& e,
+                              const DigitString& n) {
+    VerifyingWalk walk;
+    walk.road = std::move(road);
+    walk.documentBytes = documentBytes;
+    walk.shownLines = ShownLinesOf(firstLines);
+    if (!walk.road.blocks.empty()) {
+        walk.firstPower = ExplainModPowWhenShown(walk.road.blocks.front().value, e, n);
+    }
+    return walk;
+}
+
 VerifyingWalk WalkVerifying(std::string_view signedBytes, const DigitString& e,
                             const DigitString& n) {
     const SignedFileParts parts(signedBytes);
-    VerifyingWalk walk;
-    walk.road = ExplainVerifyingPart(parts.Signature(), e, n,
-                                     [&] { return parts.DocumentDigestHex(); });
-    walk.documentBytes = parts.DocumentBytes();
-    walk.shownLines = ShownLinesOf(parts.DocumentFirstLines(ShownLines, MaxShownLineBytes));
-    if (!walk.road.blocks.empty()) {
-        walk.firstPower = ExplainModPow(walk.road.blocks.front().value, e, n);
-    }
-    return walk;
+    VerifyingRoad road = ExplainVerifyingPart(parts.Signature(), e, n,
+                                              [&] { return parts.DocumentDigestHex(); });
+    return VerifyingWalkOf(std::move(road), parts.DocumentBytes(),
+                           parts.DocumentFirstLines(ShownLines, MaxShownLineBytes), e, n);
 }
 
 std::string VerifyingWalkPage(const VerifyingWalk& walk, const DigitString& e, const DigitString& n,

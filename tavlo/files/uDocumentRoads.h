@@ -4,6 +4,7 @@
 // the document: what tavlo-cli explain prints, writes as JSON and as a page, and what the window
 // shows after Pemberian Tanda Tangan and Pengujian Otentikasi. One walk, several views.
 
+#include "uDocumentFiles.h"
 #include "uRoadPages.h"
 #include "uRsaSteps.h"
 #include "uSignatureRoad.h"
@@ -28,10 +29,11 @@ std::vector<std::string> ShownLinesOf(const std::vector<std::string>& lines);
 struct SigningWalk {
     SigningRoad road;
     std::vector<std::string> shownLines;
-    SquareMultiplySteps firstPower; // of the first block
+    std::optional<SquareMultiplySteps> firstPower; // of the first block, when its table is shown
 };
-// text: the document as the editor holds it (line breaks CR LF).
-SigningWalk WalkSigning(std::string_view text, const DigitString& d, const DigitString& n);
+// document: SummarizeDocument or SummarizeDocumentFile with ShownLines and MaxShownLineBytes.
+SigningWalk WalkSigning(const DocumentSummary& document, const DigitString& d,
+                        const DigitString& n);
 
 // documentName, keyName: as the user reads them (UTF-8).
 std::string SigningWalkPage(const SigningWalk& walk, const DigitString& d, const DigitString& n,
@@ -42,11 +44,15 @@ struct VerifyingWalk {
     VerifyingRoad road;
     std::uint64_t documentBytes = 0;
     std::vector<std::string> shownLines;
-    std::optional<SquareMultiplySteps> firstPower; // when a block was decrypted
+    std::optional<SquareMultiplySteps> firstPower; // when a block was decrypted and is shown
 };
-// signedBytes: the signed document's bytes as its file or the editor holds them. Verifies as
-// verify does: what verify refuses, this refuses before the same work. A text without a signature
-// part raises ListIndexOutOfBounds, as verification does.
+// The walk of a road already made, with its document part's size and first lines.
+VerifyingWalk VerifyingWalkOf(VerifyingRoad road, std::uint64_t documentBytes,
+                              const std::vector<std::string>& firstLines, const DigitString& e,
+                              const DigitString& n);
+// Of a signed document's bytes held in memory (the window's text, standard input), verified as
+// verify does; the road's views point into signedBytes. A text without a signature part raises
+// ListIndexOutOfBounds, as verification does.
 VerifyingWalk WalkVerifying(std::string_view signedBytes, const DigitString& e,
                             const DigitString& n);
 
