@@ -129,7 +129,7 @@ QByteArray TRoadWindow::PdfBytes() const {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(A4Layout());
         writer.setTitle(windowTitle());
-        writer.setCreator(QStringLiteral("%1").arg(QApplication::applicationName()));
+        writer.setCreator(QApplication::applicationName());
         PageDocument(page_)->print(&writer);
     }
     return bytes;

@@ -15,8 +15,8 @@
 #include "uFileMappingStream.h"
 
 #include <QAbstractScrollArea>
-#include <QList>
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <memory>

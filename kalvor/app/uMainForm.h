@@ -24,7 +24,7 @@ class QToolButton;
 namespace kt {
 class TFileDialog;
 class TRoadWindow;
-}
+} // namespace kt
 
 namespace kalvor {
 

@@ -110,8 +110,8 @@ extern TfrmMain* frmMain;
 extern kt::TRoadWindow* frmJalan;
 
 // The program's seven windows, created in the order frmMain, frmAbout, DlgKunci, frmResult, DlgTT,
-// DlgOtentikasi, frmJalan and reached through their global instances until this object ends; only the main
-// window is shown (by the caller).
+// DlgOtentikasi, frmJalan and reached through their global instances until this object ends; only
+// the main window is shown (by the caller).
 class TTavloWindows {
 public:
     TTavloWindows();

@@ -274,8 +274,8 @@ int ExplainVerify(const ExplainOptions& options) {
             return ExplainVerifyingPart(held, key.exponent, key.modulus, readDocument);
         });
         readDocument();
-        walk = VerifyingWalkOf(std::move(road), document->bytes, document->firstLines,
-                               key.exponent, key.modulus);
+        walk = VerifyingWalkOf(std::move(road), document->bytes, document->firstLines, key.exponent,
+                               key.modulus);
     }
     const VerifyingRoad& road = walk.road;
     const bool refused = road.refusal != SignatureRefusal::None;
@@ -287,10 +287,9 @@ int ExplainVerify(const ExplainOptions& options) {
     const std::vector<std::string>& lines = walk.shownLines;
     const std::optional<SquareMultiplySteps>& firstPower = walk.firstPower;
     if (options.html) {
-        WriteFileBytes(*options.html,
-                       VerifyingWalkPage(walk, key.exponent, key.modulus,
-                                         kt::ShownAsUtf8(options.file),
-                                         kt::ShownAsUtf8(options.key)));
+        WriteFileBytes(*options.html, VerifyingWalkPage(walk, key.exponent, key.modulus,
+                                                        kt::ShownAsUtf8(options.file),
+                                                        kt::ShownAsUtf8(options.key)));
     }
 
     if (options.json) {

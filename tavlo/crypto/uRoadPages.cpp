@@ -240,8 +240,7 @@ void AddWienerRows(HtmlPage& page, const std::vector<WienerRow>& wienerRows) {
                                         : Cell::Number(row.phi),
                         Cell::Plain(row.roots ? PageText("ya") : PageText("tidak"))});
     }
-    page.Table({PageText("hasil bagi parsial a"), "k", "d", "phi", PageText("akar p dan q")},
-               rows);
+    page.Table({PageText("hasil bagi parsial a"), "k", "d", "phi", PageText("akar p dan q")}, rows);
 }
 
 void AddAttackedKey(HtmlPage& page, const CrackFacts& facts) {

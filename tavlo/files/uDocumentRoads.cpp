@@ -46,8 +46,8 @@ std::string SigningWalkPage(const SigningWalk& walk, const DigitString& d, const
                             std::string_view documentName, std::uint64_t documentBytes,
                             std::string_view keyName) {
     return SigningRoadPage(walk.road, d, n,
-                           {std::string(documentName), documentBytes, walk.shownLines},
-                           keyName, walk.firstPower);
+                           {std::string(documentName), documentBytes, walk.shownLines}, keyName,
+                           walk.firstPower);
 }
 
 VerifyingWalk VerifyingWalkOf(VerifyingRoad road, std::uint64_t documentBytes,
@@ -66,8 +66,8 @@ VerifyingWalk VerifyingWalkOf(VerifyingRoad road, std::uint64_t documentBytes,
 VerifyingWalk WalkVerifying(std::string_view signedBytes, const DigitString& e,
                             const DigitString& n) {
     const SignedFileParts parts(signedBytes);
-    VerifyingRoad road = ExplainVerifyingPart(parts.Signature(), e, n,
-                                              [&] { return parts.DocumentDigestHex(); });
+    VerifyingRoad road =
+        ExplainVerifyingPart(parts.Signature(), e, n, [&] { return parts.DocumentDigestHex(); });
     return VerifyingWalkOf(std::move(road), parts.DocumentBytes(),
                            parts.DocumentFirstLines(ShownLines, MaxShownLineBytes), e, n);
 }

@@ -170,8 +170,7 @@ void HtmlPage::Bits(const std::vector<std::pair<std::string, std::string>>& labe
                     classes += classes.empty() ? "byte" : " byte";
                 }
                 body_ += (classes.empty() ? "<td>" : "<td class=\"" + classes + "\">") +
-                         (bit == '_' ? std::string("&#160;")
-                                     : Escaped(std::string_view(&bit, 1))) +
+                         (bit == '_' ? std::string("&#160;") : Escaped(std::string_view(&bit, 1))) +
                          "</td>";
             }
             body_ += "</tr>\n";

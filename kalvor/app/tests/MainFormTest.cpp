@@ -1,4 +1,5 @@
 #include "uApplication.h"
+#include "uByteText.h"
 #include "uCommandLine.h"
 #include "uDecryptForm.h"
 #include "uEncryptForm.h"
@@ -7,10 +8,10 @@
 #include "uHexView.h"
 #include "uMainForm.h"
 #include "uModalScript.h"
-#include "uByteText.h"
 #include "uRoadWindow.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,8 +30,6 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QMenu>
-#include <QContextMenuEvent>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <random>
@@ -639,7 +639,8 @@ QStringList ContextMenuCaptions(QWidget* view) {
             menu->close();
         }
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), view->mapToGlobal(QPoint(10, 10)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            view->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(view, &event);
     return captions;
 }
@@ -648,7 +649,8 @@ TEST_F(MainForm, ShowTheRoadShowsTheBlocksOfTheFileJustWrittenAndSavesThePage) {
     const QString source = Write("letter.txt", "Dear class, this is the plain text of our letter.");
     Open(source);
     EXPECT_FALSE(form.actRoad->isEnabled());
-    EXPECT_TRUE(ContextMenuCaptions(form.MPHexEditor1->viewport()).contains("Show the &Road (off)"));
+    EXPECT_TRUE(
+        ContextMenuCaptions(form.MPHexEditor1->viewport()).contains("Show the &Road (off)"));
 
     const QString encrypted = folder.filePath("letter.txt.enc");
     Run(1, "password", encrypted);

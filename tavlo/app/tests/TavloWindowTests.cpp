@@ -3,8 +3,8 @@
 
 #include "AccessList.h"
 #include "RunProgram.h"
-#include "UMain.h"
 #include "UMD5.h"
+#include "UMain.h"
 #include "UOtentikasi.h"
 #include "Unit_RSA.h"
 #include "uAbout.h"
@@ -25,12 +25,14 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -39,8 +41,6 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QMenu>
-#include <QContextMenuEvent>
 #include <QWheelEvent>
 #include <cmath>
 #include <filesystem>
@@ -922,8 +922,8 @@ TEST_F(Tavlo, TampilkanJalanShowsTheRoadOfTheLastSigningVerificationOrKey) {
     for (const QString& token : QString::fromStdString(std::string(SignaturePartOf(signedBytes)))
                                     .split(' ', Qt::SkipEmptyParts))
         EXPECT_TRUE(signShown.contains(token)) << token.toStdString();
-    EXPECT_TRUE(signShown.contains(QString::fromStdString(
-        Md5ToHex(Md5OfText("Surat\r\nuntuk kelas")))));
+    EXPECT_TRUE(
+        signShown.contains(QString::fromStdString(Md5ToHex(Md5OfText("Surat\r\nuntuk kelas")))));
 #ifdef TAVLO_CLI_PATH
     EXPECT_EQ(frmJalan->Page(), CliPage(folder, {"sign", "--key", "kunci.pri", "surat.txt"}));
 #endif
