@@ -676,12 +676,7 @@ TEST_F(MainForm, ShowTheRoadShowsTheBlocksOfTheFileJustWrittenAndSavesThePage) {
     const QString pdf = folder.filePath("road.pdf");
     script.Then("sdPdf", [pdf](QWidget* w) { ChooseFile(w, pdf); });
     QTest::mouseClick(form.frmRoad->btnSavePdf, Qt::LeftButton);
-    const QByteArray printed = ReadAll(pdf);
-    EXPECT_TRUE(printed.startsWith("%PDF-"));
-    // Qt's layout breaks the page where a browser does: a page for each section.
-    const QByteArray markup = QByteArray::fromStdString(form.frmRoad->Page());
-    EXPECT_EQ(printed.count("/Type /Page") - printed.count("/Type /Pages"),
-              markup.count("<section"));
+    EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF-"));
 
     Open(encrypted);
     EXPECT_FALSE(form.actRoad->isEnabled());
@@ -694,6 +689,18 @@ TEST_F(MainForm, ShowTheRoadShowsTheBlocksOfTheFileJustWrittenAndSavesThePage) {
         << "plain block 0";
     form.CloseButtonClick();
     EXPECT_FALSE(form.actRoad->isEnabled());
+}
+
+// Qt's layout breaks the page where a browser does: a page for each section, none of which needs
+// a second at this size. Measures text, so not under wine, which has no fonts for it.
+TEST_F(MainForm, RoadPdfHasAPageForEachSection) {
+    Open(Write("letter.txt", "Dear class, this is the plain text of our letter."));
+    Run(1, "password", folder.filePath("letter.txt.enc"));
+    form.actRoad->trigger();
+    const QByteArray printed = form.frmRoad->PdfBytes();
+    const QByteArray markup = QByteArray::fromStdString(form.frmRoad->Page());
+    EXPECT_EQ(printed.count("/Type /Page") - printed.count("/Type /Pages"),
+              markup.count("<section"));
 }
 
 } // namespace
