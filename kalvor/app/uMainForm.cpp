@@ -265,7 +265,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 void TMainForm::FormCreate() {
     SourceStream = std::make_unique<TFileMappingStream>();
     ResultStream = std::make_unique<TFileMappingStream>();
-    SetRoad({});
+    SetRoad(nullptr);
     UpdateToolButtons();
 }
 
@@ -300,7 +300,7 @@ void TMainForm::CloseButtonClick() {
     ResultStream->Close();
     MPHexEditor1->LoadFromStream(*SourceStream);
     MPHexEditor2->LoadFromStream(*ResultStream);
-    SetRoad({});
+    SetRoad(nullptr);
     UpdateToolButtons();
 }
 
@@ -308,7 +308,7 @@ template <typename Write>
 bool TMainForm::WriteResult(const std::string& path, Write write) {
     ResultStream->Close();
     MPHexEditor2->LoadFromStream(*ResultStream);
-    SetRoad({});
+    SetRoad(nullptr);
     const auto tell = [this](const std::exception& error) {
         QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), QString::fromUtf8(error.what()),
                     QMessageBox::Ok, this)
@@ -328,14 +328,14 @@ bool TMainForm::WriteResult(const std::string& path, Write write) {
     return true;
 }
 
-void TMainForm::SetRoad(std::string page) {
-    roadPage_ = std::move(page);
-    actRoad->setEnabled(!roadPage_.empty());
+void TMainForm::SetRoad(std::function<std::string()> page) {
+    road_ = std::move(page);
+    actRoad->setEnabled(static_cast<bool>(road_));
 }
 
 void TMainForm::actRoadClick() {
-    if (!roadPage_.empty())
-        frmRoad->ShowPage(roadPage_);
+    if (road_)
+        frmRoad->ShowPage(road_());
 }
 
 namespace {
@@ -363,8 +363,10 @@ void TMainForm::EncryptButtonClick() {
     const std::string path = kt::LibraryPath(SaveDialog1->FileName);
     if (WriteResult(path, [&] { EncryptFile(key, mode, *SourceStream, path); }) &&
         ResultStream->IsOpen())
-        SetRoad(EncryptedFileRoadPage(key, mode, *SourceStream, *ResultStream,
-                                      ShownName(SourceStream->FileName)));
+        SetRoad([this, key, mode] {
+            return EncryptedFileRoadPage(key, mode, *SourceStream, *ResultStream,
+                                         ShownName(SourceStream->FileName));
+        });
 }
 
 void TMainForm::DecryptButtonClick() {
@@ -380,7 +382,9 @@ void TMainForm::DecryptButtonClick() {
     const std::string key = KeyBytesFromText(DecryptForm.Edit1->text().toStdU16String()).value();
     const std::string path = kt::LibraryPath(SaveDialog1->FileName);
     if (WriteResult(path, [&] { DecryptFile(key, *SourceStream, path); }))
-        SetRoad(DecryptedFileRoadPage(key, *SourceStream, ShownName(SourceStream->FileName)));
+        SetRoad([this, key] {
+            return DecryptedFileRoadPage(key, *SourceStream, ShownName(SourceStream->FileName));
+        });
 }
 
 void TMainForm::AboutButtonClick() {

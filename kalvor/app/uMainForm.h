@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -93,13 +94,15 @@ private:
     // True when the file was written.
     template <typename Write>
     bool WriteResult(const std::string& path, Write write);
-    // The road of the file just written, or none (an empty page).
-    void SetRoad(std::string page);
+    // The road of the file just written, made into a page when it is shown (a chaining road to
+    // the last block of a large file takes as long as its encryption), or none. page reads the
+    // streams, which stay open until the next SetRoad.
+    void SetRoad(std::function<std::string()> page);
 
     std::unique_ptr<TFileMappingStream> SourceStream;
     std::unique_ptr<TFileMappingStream> ResultStream;
     int panel1Height_ = 196;
-    std::string roadPage_;
+    std::function<std::string()> road_;
 
     friend class TSplitterBand;
 };
