@@ -1,5 +1,6 @@
 #include "uCiphertextBreak.h"
 
+#include "uEncHeader.h"
 #include "uKnownFileTypes.h"
 #include "uTextTables.h"
 
@@ -14,7 +15,6 @@
 namespace kalvor {
 namespace {
 
-constexpr std::uint64_t FixedHeaderLength = 8;
 // The statistics read at most this much of the blocks from the start: even a key of
 // MaxBrokenKeyLength bytes gets 256 bytes a position, and a key of MaxGuessedKeyLength, when every
 // length up to it is tried, a thousand from the smaller sample.
@@ -355,7 +355,7 @@ double GuessScore(const LengthStatistics& statistics, std::size_t m, const Known
 // The candidate key lengths: those under which the file's size is that of an encryption of the
 // header's plain length, or when none is, every length up to MaxGuessedKeyLength that leaves at
 // least one whole block.
-std::vector<Layout> Layouts(std::uint64_t size, bool chaining, std::uint64_t plainLength,
+std::vector<Layout> Layouts(std::uint64_t size, const EncHeader& header, std::uint64_t plainLength,
                             bool& fromSize, std::uint64_t& notTried) {
     const std::uint64_t body = size - FixedHeaderLength;
     std::vector<Layout> layouts;
@@ -364,7 +364,7 @@ std::vector<Layout> Layouts(std::uint64_t size, bool chaining, std::uint64_t pla
                          std::uint64_t sampled) {
         Layout layout;
         layout.length = n;
-        layout.first = FixedHeaderLength + (chaining ? n : 0);
+        layout.first = header.Length(n);
         layout.blocks = blocks;
         layout.plainEnd = plainEnd;
         const std::uint64_t end = blocks * n;
@@ -386,7 +386,7 @@ std::vector<Layout> Layouts(std::uint64_t size, bool chaining, std::uint64_t pla
     std::sort(divisors.begin(), divisors.end());
     for (const std::uint64_t n : divisors) {
         const std::uint64_t blocks = (plainLength + n - 1) / n;
-        if (n < MinimumKeyLength || body != (blocks + (chaining ? 1 : 0)) * n) {
+        if (n < MinimumKeyLength || size != header.Length(n) + blocks * n) {
             continue;
         }
         if (n > MaxBrokenKeyLength) {
@@ -400,7 +400,7 @@ std::vector<Layout> Layouts(std::uint64_t size, bool chaining, std::uint64_t pla
         return layouts;
     }
     for (std::size_t n = MinimumKeyLength; n <= MaxGuessedKeyLength; ++n) {
-        const std::uint64_t first = chaining ? n : 0;
+        const std::uint64_t first = header.Length(n) - FixedHeaderLength;
         if (body < first + n) {
             break;
         }
@@ -513,11 +513,11 @@ CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted) {
     if (encrypted.size() < FixedHeaderLength) {
         throw NothingToBreak("the file ends inside its header, so it holds no block");
     }
-    const bool chaining = encrypted[3] != 0;
+    const EncHeader header = ReadEncHeader(encrypted);
+    const bool chaining = header.Chaining;
     result.mode = chaining ? CipherMode::CipherBlockChaining : CipherMode::ElectronicCodeBook;
-    result.plainLength = encrypted[4] | encrypted[5] << 8 | encrypted[6] << 16 |
-                         static_cast<std::uint64_t>(encrypted[7]) << 24;
-    const std::vector<Layout> layouts = Layouts(encrypted.size(), chaining, result.plainLength,
+    result.plainLength = *header.PlainLength;
+    const std::vector<Layout> layouts = Layouts(encrypted.size(), header, result.plainLength,
                                                 result.lengthsFromSize, result.lengthsNotTried);
     if (layouts.empty()) {
         throw NothingToBreak(result.plainLength == 0

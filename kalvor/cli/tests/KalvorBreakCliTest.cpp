@@ -10,10 +10,10 @@ namespace {
 
 using testing::Bytes;
 using testing::Outcome;
-using testing::ReadBytes;
+using kt::testing::ReadBytes;
 using testing::RunCli;
-using testing::TempFolder;
-using testing::WriteBytes;
+using kt::testing::TempFolder;
+using kt::testing::WriteBytes;
 
 constexpr int NotSure = 4;
 

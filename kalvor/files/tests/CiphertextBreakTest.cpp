@@ -12,9 +12,9 @@ namespace kalvor {
 namespace {
 
 using testing::Bytes;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using kt::testing::ReadBytes;
+using kt::testing::TempFolder;
+using kt::testing::WriteBytes;
 
 Bytes Encrypted(const TempFolder& folder, const std::string& key, CipherMode mode,
                 const Bytes& plain) {
