@@ -72,6 +72,10 @@ check_appstream() {
     if grep -E '^[EW]:' <<<"$report" | grep -v ' cid-desktopapp-is-not-rdns '; then
       return 1
     fi
+    if grep -q ' cid-desktopapp-is-not-rdns ' <<<"$report"; then
+      echo "$(basename "$metainfo"): passed; its one warning (an ID not in reverse-DNS form) stays," \
+        "since the project owns no domain to name its programs by"
+    fi
   done
 }
 check_manual_pages() {

@@ -82,7 +82,7 @@ struct ExplainOptions {
     std::optional<std::string> mode;
     std::optional<std::string> initialVector;
     std::optional<std::string> keyFile;
-    std::size_t blocks = 3;
+    std::size_t blocks = DefaultShownBlocks;
     bool json = false;
     std::optional<std::string> html;
     std::string source;

@@ -1,6 +1,7 @@
 #include "uRoadPages.h"
 
 #include "uByteText.h"
+#include "uWindows1252.h"
 
 namespace kalvor {
 namespace {
@@ -160,6 +161,28 @@ std::string CipherRoadPage(const CipherRoad& road, bool encrypting, bool ivDrawn
         AddBlockStages(page, road, stage, encrypting);
     }
     return page.Text();
+}
+
+std::string EncryptedFileRoadPage(std::string_view key, CipherMode mode,
+                                  const TFileMappingStream& source,
+                                  const TFileMappingStream& written, std::string_view sourceName) {
+    ByteVector iv;
+    if (mode == CipherMode::CipherBlockChaining) {
+        const CipherRoad writtenRoad = ExplainDecryption(key, written, 0);
+        for (const HeaderField& field : writtenRoad.header) {
+            if (field.name == "iv") {
+                iv = field.bytes;
+            }
+        }
+    }
+    const CipherRoad road = ExplainEncryption(key, mode, source, DefaultShownBlocks, iv);
+    return CipherRoadPage(road, true, false, sourceName, kt::Windows1252ToUtf8(key));
+}
+
+std::string DecryptedFileRoadPage(std::string_view key, const TFileMappingStream& encrypted,
+                                  std::string_view encryptedName) {
+    const CipherRoad road = ExplainDecryption(key, encrypted, DefaultShownBlocks);
+    return CipherRoadPage(road, false, false, encryptedName, kt::Windows1252ToUtf8(key));
 }
 
 std::string KeyRecoveryPage(const KeyRecovery& recovery, CipherMode mode,

@@ -5,6 +5,7 @@
 #include "uCrack.h"
 #include "uCrackCommands.h"
 #include "uDocumentFiles.h"
+#include "uDocumentRoads.h"
 #include "uForgeCommand.h"
 #include "uJson.h"
 #include "uOutputFile.h"
@@ -49,36 +50,6 @@ std::string ShownName(const std::string& path) {
     return Quoted(kt::ShownAsUtf8(path));
 }
 
-// A road shows at most three lines of a document, each cut after this many bytes: a document of one
-// line of 256 MiB is not copied into the output.
-constexpr std::size_t ShownLines = 3;
-constexpr std::size_t MaxShownLineBytes = 200;
-
-// A line as FirstLines gives it, as the editor shows it (UTF-8 when it is, else Windows-1252), a
-// longer one cut with "..." after MaxShownLineBytes bytes, at a character's end: a UTF-8 character
-// that the cut falls into is left out whole.
-std::string ShownLineStart(std::string_view line) {
-    if (line.size() <= MaxShownLineBytes) {
-        return kt::ShownAsUtf8(line);
-    }
-    const std::string_view start = line.substr(0, MaxShownLineBytes);
-    for (std::size_t dropped = 0; dropped < 4; ++dropped) {
-        const std::string_view whole = start.substr(0, start.size() - dropped);
-        if (kt::IsUtf8(whole)) {
-            return std::string(whole) + "...";
-        }
-    }
-    return kt::Windows1252ToUtf8(start) + "...";
-}
-
-std::vector<std::string> ShownLinesOf(const std::vector<std::string>& lines) {
-    std::vector<std::string> shown;
-    for (const std::string& line : lines) {
-        shown.push_back(ShownLineStart(line));
-    }
-    return shown;
-}
-
 // Every signature that a key under the limits signs is far shorter; a longer signature part or
 // token (only a changed one) is shown by its start and its length, so that the output does not
 // copy a quarter of a gigabyte.
@@ -89,15 +60,6 @@ std::string ShownSignatureText(std::string_view text) {
         return std::string(text);
     }
     return std::string(text.substr(0, 40)) + "... (" + std::to_string(text.size()) + " karakter)";
-}
-
-std::size_t LineBreaks(const std::string& text) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
-         at = text.find("\r\n", at + 2)) {
-        ++count;
-    }
-    return count;
 }
 
 std::string ArrayOfStrings(const std::vector<std::string>& texts) {
@@ -143,25 +105,27 @@ std::string SquareMultiplyJson(const SquareMultiplySteps& steps, const DigitStri
         .Text();
 }
 
-// Holds the document once, as sign does, and copies no more of it than the lines it shows.
+// Reads the document in pieces, as sign does, and keeps no more of it than the lines it shows;
+// standard input is read whole.
 int ExplainSign(const ExplainOptions& options) {
     const KeyFile key = ReadCheckedKeyFile(options.key);
-    const DocumentFile document = ReadInputDocument(options.file);
-    const std::string& text = document.text;
-    const SigningRoad road = ExplainSigning(text, key.exponent, key.modulus);
+    const DocumentSummary document =
+        kt::cli::IsStandardStream(options.file)
+            ? SummarizeDocument(ReadInputBytes(options.file), ShownLines, MaxShownLineBytes)
+            : SummarizeDocumentFile(options.file, ShownLines, MaxShownLineBytes);
+    const SigningWalk walk = WalkSigning(document, key.exponent, key.modulus);
+    const SigningRoad& road = walk.road;
     // The characters whose codes make the code digits: the digest's, upper-cased.
     const std::string upper = CodeDigitsToText(road.codeDigits);
     const std::string firstLine = road.signatureBlock.substr(0, road.signatureBlock.find("\r\n"));
     const std::string signature = EkstraksiSign(road.signatureBlock);
-    const std::vector<std::string> lines =
-        ShownLinesOf(FirstLines(text, ShownLines, MaxShownLineBytes));
-    const SquareMultiplySteps firstPower =
-        ExplainModPow(road.blocks.front().input, key.exponent, key.modulus);
+    const std::vector<std::string>& lines = walk.shownLines;
+    const std::optional<SquareMultiplySteps>& firstPower = walk.firstPower;
     if (options.html) {
         WriteFileBytes(*options.html,
-                       SigningRoadPage(road, key.exponent, key.modulus,
-                                       {kt::ShownAsUtf8(options.file), text.size(), lines},
-                                       kt::ShownAsUtf8(options.key), firstPower));
+                       SigningWalkPage(walk, key.exponent, key.modulus,
+                                       kt::ShownAsUtf8(options.file), document.textBytes,
+                                       kt::ShownAsUtf8(options.key)));
     }
 
     if (options.json) {
@@ -184,8 +148,8 @@ int ExplainSign(const ExplainOptions& options) {
         Print(kt::JsonObject()
                   .Add("document", options.file)
                   .Add("file_bytes", document.fileBytes)
-                  .Add("document_bytes", std::uint64_t{text.size()})
-                  .Add("line_breaks", std::uint64_t{LineBreaks(text)})
+                  .Add("document_bytes", document.textBytes)
+                  .Add("line_breaks", document.lineBreaks)
                   .Add("cut_at_nul", document.cutAtNul)
                   .Raw("first_lines", ArrayOfStrings(lines))
                   .Add("digest_hex", road.digestHex)
@@ -198,7 +162,8 @@ int ExplainSign(const ExplainOptions& options) {
                   .Add("signature", signature)
                   .Add("signed_first_line", firstLine)
                   .Raw("square_and_multiply",
-                       SquareMultiplyJson(firstPower, key.exponent, key.modulus))
+                       firstPower ? SquareMultiplyJson(*firstPower, key.exponent, key.modulus)
+                                  : "null")
                   .Text() +
               "\n");
         return Done;
@@ -210,9 +175,10 @@ int ExplainSign(const ExplainOptions& options) {
          ShownName(options.key) + ".");
     line("");
     line("1. Dokumen dibaca seperti editor TAVLO membacanya: berkas " +
-         std::to_string(document.fileBytes) + " byte, dokumen " + std::to_string(text.size()) +
-         " byte; setiap jeda baris menjadi CR LF (" + std::to_string(LineBreaks(text)) +
-         " jeda baris)" + (document.cutAtNul ? ", teks berhenti pada byte NUL pertama." : "."));
+         std::to_string(document.fileBytes) + " byte, dokumen " +
+         std::to_string(document.textBytes) + " byte; setiap jeda baris menjadi CR LF (" +
+         std::to_string(document.lineBreaks) + " jeda baris)" +
+         (document.cutAtNul ? ", teks berhenti pada byte NUL pertama." : "."));
     for (const std::string& shown : lines) {
         line("     | " + shown);
     }
@@ -282,32 +248,48 @@ std::string RefusalText(const VerifyingRoad& road) {
 
 // Reads the signed document once, as verify does, and verifies it as verify does, told of each
 // block as it is decrypted: what verify refuses before any work, this refuses before the same
-// work, and its memory is verify's and the few blocks it shows.
+// work, and its memory is verify's and the few blocks it shows. A file is read in pieces, and its
+// signature part is the one verify collects (a token beyond a few thousand characters shown as its
+// value modulo n); standard input is read whole.
 int ExplainVerify(const ExplainOptions& options) {
     const KeyFile key = ReadCheckedKeyFile(options.key);
-    const std::string bytes = ReadInputBytes(options.file);
-    const SignedFileParts parts(bytes);
-    const VerifyingRoad road = WithSignedFileErrors(bytes, options.file, [&] {
-        return ExplainVerifyingPart(parts.Signature(), key.exponent, key.modulus,
-                                    [&] { return parts.DocumentDigestHex(); });
-    });
+    std::string held; // what the road's views point into
+    VerifyingWalk walk;
+    if (kt::cli::IsStandardStream(options.file)) {
+        held = ReadInputBytes(options.file);
+        walk = WithSignedFileErrors(held, options.file,
+                                    [&] { return WalkVerifying(held, key.exponent, key.modulus); });
+    } else {
+        std::optional<SignedDocumentFile::DocumentPart> document;
+        SignedDocumentFile file(options.file);
+        const auto readDocument = [&] {
+            if (!document) {
+                document = file.ReadDocumentPart(ShownLines, MaxShownLineBytes);
+            }
+            return document->digestHex;
+        };
+        VerifyingRoad road = WithSignedDocumentErrors(file, options.file, [&] {
+            CheckKeyAndModulus(key.exponent, key.modulus);
+            held = file.SignaturePart(key.modulus);
+            return ExplainVerifyingPart(held, key.exponent, key.modulus, readDocument);
+        });
+        readDocument();
+        walk = VerifyingWalkOf(std::move(road), document->bytes, document->firstLines, key.exponent,
+                               key.modulus);
+    }
+    const VerifyingRoad& road = walk.road;
     const bool refused = road.refusal != SignatureRefusal::None;
     const bool holds = road.check.Holds;
     const std::string_view verdict = holds ? VerdictSuccess : VerdictFailure;
-    const std::uint64_t documentBytes = parts.DocumentBytes();
+    const std::uint64_t documentBytes = walk.documentBytes;
     const std::string signature = ShownSignatureText(road.signaturePart);
     const std::string countToken = ShownSignatureText(road.countToken);
-    const std::vector<std::string> lines =
-        ShownLinesOf(parts.DocumentFirstLines(ShownLines, MaxShownLineBytes));
-    std::optional<SquareMultiplySteps> firstPower;
-    if (!road.blocks.empty()) {
-        firstPower = ExplainModPow(road.blocks.front().value, key.exponent, key.modulus);
-    }
+    const std::vector<std::string>& lines = walk.shownLines;
+    const std::optional<SquareMultiplySteps>& firstPower = walk.firstPower;
     if (options.html) {
-        WriteFileBytes(*options.html,
-                       VerifyingRoadPage(road, key.exponent, key.modulus,
-                                         {kt::ShownAsUtf8(options.file), documentBytes, lines},
-                                         kt::ShownAsUtf8(options.key), firstPower));
+        WriteFileBytes(*options.html, VerifyingWalkPage(walk, key.exponent, key.modulus,
+                                                        kt::ShownAsUtf8(options.file),
+                                                        kt::ShownAsUtf8(options.key)));
     }
 
     if (options.json) {
@@ -573,7 +555,8 @@ int RunRoadCommand(const std::vector<std::string>& arguments) {
     CLI::Option* htmlOption = crack->add_option(
         "--html", crackOptions.html,
         "juga menulis pemecahannya (metode, konvergen Wiener, pembacaan jam, kunci bersama, tabel "
-        "Euclid untuk d) sebagai halaman HTML yang dapat dicetak ke berkas ini");
+        "Euclid untuk d) sebagai halaman HTML yang dapat dicetak ke berkas ini; juga serangan "
+        "yang berakhir tanpa faktor (status 3 dan 4), dengan alasannya");
     tableOption->excludes(keyOption)->excludes(privateOption)->excludes(secondsOption);
     tableOption->excludes(aroundOption)->excludes(methodOption)->excludes(batchOption);
     tableOption->excludes(htmlOption);

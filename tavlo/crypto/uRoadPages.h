@@ -31,10 +31,11 @@ struct DocumentFacts {
     std::vector<std::string> firstLines;
 };
 
+// firstBlock: the first block's power, when its table is shown (ExplainModPowWhenShown).
 std::string SigningRoadPage(const SigningRoad& road, const DigitString& d, const DigitString& n,
                             const DocumentFacts& document, std::string_view keyName,
-                            const SquareMultiplySteps& firstBlock);
-// firstBlock: the first token's power, when a block was decrypted.
+                            const std::optional<SquareMultiplySteps>& firstBlock);
+// firstBlock: the first token's power, when a block was decrypted and its table is shown.
 std::string VerifyingRoadPage(const VerifyingRoad& road, const DigitString& e, const DigitString& n,
                               const DocumentFacts& signedDocument, std::string_view keyName,
                               const std::optional<SquareMultiplySteps>& firstBlock);
@@ -47,6 +48,8 @@ struct KeyFacts {
     DigitString e;
 };
 std::string KeyRoadPage(const KeyFacts& key, const EuclidSteps& euclid);
+// The same with the table that gives d as key generation derives it.
+std::string KeyRoadPage(const KeyFacts& key);
 
 // The tables that roads and worksheets share; blank: the student computes the numbers.
 void AddEuclidTable(kt::html::HtmlPage& page, const EuclidSteps& euclid, bool blank);
@@ -69,6 +72,9 @@ struct CrackFacts {
     double seconds = 0;
 };
 std::string CrackRoadPage(const CrackFacts& facts, const EuclidSteps& euclid);
+// An attack that ended without a factor: why (the sentence the tool gives on standard error),
+// with the Wiener convergents tried; facts.key is not read.
+std::string UnbrokenKeyPage(const CrackFacts& facts, std::string_view why);
 
 struct BatchKeyFacts {
     std::string file;

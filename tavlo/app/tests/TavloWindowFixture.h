@@ -5,6 +5,8 @@
 // extraction commands as a user runs them.
 
 #include "AccessList.h"
+#include "RunProgram.h"
+#include "UMD5.h"
 #include "UMain.h"
 #include "UOtentikasi.h"
 #include "Unit_RSA.h"
@@ -19,23 +21,29 @@
 #include "uKeyForm.h"
 #include "uModalScript.h"
 #include "uResult.h"
+#include "uRoadPages.h"
+#include "uRoadWindow.h"
 #include "uSignature.h"
 #include "uTandaTangan.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 #include <filesystem>
