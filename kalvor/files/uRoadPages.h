@@ -5,6 +5,7 @@
 // outputs show, never a second computation; its sentences pass through PageText.
 
 #include "uCipherRoad.h"
+#include "uCiphertextBreak.h"
 #include "uHtmlPage.h"
 #include "uKeyRecovery.h"
 
@@ -50,5 +51,9 @@ std::string DecryptedFileRoadPage(std::string_view key, const TFileMappingStream
 std::string KeyRecoveryPage(const KeyRecovery& recovery, CipherMode mode,
                             std::string_view knownName, std::string_view encryptedName,
                             const std::vector<std::string>& keyTexts);
+
+// keyTexts: the key of each guess as the user reads it, in the break's order.
+std::string CiphertextBreakPage(const CiphertextBreak& broken, std::string_view encryptedName,
+                                const std::vector<std::string>& keyTexts);
 
 } // namespace kalvor

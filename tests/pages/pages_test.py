@@ -2,8 +2,8 @@
 """The printable pages of both tools, read as a browser and a printer read them.
 
 Every kind of page (tavlo-cli explain sign and verify, crack by each method and --batch, worksheet;
-kalvor-cli explain of a source and of an encrypted file, recover-key, worksheet) is made from small
-inputs, then:
+kalvor-cli explain of a source and of an encrypted file, recover-key, break, worksheet) is made from
+small inputs, then:
 
 - parsed with Python's html.parser, every element closed in the order it was opened, and its text
   holding every value of the JSON that the same command prints;
@@ -276,6 +276,31 @@ class Pages(unittest.TestCase):
         cls.page("kalvor-recover-key", ["recover-key", "--known", p("letter.txt"), "--encrypted",
                                         p("letter-ecb.enc")],
                  lambda found: [key["key_hex"] for key in found["keys"]], tool=KALVOR)
+
+        # The break of a letter long enough for its key, and of one too short, which is not sure.
+        with open(p("long-letter.txt"), "w", encoding="utf-8") as letter:
+            letter.write("Meet me at the station at noon, and bring the letters with you. The train "
+                         "from the coast is often late in winter, so wait for me in the small "
+                         "cafe across the square if I am not there. We will walk to the old "
+                         "library together, where the keeper has promised to show us the maps "
+                         "that her grandfather drew before the war. Please do not tell anyone "
+                         "else about this yet; I would like to see them myself before we decide "
+                         "what to do with them. If the weather is bad, we can take a taxi, but "
+                         "I would rather walk, since the river path is lovely even in the rain "
+                         "and we have much to talk about.\n")
+        run(KALVOR, "encrypt", "--mode", "cbc", "--key-file", p("key.txt"), "-o",
+            p("long-letter.enc"), p("long-letter.txt"))
+
+        def break_values(found):
+            shown = [found["key_hex"]] + [str(length["length"]) for length in found["lengths"][:10]]
+            for byte in found["key_bytes"]:
+                shown += [byte["hex"]] + [known["what"] for known in byte["known"]
+                                          if known["source"] == "file_type"]
+            return shown + [guess["key_hex"] for guess in found["runners_up"]]
+
+        cls.page("kalvor-break", ["break", p("long-letter.enc")], break_values, tool=KALVOR)
+        cls.page("kalvor-break-unsure", ["break", p("letter.enc")], break_values, status=4,
+                 tool=KALVOR)
 
         run(KALVOR, "worksheet", "-o", p("kalvor-worksheet.html"), "--seed", "7")
         run(KALVOR, "worksheet", "-o", p("kalvor-worksheet-answers.html"), "--seed", "7",
