@@ -364,6 +364,10 @@ void THexView::contextMenuEvent(QContextMenuEvent* event) {
         hasData);
     add(kt::Translate("Kalvor", "&Go to Offset..."), QKeySequence(Qt::CTRL | Qt::Key_G),
         &THexView::GoToCommand, hasData);
+    if (!contextActions_.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(contextActions_);
+    }
     menu.addSeparator();
     kt::AddLanguageMenu(menu);
     menu.exec(event->globalPos());

@@ -3,9 +3,10 @@
 // The key is never an argument (other users could read it from the process list): it comes from
 // the first line of --key-file, else from KALVOR_KEY, else from the terminal without echo.
 // Exit status: 0 success, 1 an error (one line on stderr), 2 bad usage, 3 a decrypted file that was
-// cut short (what it held was restored).
+// cut short (what it held was restored), 4 break not sure of the key.
 
 #include "uCatalogue.h"
+#include "uBreakCommand.h"
 #include "uCliFront.h"
 #include "uCliSupport.h"
 #include "uFileCommands.h"
@@ -41,6 +42,7 @@ constexpr kt::TText Usage = kt::Tx("Kalvor", R"(Usage:
   kalvor-cli explain [--mode ecb|cbc] [--iv HEX] [--key-file FILE] [--blocks N] [--json]
                      [--html OUT.html] SOURCE
   kalvor-cli recover-key --known PLAIN --encrypted FILE.enc [--json] [--html OUT.html]
+  kalvor-cli break FILE.enc [-o PLAIN] [--json] [--html OUT.html]
   kalvor-cli picture [--width W] [--skip N] FILE -o OUT.png
   kalvor-cli worksheet -o OUT.html [--seed S] [--blank LIST] [--answers] [--inputs DIR]
   kalvor-cli COMMAND --help
@@ -71,12 +73,15 @@ cipher's block length.
 explain walks through the encryption of SOURCE (or the decryption of an encrypted file) block by
 block without writing anything; recover-key recovers the key from known plain text; picture draws
 a file's bytes as a PNG; worksheet writes a page of exercises for one student's seed. explain and
-recover-key write their road as a printable page with --html. Every command has its own --help.
+recover-key and break write their road as a printable page with --html. Every command has its own
+--help.
 
 Exit status: 0 on success, 1 on an error, 2 on bad usage, 3 when decrypt found the encrypted
 file cut short: it holds fewer bytes than its header announces, and OUTPUT holds what could be
 restored (as many bytes as the file still holds, the last of them possibly wrong). A key of
-another length than the one that encrypted the file can look the same.
+another length than the one that encrypted the file can look the same. 4 when break is not sure
+of the key: the file is too short or too random to decide every key byte, and it shows the
+candidates (with -o, PLAIN holds the file decrypted with the most probable key).
 
 decrypt warns on standard error, and still exits 0, when the zero bytes that pad the last block
 do not come back as zeros: the key is probably wrong. A file whose length is a multiple of the
@@ -189,7 +194,7 @@ std::optional<Command> ParseArguments(const std::vector<std::string>& arguments)
     } else {
         throw UsageError(kt::Format(
             kt::Tr("Kalvor", "unknown command %1 (the commands are encrypt, decrypt, explain, "
-                             "recover-key, picture and worksheet)"),
+                             "recover-key, break, picture and worksheet)"),
             {Quoted(arguments[0])}));
     }
 
@@ -386,9 +391,12 @@ int main(int argc, char** argv) {
                   << kt::Tr("Kalvor", "Try 'kalvor-cli --help'.") << '\n';
         return BadUsage;
     }
-    if (!arguments.empty() && kalvor::cli::IsRoadCommand(arguments[0])) {
+    if (!arguments.empty() &&
+        (kalvor::cli::IsRoadCommand(arguments[0]) || kalvor::cli::IsBreakCommand(arguments[0]))) {
         try {
-            return kalvor::cli::RunRoadCommand(arguments);
+            return kalvor::cli::IsBreakCommand(arguments[0])
+                       ? kalvor::cli::RunBreakCommand(arguments)
+                       : kalvor::cli::RunRoadCommand(arguments);
         } catch (const UsageError& error) {
             std::cerr << "kalvor-cli: " << error.what() << '\n'
                       << kt::Format(kt::Tr("Kalvor", "Try 'kalvor-cli %1 --help'."), {arguments[0]})

@@ -2,6 +2,7 @@
 
 #include "UMain.h"
 #include "uBusy.h"
+#include "uDocumentRoads.h"
 #include "uSignature.h"
 #include "uTranslation.h"
 
@@ -25,6 +26,11 @@ void TDlgOtentikasi::lblSignOKClick() {
     const TDocumentBytes document = frmMain->DocumentText();
     const bool authentic = Busy(this, kt::Translate("TAVLO", "Menguji otentikasi..."),
                                 [&] { return VerifyText(*document, key.exponent, key.modulus); });
+    frmMain->SetRoad(
+        [document, key, documentName = frmMain->DocumentName().toStdString(), keyName = KeyName()] {
+            return VerifyingWalkPage(WalkVerifying(*document, key.exponent, key.modulus),
+                                     key.exponent, key.modulus, documentName, keyName);
+        });
     QMessageBox verdict(QMessageBox::Information, kt::Translate("TAVLO", "Information"),
                         authentic
                             ? kt::Translate("TAVLO", "Otentikasi berhasil!")

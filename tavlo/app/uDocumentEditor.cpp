@@ -93,14 +93,6 @@ bool TDocumentEditor::CanHold(const QString& text) const {
     return !text.contains(QChar(0)) && EncodeDocument(text, encoding_).has_value();
 }
 
-void TDocumentEditor::contextMenuEvent(QContextMenuEvent* event) {
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
-    menu->setObjectName("DocumentMenu");
-    menu->addSeparator();
-    kt::AddLanguageMenu(*menu);
-    menu->exec(event->globalPos());
-}
-
 void TDocumentEditor::keyPressEvent(QKeyEvent* event) {
     if (!isReadOnly() && event->matches(QKeySequence::InsertLineSeparator)) {
         // A line break in the document is always CR LF, never a U+2028 inside the line.
@@ -136,6 +128,18 @@ void TDocumentEditor::insertFromMimeData(const QMimeData* source) {
     }
     textCursor().insertText(source->text());
     ensureCursorVisible();
+}
+
+void TDocumentEditor::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    menu->setObjectName("DocumentMenu");
+    if (!contextActions_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(contextActions_);
+    }
+    menu->addSeparator();
+    kt::AddLanguageMenu(*menu);
+    menu->exec(event->globalPos());
 }
 
 } // namespace tavlo

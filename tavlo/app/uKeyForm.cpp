@@ -8,6 +8,7 @@
 #include "uTranslation.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,6 +70,8 @@ TKeyForm::TKeyForm(const TMakeUp& makeUp, QWidget* parent)
     DlgBuka->FileMustExist = false; // Load Kunci itself tells that a file is missing
     kt::SetTranslated(*DlgBuka, "Filter", makeUp.keyFilter);
 
+    for (QLineEdit* box : {edkey, ednilainman})
+        connect(box, &QLineEdit::textEdited, this, [this] { keyFileName_.clear(); });
     connect(Label1, &kt::TLinkLabel::clicked, this, kt::HandlerSlot(this, &TKeyForm::Label1Click));
     connect(lblSignOK, &kt::TLinkLabel::clicked, this,
             kt::HandlerSlot(this, &TKeyForm::lblSignOKClick));
@@ -81,6 +84,11 @@ void TKeyForm::Label1Click() {
     const KeyFile key = ReadKeyFile(kt::LibraryPath(DlgBuka->FileName));
     edkey->setText(QString::fromStdString(key.exponent));
     ednilainman->setText(QString::fromStdString(key.modulus));
+    keyFileName_ = QFileInfo(DlgBuka->FileName).fileName();
+}
+
+std::string TKeyForm::KeyName() const {
+    return keyFileName_.isEmpty() ? std::string("diketik di jendela") : keyFileName_.toStdString();
 }
 
 TKeyForm::TKey TKeyForm::Key() const {
@@ -100,6 +108,7 @@ void TKeyForm::done(int result) {
 void TKeyForm::FormClose() {
     edkey->clear();
     ednilainman->clear();
+    keyFileName_.clear();
 }
 
 } // namespace tavlo

@@ -76,13 +76,32 @@ kt::TLinkLabel* Link(const char* name, kt::TText caption, const QColor& colour, 
     return link;
 }
 
+namespace {
+
+const kt::TReplaceQuestion ReplaceQuestion{
+    kt::Tx("TAVLO", "Konfirmasi Simpan"),
+    kt::Tx("TAVLO", "%1 sudah ada.\nApakah Anda ingin menggantinya?"), kt::Tx("TAVLO", "&Ya"),
+    kt::Tx("TAVLO", "&Tidak")};
+
+} // namespace
+
 kt::TFileDialog* FileDialog(kt::TFileDialog::Kind kind, const char* name, QObject* parent) {
     auto* dialog = new kt::TFileDialog(kind, parent);
     dialog->setObjectName(name);
-    dialog->ReplaceQuestion = {kt::Tx("TAVLO", "Konfirmasi Simpan"),
-                               kt::Tx("TAVLO", "%1 sudah ada.\nApakah Anda ingin menggantinya?"),
-                               kt::Tx("TAVLO", "&Ya"), kt::Tx("TAVLO", "&Tidak")};
+    dialog->ReplaceQuestion = ReplaceQuestion;
     return dialog;
+}
+
+kt::TRoadWindowTexts JalanTexts() {
+    return {"Jalan",
+            "Simpan sebagai &HTML...",
+            "Simpan sebagai &PDF...",
+            "&Cetak...",
+            "&Tutup",
+            "Halaman HTML (*.html)|*.html|Semua File (*.*)|*.*",
+            "Dokumen PDF (*.pdf)|*.pdf|Semua File (*.*)|*.*",
+            ReplaceQuestion,
+            "Tidak dapat menulis %1: %2"};
 }
 
 } // namespace tavlo
