@@ -232,10 +232,6 @@ Oleh:
         <translation>perintah belum diberikan</translation>
     </message>
     <message>
-        <source>unknown command %1 (the commands are encrypt, decrypt, explain, recover-key, picture and worksheet)</source>
-        <translation>perintah tidak dikenal %1 (perintahnya encrypt, decrypt, explain, recover-key, picture dan worksheet)</translation>
-    </message>
-    <message>
         <source>the key is never given as an argument, where others could read it: use --key-file or the environment variable KALVOR_KEY</source>
         <translation>kunci tidak pernah diberikan sebagai argumen, yang dapat dibaca orang lain: pakai --key-file atau variabel lingkungan KALVOR_KEY</translation>
     </message>
@@ -432,6 +428,7 @@ Oleh:
   kalvor-cli explain [--mode ecb|cbc] [--iv HEX] [--key-file FILE] [--blocks N] [--json]
                      [--html OUT.html] SOURCE
   kalvor-cli recover-key --known PLAIN --encrypted FILE.enc [--json] [--html OUT.html]
+  kalvor-cli break FILE.enc [-o PLAIN] [--json] [--html OUT.html]
   kalvor-cli picture [--width W] [--skip N] FILE -o OUT.png
   kalvor-cli worksheet -o OUT.html [--seed S] [--blank LIST] [--answers] [--inputs DIR]
   kalvor-cli COMMAND --help
@@ -462,12 +459,15 @@ cipher&apos;s block length.
 explain walks through the encryption of SOURCE (or the decryption of an encrypted file) block by
 block without writing anything; recover-key recovers the key from known plain text; picture draws
 a file&apos;s bytes as a PNG; worksheet writes a page of exercises for one student&apos;s seed. explain and
-recover-key write their road as a printable page with --html. Every command has its own --help.
+recover-key and break write their road as a printable page with --html. Every command has its own
+--help.
 
 Exit status: 0 on success, 1 on an error, 2 on bad usage, 3 when decrypt found the encrypted
 file cut short: it holds fewer bytes than its header announces, and OUTPUT holds what could be
 restored (as many bytes as the file still holds, the last of them possibly wrong). A key of
-another length than the one that encrypted the file can look the same.
+another length than the one that encrypted the file can look the same. 4 when break is not sure
+of the key: the file is too short or too random to decide every key byte, and it shows the
+candidates (with -o, PLAIN holds the file decrypted with the most probable key).
 
 decrypt warns on standard error, and still exits 0, when the zero bytes that pad the last block
 do not come back as zeros: the key is probably wrong. A file whose length is a multiple of the
@@ -486,6 +486,7 @@ The cipher is for learning: it does not protect secrets against a determined att
   kalvor-cli explain [--mode ecb|cbc] [--iv HEX] [--key-file FILE] [--blocks N] [--json]
                      [--html OUT.html] SOURCE
   kalvor-cli recover-key --known PLAIN --encrypted FILE.enc [--json] [--html OUT.html]
+  kalvor-cli break FILE.enc [-o PLAIN] [--json] [--html OUT.html]
   kalvor-cli picture [--width W] [--skip N] FILE -o OUT.png
   kalvor-cli worksheet -o OUT.html [--seed S] [--blank LIST] [--answers] [--inputs DIR]
   kalvor-cli COMMAND --help
@@ -519,13 +520,16 @@ adalah panjang blok sandi.
 explain menelusuri enkripsi SOURCE (atau dekripsi file terenkripsi) blok demi blok tanpa
 menulis apa pun; recover-key memulihkan kunci dari teks asli yang diketahui; picture
 menggambar byte file sebagai PNG; worksheet menulis halaman latihan untuk seed seorang siswa.
-explain dan recover-key menulis jalannya sebagai halaman yang dapat dicetak dengan --html.
-Setiap perintah punya --help sendiri.
+explain, recover-key dan break menulis jalannya sebagai halaman yang dapat dicetak dengan
+--html. Setiap perintah punya --help sendiri.
 
 Status keluar: 0 berhasil, 1 galat, 2 penggunaan salah, 3 bila decrypt mendapati file
 terenkripsi terpotong: isinya lebih sedikit daripada yang disebut kepalanya, dan OUTPUT berisi
 apa yang dapat dipulihkan (sebanyak byte yang masih ada di file, yang terakhir mungkin salah).
-Kunci dengan panjang lain daripada kunci yang mengenkripsi file dapat terlihat sama.
+Kunci dengan panjang lain daripada kunci yang mengenkripsi file dapat terlihat sama. 4 bila
+break tidak yakin akan kuncinya: file terlalu pendek atau terlalu acak untuk menentukan setiap
+byte kunci, dan break menampilkan calon-calonnya (dengan -o, PLAIN berisi file yang didekripsi
+dengan kunci yang paling mungkin).
 
 decrypt memberi peringatan pada keluaran galat, dan tetap keluar dengan 0, bila byte nol yang
 mengisi blok terakhir tidak kembali sebagai nol: kuncinya mungkin salah. File yang panjangnya
@@ -539,6 +543,10 @@ Status keluar dan keluaran --json sama dalam setiap bahasa.
 
 Sandi ini untuk belajar: sandi ini tidak melindungi rahasia dari penyerang yang gigih.
 </translation>
+    </message>
+    <message>
+        <source>unknown command %1 (the commands are encrypt, decrypt, explain, recover-key, break, picture and worksheet)</source>
+        <translation>perintah tidak dikenal %1 (perintahnya encrypt, decrypt, explain, recover-key, break, picture dan worksheet)</translation>
     </message>
 </context>
 </TS>
