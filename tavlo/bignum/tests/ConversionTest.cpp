@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,6 +150,20 @@ TEST(Conversion, AgreesWithAQuadraticReferenceAtEveryBoundary) {
             }
             EXPECT_EQ(DecToHex(decimal), hex.substr(hex.find_first_not_of('0')));
         }
+    }
+}
+
+// From about 200,000 digits the binary joins of DecToHex take the transforms, and the level's
+// power serves every join of it from one transform; HexToDec's decimal joins take theirs from
+// 20,000 digits, so each checks the other.
+TEST(Conversion, RoundTripsWhereTheBinaryJoinsTakeTheTransforms) {
+    std::mt19937_64 random(66);
+    for (const std::size_t length : {250000, 700000}) {
+        std::string digits(length, '0');
+        for (char& c : digits)
+            c = char('0' + random() % 10);
+        digits.front() = '7';
+        EXPECT_EQ(HexToDec(DecToHex(digits)), digits) << length << " digits";
     }
 }
 
