@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -506,6 +508,52 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+// A file's pieces, each read on a second thread while the one before is worked on: the copy out of
+// the system's cache, a fifth of the time of a digest, then overlaps the digest.
+class ReadAhead {
+public:
+    ReadAhead(InputFile& file, const std::string& path)
+        : file_(file), path_(path), current_(PieceBytes), ahead_(PieceBytes) {
+        Start();
+    }
+    ~ReadAhead() {
+        if (pending_.valid()) {
+            pending_.wait();
+        }
+    }
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // The next piece, empty at the end of the file; valid until the next call. The errors of
+    // ReadFileBytes.
+    std::string_view Next() {
+        if (!pending_.valid()) {
+            return {};
+        }
+        const long count = pending_.get();
+        if (count < 0) {
+            ThrowCannotOpen(path_);
+        }
+        std::swap(current_, ahead_);
+        if (count > 0) {
+            Start();
+        }
+        return {current_.data(), static_cast<std::size_t>(count)};
+    }
+
+private:
+    void Start() {
+        pending_ = std::async(std::launch::async,
+                              [this] { return file_.Read(ahead_.data(), ahead_.size()); });
+    }
+
+    InputFile& file_;
+    const std::string& path_;
+    std::vector<char> current_;
+    std::vector<char> ahead_;
+    std::future<long> pending_;
+};
+
 } // namespace
 
 void SignDocumentFile(const std::string& documentPath, const std::string& outputPath,
@@ -515,28 +563,24 @@ void SignDocumentFile(const std::string& documentPath, const std::string& output
         ThrowCannotOpen(documentPath);
     }
     const InputFile::Stamp before = file.Now();
-    std::vector<char> chunk(PieceBytes);
-    const auto readPiece = [&] {
-        const long count = file.Read(chunk.data(), chunk.size());
-        if (count < 0) {
-            ThrowCannotOpen(documentPath);
-        }
-        return std::string_view(chunk.data(), static_cast<std::size_t>(count));
-    };
     NormalizedDigest digest;
-    for (std::string_view piece = readPiece(); !piece.empty() && digest.Append(piece);) {
-        piece = readPiece();
+    {
+        ReadAhead pieces(file, documentPath);
+        for (std::string_view piece = pieces.Next(); !piece.empty() && digest.Append(piece);) {
+            piece = pieces.Next();
+        }
     }
     const std::string block = SignatureBlockOfDigest(digest.Hex(), d, n);
     if (!file.Rewind()) {
         ThrowCannotOpen(documentPath);
     }
+    ReadAhead pieces(file, documentPath);
     try {
         kt::OutputFile output(outputPath, {.SyncBeforeRename = true});
         output.Write(Bytes(block));
         DocumentNormalizer normalizer;
         std::string text;
-        for (std::string_view piece = readPiece(); !piece.empty(); piece = readPiece()) {
+        for (std::string_view piece = pieces.Next(); !piece.empty(); piece = pieces.Next()) {
             const bool more = normalizer.Append(piece, text);
             output.Write(Bytes(text));
             if (!more) {
@@ -607,24 +651,18 @@ DocumentSummary SummarizeDocumentFile(const std::string& path, std::size_t lineC
         ThrowCannotOpen(path);
     }
     DocumentSummarizer summarizer(lineCount, maxLineBytes);
-    std::vector<char> chunk(PieceBytes);
-    while (true) {
-        const long count = file.Read(chunk.data(), chunk.size());
-        if (count < 0) {
-            ThrowCannotOpen(path);
-        }
-        if (count == 0) {
-            return std::move(summarizer).Finish();
-        }
-        summarizer.Append(std::string_view(chunk.data(), static_cast<std::size_t>(count)));
+    ReadAhead pieces(file, path);
+    for (std::string_view piece = pieces.Next(); !piece.empty(); piece = pieces.Next()) {
+        summarizer.Append(piece);
     }
+    return std::move(summarizer).Finish();
 }
 
 class SignedDocumentFile::Reader {
 public:
-    explicit Reader(const std::string& path) : File(path), Chunk(PieceBytes) {}
+    explicit Reader(const std::string& path) : File(path) {}
     InputFile File;
-    std::vector<char> Chunk;
+    std::optional<ReadAhead> Pieces;
 };
 
 SignedDocumentFile::SignedDocumentFile(const std::string& path)
@@ -632,6 +670,7 @@ SignedDocumentFile::SignedDocumentFile(const std::string& path)
     if (!reader_->File.IsOpen()) {
         ThrowCannotOpen(path);
     }
+    reader_->Pieces.emplace(reader_->File, path_);
 }
 
 SignedDocumentFile::~SignedDocumentFile() = default;
@@ -642,13 +681,9 @@ bool SignedDocumentFile::ReadText(std::string& out) {
     if (!more_) {
         return false;
     }
-    const long count = reader_->File.Read(reader_->Chunk.data(), reader_->Chunk.size());
-    if (count < 0) {
-        ThrowCannotOpen(path_);
-    }
-    std::string_view piece(reader_->Chunk.data(), static_cast<std::size_t>(count));
+    std::string_view piece = reader_->Pieces->Next();
     const std::size_t nul = piece.find('\0');
-    if (count == 0 || nul != std::string_view::npos) {
+    if (piece.empty() || nul != std::string_view::npos) {
         piece = piece.substr(0, nul);
         more_ = false;
     }
@@ -715,9 +750,11 @@ SignedDocumentFile::DocumentPart SignedDocumentFile::ReadDocumentPart(std::size_
     // Without a tag the whole text is the document part, read again from its start; else the part
     // begins two characters after the tag.
     if (!tagFound_) {
+        reader_->Pieces.reset();
         if (!reader_->File.Rewind()) {
             ThrowCannotOpen(path_);
         }
+        reader_->Pieces.emplace(reader_->File, path_);
         more_ = true;
     }
     const std::size_t skip = tagFound_ ? 2 : 0;
