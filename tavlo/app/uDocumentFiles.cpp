@@ -579,13 +579,24 @@ void SignDocumentFile(const std::string& documentPath, const std::string& output
         kt::OutputFile output(outputPath, {.SyncBeforeRename = true});
         output.Write(Bytes(block));
         DocumentNormalizer normalizer;
+        // Each piece of text is written on a second thread while the next is made: the copy into
+        // the system takes about as long as the normalising.
         std::string text;
+        std::string writing;
+        std::future<void> written;
         for (std::string_view piece = pieces.Next(); !piece.empty(); piece = pieces.Next()) {
             const bool more = normalizer.Append(piece, text);
-            output.Write(Bytes(text));
+            if (written.valid()) {
+                written.get();
+            }
+            std::swap(text, writing);
+            written = std::async(std::launch::async, [&] { output.Write(Bytes(writing)); });
             if (!more) {
                 break;
             }
+        }
+        if (written.valid()) {
+            written.get();
         }
         // The signature holds for the text of the first reading only.
         if (normalizer.Length() != digest.Length() || !(file.Now() == before)) {
