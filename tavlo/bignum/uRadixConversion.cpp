@@ -44,8 +44,11 @@ To JoinBlocks(const From& x, std::size_t maxBlock, ConvertBlock convertBlock, Fi
     }
 }
 
-constexpr std::size_t kDecimalBlock = 16; // decimal limbs per block at most: under 8 words
-constexpr std::size_t kBinaryBlock = 8;   // words per block at most: under 18 decimal limbs
+// Decimal limbs per block at most (1,152 digits, under 60 words): Horner's steps of two limbs, a
+// word product each, beat the joins' products up to there; blocks of 16 limbs took 1.3 times as
+// long at 1,000 and 10,000 digits.
+constexpr std::size_t kDecimalBlock = 128;
+constexpr std::size_t kBinaryBlock = 8; // words per block at most: under 18 decimal limbs
 
 // Horner's rule in base 10^18, two decimal limbs per step.
 Words DecimalBlockToWords(const Limb* limbs, std::size_t count) {

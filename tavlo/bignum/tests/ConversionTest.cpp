@@ -121,12 +121,13 @@ std::vector<std::string> ShapesOfLength(std::size_t length, std::string_view alp
 }
 
 // Lengths on both sides of every limb, block and join level of the conversions (nine digits a
-// limb, 16 words a block, levels doubling) and of the product thresholds they reach.
+// limb; blocks of 128 limbs, 1,152 digits, from decimal and of 8 words from hexadecimal; levels
+// doubling) and of the product thresholds they reach.
 TEST(Conversion, AgreesWithAQuadraticReferenceAtEveryBoundary) {
     std::uint64_t seed = 20261216;
     for (const std::size_t length :
-         {1,   2,   8,   9,    10,   18,   19,   20,   143,  144,  145,  288,
-          289, 575, 577, 1151, 1153, 1727, 1729, 2303, 2305, 4607, 4609, 7000}) {
+         {1,   2,    8,    9,    10,   18,   19,   20,   143,  144,  145,  288,  289,  575,
+          577, 1151, 1152, 1153, 1727, 1729, 2303, 2305, 4607, 4609, 7000, 9217, 18433}) {
         for (const std::string& digits : ShapesOfLength(length, "0123456789", seed)) {
             SCOPED_TRACE("decimal, " + std::to_string(length) + " digits: " + digits.substr(0, 20));
             const std::string hex = DecToHex(digits);
