@@ -1,0 +1,144 @@
+// kalvor-cli as a well-behaved tool: "-" for standard input and output, -q and -v, and a --help
+// for every command.
+
+#include "CliRun.h"
+#include "RandomBytes.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace kalvor {
+namespace {
+
+using testing::Bytes;
+using testing::Outcome;
+using kt::testing::ReadBytes;
+using kt::testing::TempFolder;
+using kt::testing::WriteBytes;
+
+const std::vector<std::string> Key = {"KALVOR_KEY=0123456789"};
+
+Outcome RunWithInput(const TempFolder& folder, const std::vector<std::string>& arguments,
+                     const std::string& input) {
+    return kt::testing::RunProgram(KALVOR_CLI_PATH, arguments, folder.Path, Key, {"KALVOR_KEY"},
+                                   input);
+}
+
+// Bytes that a text-mode stream would change on Windows: CR LF, a lone LF, Ctrl-Z and NUL.
+const Bytes Awkward = {'a', '\r', '\n', 'b', '\n', 0x1A, 0, 'c', 0xFF, '\r'};
+
+std::string AsText(const Bytes& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(KalvorCliStreams, StandardInputAndOutputGiveTheBytesOfFiles) {
+    TempFolder folder;
+    WriteBytes(folder / "plain", Awkward);
+    for (const char* mode : {"ecb", "cbc"}) {
+        // Every chaining encryption draws a new IV: both are given the same one.
+        const std::string iv = std::string(mode) == "cbc" ? "0123456789ABCDEF0123" : "";
+        std::vector<std::string> toFile = {"encrypt", "--mode", mode};
+        std::vector<std::string> toStream = toFile;
+        if (!iv.empty()) {
+            for (auto* arguments : {&toFile, &toStream}) {
+                arguments->insert(arguments->end(), {"--iv", iv});
+            }
+        }
+        toFile.insert(toFile.end(), {"-o", folder / "file.enc", folder / "plain"});
+        toStream.insert(toStream.end(), {"-o", "-", "-"});
+        const Outcome byFile = kalvor::testing::RunCli(folder, toFile, Key);
+        ASSERT_EQ(byFile.status, 0) << byFile.err;
+        const Outcome byStream = RunWithInput(folder, toStream, folder / "plain");
+        ASSERT_EQ(byStream.status, 0) << byStream.err;
+        EXPECT_EQ(byStream.out, AsText(ReadBytes(folder / "file.enc"))) << mode;
+        EXPECT_EQ(byStream.err, "");
+
+        const Outcome back = RunWithInput(folder, {"decrypt", "-o", "-", "-"}, folder / "file.enc");
+        ASSERT_EQ(back.status, 0) << back.err;
+        EXPECT_EQ(back.out, AsText(Awkward)) << mode;
+    }
+    // Only the two files of the test: no copy of standard input is left anywhere near.
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"file.enc", "plain"}));
+}
+
+TEST(KalvorCliStreams, RefusesWhatStandardStreamsCannotDo) {
+    TempFolder folder;
+    WriteBytes(folder / "plain", Awkward);
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    } cases[] = {
+        {{"encrypt", "-"}, 2, "no output name can be derived"},
+        {{"decrypt", "-"}, 2, "no output name can be derived"},
+        {{"encrypt", "--key-file", "-", "-o", "out", "plain"}, 2, "not standard input"},
+        {{"encrypt", "-q", "-v", "plain"}, 2, "excludes"},
+        {{"decrypt", "-o", "-", "-"}, 1, "standard input is not an encrypted file"},
+    };
+    for (const auto& row : cases) {
+        const Outcome run = RunWithInput(folder, row.arguments, folder / "plain");
+        EXPECT_EQ(run.status, row.status) << row.arguments[1];
+        EXPECT_NE(run.err.find(row.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"plain"}));
+}
+
+TEST(KalvorCliVerbosity, VerboseTellsEachStepAndQuietOnlyWhatFails) {
+    TempFolder folder;
+    WriteBytes(folder / "plain", Awkward);
+    const Outcome verbose = kalvor::testing::RunCli(
+        folder, {"encrypt", "-v", "-o", folder / "plain.enc", folder / "plain"}, Key);
+    ASSERT_EQ(verbose.status, 0) << verbose.err;
+    for (const char* step : {"kalvor-cli: reading the key from KALVOR_KEY",
+                             "kalvor-cli: the key has 10 characters, so blocks of 10 bytes",
+                             "(10 bytes) in Electronic Code Book mode", "kalvor-cli: wrote "}) {
+        EXPECT_NE(verbose.err.find(step), std::string::npos) << step << " in " << verbose.err;
+    }
+    const Outcome quiet = kalvor::testing::RunCli(
+        folder, {"decrypt", "--quiet", "-o", folder / "back", folder / "plain.enc"}, Key);
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.err, "");
+    // A cut-short file is a failure, told even with -q.
+    const Bytes whole = ReadBytes(folder / "plain.enc");
+    WriteBytes(folder / "cut.enc", Bytes(whole.begin(), whole.end() - 3));
+    const Outcome cut = kalvor::testing::RunCli(
+        folder, {"decrypt", "-q", "-o", folder / "back", folder / "cut.enc"}, Key);
+    EXPECT_EQ(cut.status, 3);
+    EXPECT_NE(cut.err.find("holds fewer bytes"), std::string::npos);
+}
+
+TEST(KalvorCliHelp, EveryCommandListsItsOptionsDefaultsAndStatuses) {
+    TempFolder folder;
+    const struct {
+        const char* command;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"encrypt", {"--mode ecb|cbc=ecb", "--key-file", "-o,--output OUTPUT=SOURCE.enc", "\"-\""}},
+        {"decrypt", {"--key-file", "-o,--output", "3 (decrypt)", "standard output is not"}},
+        {"explain", {"--mode", "--blocks", "--json"}},
+        {"recover-key", {"--known", "--encrypted"}},
+        {"picture", {"--width", "--skip"}},
+    };
+    for (const auto& row : cases) {
+        const Outcome run = kalvor::testing::RunCli(folder, {row.command, "--help"});
+        EXPECT_EQ(run.status, 0) << row.command;
+        EXPECT_EQ(run.err, "") << row.command;
+        std::vector<std::string> shown = row.shown;
+        for (const char* common :
+             {"Usage: kalvor-cli ", "-h,--help", "-q,--quiet", "-v,--verbose", "Exit status"}) {
+            shown.push_back(common);
+        }
+        for (const std::string& text : shown) {
+            EXPECT_NE(run.out.find(text), std::string::npos)
+                << row.command << " --help lacks " << text << ":\n"
+                << run.out;
+        }
+    }
+    const Outcome version = kalvor::testing::RunCli(folder, {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_NE(version.out.find("MIT licence"), std::string::npos);
+}
+
+} // namespace
+} // namespace kalvor
