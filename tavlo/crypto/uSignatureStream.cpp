@@ -308,6 +308,9 @@ bool NormalizedDigest::Append(std::string_view bytes) {
 }
 
 std::string NormalizedDigest::Hex() {
+    // No piece follows: the text of the last one is not kept while the caller goes on.
+    std::string().swap(text_);
+    hashed_ = {};
     return Md5ToHex(Md5Final(context_));
 }
 

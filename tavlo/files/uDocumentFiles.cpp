@@ -374,8 +374,9 @@ SignatureCheck CheckSignedFile(std::string_view fileBytes, const DigitString& e,
 
 namespace {
 
-// The pieces in which documents are read and written.
-constexpr std::size_t PieceBytes = std::size_t{1} << 20;
+// The pieces in which documents are read and written: pieces of 1 MiB took up to twice as long on
+// a busy machine, where each hand-over to the reading or writing thread waits for a processor.
+constexpr std::size_t PieceBytes = std::size_t{2} << 20;
 
 std::span<const std::uint8_t> Bytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
