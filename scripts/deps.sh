@@ -17,6 +17,8 @@ packages=(
   xvfb xauth fonts-dejavu-core
   cmark-gfm librsvg2-bin
   openssl xxd
+  # The pages printed in a real browser (tests/pages), and the picture of a printed page.
+  python3 chromium poppler-utils
 )
 case "${1:-}" in
   --bench) packages+=(libgmp-dev openssl python3 coreutils time) ;;

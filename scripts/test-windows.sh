@@ -16,16 +16,10 @@ bash "$top/scripts/deps.sh" --windows
 
 build="$top/build-windows"
 linux="$build/linux-tools"
-wine=/usr/lib/wine/wine64 # Debian's loader, not on PATH
 jobs=$(nproc)
 
-export WINEPREFIX="$build/wine-prefix" WINEARCH=win64 WINEDEBUG=-all
-# No prompts to install .NET or a browser engine, which nothing here needs.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-# Wine turns arguments and environment into UTF-16 through the locale's encoding.
-export LC_ALL=C.UTF-8
-
-stop_wine() { /usr/lib/wine/wineserver -k 2>/dev/null || true; }
+source "$top/scripts/wine.sh"
+use_wine_prefix "$build/wine-prefix"
 trap stop_wine EXIT
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -59,8 +53,9 @@ runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.d
 export WINEPATH="$qt/bin;$runtime;/usr/x86_64-w64-mingw32/lib"
 # Skipped by name, for wine rather than the program: Qt's offscreen platform finds no fonts under
 # wine, so the width of a text cannot be measured there.
-wine_skips='^(MainForm\.ToolButtonCaptionsFitTheirButtons|TavloPages\.ShowEveryCharacterOfAFullRow)$'
+wine_skips='^(MainForm\.ToolButtonCaptionsFitTheirButtons|MainForm\.RoadPdfHasAPageForEachSection|TavloPages\.ShowEveryCharacterOfAFullRow)$'
 echo "test-windows.sh: skipped under wine, which has no fonts there:" \
-  "MainForm.ToolButtonCaptionsFitTheirButtons, TavloPages.ShowEveryCharacterOfAFullRow"
+  "MainForm.ToolButtonCaptionsFitTheirButtons, MainForm.RoadPdfHasAPageForEachSection," \
+  "TavloPages.ShowEveryCharacterOfAFullRow"
 ctest --test-dir "$top/build-windows-gui" -L window -E "$wine_skips" --output-on-failure \
   -j "$jobs" --timeout 600

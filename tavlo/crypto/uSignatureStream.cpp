@@ -104,7 +104,7 @@ SignaturePartCollector::Token& SignaturePartCollector::Slot() {
 
 void SignaturePartCollector::AppendToToken(std::string_view characters) {
     if (!current_) {
-        current_.emplace();
+        current_ = Token();
     }
     Token& token = *current_;
     token.hexadecimal =
