@@ -16,7 +16,7 @@ packages=(
   libgtest-dev libgmock-dev libcli11-dev libstb-dev
   xvfb xauth fonts-dejavu-core
   cmark-gfm librsvg2-bin
-  openssl xxd
+  openssl xxd python3
 )
 case "${1:-}" in
   --bench) packages+=(libgmp-dev openssl python3 coreutils time) ;;

@@ -443,6 +443,9 @@ FindMd5Collision(const Md5Chain& chain, const Md5CollisionOptions& options, std:
             return std::nullopt;
         }
         first = *found;
+        if (options.firstBlockFound) {
+            options.firstBlockFound(Md5BlockOfWords(first));
+        }
     }
     const Md5Words firstPrime = Md5AddWords(first, Md5FirstBlockDifference());
     const Md5Chain middle = ChainAfterBlock(chain, first);

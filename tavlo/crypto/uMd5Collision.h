@@ -49,6 +49,9 @@ struct Md5CollisionOptions {
     // with the second block.
     std::optional<Md5Block> firstBlock;
     std::function<void(const Md5CollisionProgress&)> progress;
+    // Told of the first block (M's) when the search has found it, so that a search stopped in the
+    // second block can go on from it later.
+    std::function<void(const Md5Block&)> firstBlockFound;
     std::chrono::milliseconds progressEvery{250};
 };
 
