@@ -190,11 +190,12 @@ std::optional<BlockTask> MakeTask(const PathAndConditions& plan, const Md5Chain&
     task.chainPrime = chainPrime;
     task.path = &plan.path;
     const std::array<double, 16> rates = FirstRoundRates(conditions, plan.path, chain, chainPrime);
-    // Q[11] = 1 hides Q[9] from f(Q[11], Q[10], Q[9]), and Q[11] = 0 hides Q[10]: either keeps
-    // W[11] as it is, and the other words that change (W[8], W[9], W[10], W[12], W[13]) are
-    // first read at step 21. Q[5] = 0 and Q[6] = 1 hide Q[4] from steps 5 and 6: only W[3], W[4]
-    // and W[7] change, W[4] first read at step 23.
-    task.tunnel9 = AddTunnel(conditions, plan.path, chain, chainPrime, 9, {{11, true}}, rates);
+    // Q[10] = 0 and Q[11] = 1 hide Q[9] from steps 10 and 11: only W[8], W[9] and W[12] change,
+    // first read at step 24. Q[11] = 0 hides Q[10] from step 11: W[9], W[10], W[12] and W[13]
+    // change, W[10] first read at step 21. Q[5] = 0 and Q[6] = 1 hide Q[4] from steps 5 and 6:
+    // W[3], W[4] and W[7] change, W[4] first read at step 23.
+    task.tunnel9 =
+        AddTunnel(conditions, plan.path, chain, chainPrime, 9, {{10, false}, {11, true}}, rates);
     task.tunnel10 = AddTunnel(conditions, plan.path, chain, chainPrime, 10, {{11, false}}, rates);
     task.tunnel4 =
         AddTunnel(conditions, plan.path, chain, chainPrime, 4, {{5, false}, {6, true}}, rates);
@@ -275,12 +276,13 @@ private:
         return true;
     }
 
-    // Bits of Q[k] set to subset, then the words of steps first..last again, each clean and each
-    // step of the second message on the path.
-    bool SetTunnel(int k, std::uint32_t mask, std::uint32_t subset, int first, int last) {
+    // Bits of Q[k] set to subset, then the words of the steps that see them again, each clean and
+    // each step of the second message on the path.
+    bool SetTunnel(int k, std::uint32_t mask, std::uint32_t subset,
+                   std::initializer_list<int> steps) {
         q_[k] = (q_[k] & ~mask) | subset;
         qPrime_[k] = q_[k] + path_.Modular(k);
-        for (int t = first; t <= last; ++t) {
+        for (const int t : steps) {
             if (!FirstRoundStep(t)) {
                 return false;
             }
@@ -290,10 +292,10 @@ private:
 
     // Every subset of a tunnel's bits, each passed to body until it says it is done.
     template <typename Body>
-    bool ForTunnel(int k, std::uint32_t mask, int first, int last, Body&& body) {
+    bool ForTunnel(int k, std::uint32_t mask, std::initializer_list<int> steps, Body&& body) {
         std::uint32_t subset = 0;
         do {
-            if (SetTunnel(k, mask, subset, first, last) && body()) {
+            if (SetTunnel(k, mask, subset, steps) && body()) {
                 return true;
             }
             subset = (subset - mask) & mask;
@@ -311,15 +313,15 @@ private:
                 return false;
             }
         }
-        return ForTunnel(10, task_.tunnel10, 9, 13, [&] {
-            return ForTunnel(9, task_.tunnel9, 8, 12, [&] {
-                if (!LaterStep(21) || !LaterStep(22)) {
+        return ForTunnel(10, task_.tunnel10, {9, 10, 12, 13}, [&] {
+            if (!LaterStep(21) || !LaterStep(22)) {
+                return false;
+            }
+            return ForTunnel(4, task_.tunnel4, {3, 4, 7}, [&] {
+                if (!LaterStep(23)) {
                     return false;
                 }
-                return ForTunnel(4, task_.tunnel4, 3, 7, [&] {
-                    if (!LaterStep(23)) {
-                        return false;
-                    }
+                return ForTunnel(9, task_.tunnel9, {8, 9, 12}, [&] {
                     ++counted;
                     for (int t = 24; t < 64; ++t) {
                         if (!LaterStep(t)) {

@@ -313,10 +313,13 @@ std::string CollisionRoadPage(const CollisionFacts& facts) {
                 std::snprintf(
                     hex, sizeof hex, "%02x",
                     static_cast<unsigned char>(side == 0 ? facts.blocksA[i] : facts.blocksB[i]));
-                cells[side] +=
-                    (i > row ? " " : "") +
-                    (differs ? "<b style=\"background-color:#ffd27f\">" + std::string(hex) + "</b>"
-                             : std::string(hex));
+                std::string& cell = cells[static_cast<std::size_t>(side)];
+                if (i > row) {
+                    cell += ' ';
+                }
+                cell += differs ? "<b style=\"background-color:#ffd27f\">" : "";
+                cell.append(hex, 2);
+                cell += differs ? "</b>" : "";
             }
         }
         table += "<tr><td><code>" + std::string(offset) + "</code></td><td><code>" + cells[0] +
