@@ -108,6 +108,10 @@ check_appstream() {
     if grep -E '^[EW]:' <<<"$report" | grep -v ' cid-desktopapp-is-not-rdns '; then
       return 1
     fi
+    if grep -q ' cid-desktopapp-is-not-rdns ' <<<"$report"; then
+      echo "$(basename "$metainfo"): passed; its one warning (an ID not in reverse-DNS form) stays," \
+        "since the project owns no domain to name its programs by"
+    fi
   done
 }
 check_manual_pages() {
@@ -262,7 +266,7 @@ name=$package-$upstream-windows-x64
 stage="$windows_build/$name"
 rm -rf "$stage" "$windows_build/$name.zip"
 mkdir -p "$stage"
-cp "$windows_build/kalvor/app/kalvor-cli.exe" "$windows_build/tavlo/app/tavlo-cli.exe" "$stage/"
+cp "$windows_build/kalvor/cli/kalvor-cli.exe" "$windows_build/tavlo/cli/tavlo-cli.exe" "$stage/"
 cp "$gui/kalvor/app/kalvor.exe" "$gui/tavlo/app/tavlo.exe" "$stage/"
 
 # The window programs' DLLs, found by following the imports from the programs and from the Qt

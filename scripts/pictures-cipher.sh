@@ -8,7 +8,7 @@ bash "$top/scripts/deps.sh" --docs
 build="$top/build"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target kalvor-cli -j "$(nproc)" >/dev/null
-kalvor="$build/kalvor/app/kalvor-cli"
+kalvor="$build/kalvor/cli/kalvor-cli"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -10,7 +10,7 @@ cmake --build "$build" --target tavlo-cli -j "$(nproc)" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$build/tavlo/app/tavlo-cli" crack --table --max-digits "${MAX_DIGITS:-12}" --json >"$work/table.json"
+"$build/tavlo/cli/tavlo-cli" crack --table --max-digits "${MAX_DIGITS:-12}" --json >"$work/table.json"
 python3 - "$work/table.json" "$work" <<'PY'
 import json, sys
 table = json.load(open(sys.argv[1]))

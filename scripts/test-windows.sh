@@ -7,8 +7,8 @@
 # (scripts/qt-windows.sh), cross-builds both window programs and their window tests against it, and
 # runs every window test under wine on Qt's offscreen platform.
 #
-# The Windows programs are left in build-windows/kalvor/app/kalvor-cli.exe,
-# build-windows/tavlo/app/tavlo-cli.exe and build-windows-gui/{kalvor,tavlo}/app/*.exe. Wine runs in
+# The Windows programs are left in build-windows/kalvor/cli/kalvor-cli.exe,
+# build-windows/tavlo/cli/tavlo-cli.exe and build-windows-gui/{kalvor,tavlo}/app/*.exe. Wine runs in
 # its own prefix inside build-windows, and its server is stopped at the end.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

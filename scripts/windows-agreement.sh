@@ -16,10 +16,10 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 
-lin_kalvor() { "$linux/kalvor/app/kalvor-cli" "$@"; }
-win_kalvor() { "$wine" "$windows/kalvor/app/kalvor-cli.exe" "$@"; }
-lin_tavlo() { "$linux/tavlo/app/tavlo-cli" "$@"; }
-win_tavlo() { "$wine" "$windows/tavlo/app/tavlo-cli.exe" "$@"; }
+lin_kalvor() { "$linux/kalvor/cli/kalvor-cli" "$@"; }
+win_kalvor() { "$wine" "$windows/kalvor/cli/kalvor-cli.exe" "$@"; }
+lin_tavlo() { "$linux/tavlo/cli/tavlo-cli" "$@"; }
+win_tavlo() { "$wine" "$windows/tavlo/cli/tavlo-cli.exe" "$@"; }
 
 checks=0
 fail() {

@@ -18,7 +18,7 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS
 cmake --build "$build" --target tavlo-cli >/dev/null
 cmake -S "$top/bench/attacks" -B "$build/lab" -G Ninja >/dev/null
 cmake --build "$build/lab" --target clock-reference >/dev/null
-tavlo="$build/tavlo/app/tavlo-cli"
+tavlo="$build/tavlo/cli/tavlo-cli"
 reference="$build/lab/clock-reference"
 
 json() { sed -n "s/.*\"$1\":\"\{0,1\}\([0-9.e+-]*\).*/\1/p"; }

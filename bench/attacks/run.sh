@@ -18,7 +18,7 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS
 cmake --build "$build" --target tavlo-cli >/dev/null
 cmake -S "$top/bench/attacks" -B "$build/lab" -G Ninja >/dev/null
 cmake --build "$build/lab" --target batch-bench >/dev/null
-tavlo="$build/tavlo/app/tavlo-cli"
+tavlo="$build/tavlo/cli/tavlo-cli"
 batch="$build/lab/batch-bench"
 
 pairs=1000 alone=10000 digits=100 keys=3

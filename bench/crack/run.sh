@@ -15,7 +15,7 @@ bash "$top/scripts/deps.sh" --bench
 build=${BUILD_DIR:-$top/build-bench-crack}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target tavlo-cli -j 2 >/dev/null
-tavlo="$build/tavlo/app/tavlo-cli"
+tavlo="$build/tavlo/cli/tavlo-cli"
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 }
     END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }

@@ -32,6 +32,6 @@ head -c $((mebibytes << 20)) /dev/urandom >"$data/source.bin"
 cat "$data/source.bin" >/dev/null # into the page cache
 
 python3 "$top/bench/kalvor/bench.py" \
-    --cli "$build/project/kalvor/app/kalvor-cli" \
+    --cli "$build/project/kalvor/cli/kalvor-cli" \
     --copy "$build/kalvor-bench-copy" \
     --source "$data/source.bin" --work "$data" --rounds "$rounds"

@@ -16,7 +16,7 @@ build=${BUILD_DIR:-$top/build-bench-tavlo-cli}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS=OFF \
     -DKT_BUILD_GUI=OFF >/dev/null
 cmake --build "$build" --target tavlo-cli -j 2 >/dev/null
-tavlo="$build/tavlo/app/tavlo-cli"
+tavlo="$build/tavlo/cli/tavlo-cli"
 
 sizes=${SIZES:-100 1024}
 runs=${RUNS:-5}

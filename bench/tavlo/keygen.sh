@@ -14,7 +14,7 @@ build=${BUILD_DIR:-$top/build-bench-tavlo-cli}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS=OFF \
     -DKT_BUILD_GUI=OFF >/dev/null
 cmake --build "$build" --target tavlo-cli -j 2 >/dev/null
-tavlo="$build/tavlo/app/tavlo-cli"
+tavlo="$build/tavlo/cli/tavlo-cli"
 
 # digits, the goal's key in bits, the key of equal length in bits
 lengths=("20 512 512" "40 512 512" "100 512 664" "155 512 1030" "309 1024 2052")

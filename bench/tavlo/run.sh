@@ -105,7 +105,7 @@ PYTHON
 # Runs tavlo-cli with the arguments and leaves "seconds KiB" in $worst/figures; the verdict is a
 # failure (status 1), only the figures matter here.
 measure() {
-    /usr/bin/time -f "%e %M %U %S" -o "$worst/ours" "$cli_build/tavlo/app/tavlo-cli" "$@" \
+    /usr/bin/time -f "%e %M %U %S" -o "$worst/ours" "$cli_build/tavlo/cli/tavlo-cli" "$@" \
         >/dev/null 2>&1 || true
     tail -1 "$worst/ours" >"$worst/figures" # after "Command exited ..."
 }

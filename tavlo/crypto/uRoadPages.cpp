@@ -76,7 +76,7 @@ void AddSquareMultiplyTable(HtmlPage& page, const SquareMultiplySteps& steps, bo
 
 std::string SigningRoadPage(const SigningRoad& road, const DigitString& d, const DigitString& n,
                             const DocumentFacts& document, std::string_view keyName,
-                            const SquareMultiplySteps& firstBlock) {
+                            const std::optional<SquareMultiplySteps>& firstBlock) {
     HtmlPage page(PageText("Jalan tanda tangan"), Language);
     page.Section(PageText("Jalan tanda tangan"));
     page.Paragraph(Arg(PageText("Jalan tanda tangan untuk \"%1\" dengan kunci privat \"%2\"."),
@@ -120,13 +120,15 @@ std::string SigningRoadPage(const SigningRoad& road, const DigitString& d, const
     page.Value(PageText("Baris pertama dokumen bertanda tangan"),
                Cell::Number(road.signatureBlock.substr(0, road.signatureBlock.find("\r\n"))));
 
-    page.Section(PageText("Kuadrat dan kali"));
-    page.Paragraph(Arg(PageText("Blok pertama m = %1 dipangkatkan d = %2 (biner %3) modulo n = "
-                                "%4: setiap bit mengkuadratkan nilai, bit 1 juga mengalikannya "
-                                "dengan m."),
-                       {firstBlock.base, d, firstBlock.bits, n}));
-    AddSquareMultiplyTable(page, firstBlock, false);
-    page.Value(PageText("Hasil"), Cell::Number(firstBlock.value));
+    if (firstBlock) {
+        page.Section(PageText("Kuadrat dan kali"));
+        page.Paragraph(Arg(PageText("Blok pertama m = %1 dipangkatkan d = %2 (biner %3) modulo "
+                                    "n = %4: setiap bit mengkuadratkan nilai, bit 1 juga "
+                                    "mengalikannya dengan m."),
+                           {firstBlock->base, d, firstBlock->bits, n}));
+        AddSquareMultiplyTable(page, *firstBlock, false);
+        page.Value(PageText("Hasil"), Cell::Number(firstBlock->value));
+    }
     return page.Text();
 }
 

@@ -32,10 +32,11 @@ struct DocumentFacts {
     std::vector<std::string> firstLines;
 };
 
+// firstBlock: the first block's power, when its table is shown (ExplainModPowWhenShown).
 std::string SigningRoadPage(const SigningRoad& road, const DigitString& d, const DigitString& n,
                             const DocumentFacts& document, std::string_view keyName,
-                            const SquareMultiplySteps& firstBlock);
-// firstBlock: the first token's power, when a block was decrypted.
+                            const std::optional<SquareMultiplySteps>& firstBlock);
+// firstBlock: the first token's power, when a block was decrypted and its table is shown.
 std::string VerifyingRoadPage(const VerifyingRoad& road, const DigitString& e, const DigitString& n,
                               const DocumentFacts& signedDocument, std::string_view keyName,
                               const std::optional<SquareMultiplySteps>& firstBlock);

@@ -69,4 +69,12 @@ SquareMultiplySteps ExplainModPow(const DigitString& base, const DigitString& ex
     return steps;
 }
 
+std::optional<SquareMultiplySteps>
+ExplainModPowWhenShown(const DigitString& base, const DigitString& exponent, const DigitString& n) {
+    if (exponent.size() * n.size() > MaxSquareMultiplyDigits) {
+        return std::nullopt;
+    }
+    return ExplainModPow(base, exponent, n);
+}
+
 } // namespace tavlo

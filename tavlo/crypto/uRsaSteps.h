@@ -5,6 +5,8 @@
 
 #include "Unit_new_int.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,5 +55,13 @@ struct SquareMultiplySteps {
 // square is 1 and its multiply the base. An exponent of 0 gives no rows and the value 1 mod n.
 SquareMultiplySteps ExplainModPow(const DigitString& base, const DigitString& exponent,
                                   const DigitString& n);
+
+// A table of square-and-multiply grows as the exponent's digits times the modulus's; beyond this
+// it is no table anyone reads, and it would hold more memory than the signature it explains
+// (keys from primes of 309 digits stay within it, 618 by 618 digits).
+inline constexpr std::size_t MaxSquareMultiplyDigits = 400'000;
+// ExplainModPow when its table stays within MaxSquareMultiplyDigits, else nothing.
+std::optional<SquareMultiplySteps>
+ExplainModPowWhenShown(const DigitString& base, const DigitString& exponent, const DigitString& n);
 
 } // namespace tavlo

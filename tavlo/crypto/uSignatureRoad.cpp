@@ -23,9 +23,14 @@ bool AtLeast(std::string_view token, const DigitString& n) {
 } // namespace
 
 SigningRoad ExplainSigning(std::string_view text, const DigitString& d, const DigitString& n) {
+    return ExplainSigningDigest(Md5ToHex(Md5OfText(text)), d, n);
+}
+
+SigningRoad ExplainSigningDigest(std::string digestHex, const DigitString& d,
+                                 const DigitString& n) {
     SigningRoad road;
-    road.signatureBlock = SignatureBlock(text, d, n);
-    road.digestHex = Md5ToHex(Md5OfText(text));
+    road.signatureBlock = SignatureBlockOfDigest(digestHex, d, n);
+    road.digestHex = std::move(digestHex);
     road.codeDigits = TextToCodeDigits(road.digestHex);
     road.blockWidth = n.size() - 1;
     for (std::size_t position = 0; position < road.codeDigits.size(); position += road.blockWidth) {

@@ -39,6 +39,9 @@ struct SigningRoad {
 };
 
 SigningRoad ExplainSigning(std::string_view text, const DigitString& d, const DigitString& n);
+// The same from the text's digest (32 lower-case hexadecimal digits), for a document read in
+// pieces.
+SigningRoad ExplainSigningDigest(std::string digestHex, const DigitString& d, const DigitString& n);
 
 // One decrypted block of a signature. The token is a view into the signature part.
 struct VerifiedBlock {

@@ -282,6 +282,7 @@ bool NormalizedDigest::Append(std::string_view bytes) {
     const std::size_t skipped = std::min(skip_, text.size());
     skip_ -= skipped;
     text.remove_prefix(skipped);
+    hashed_ = text;
     Md5Update(context_, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     return more;
 }

@@ -16,13 +16,13 @@
 namespace tavlo {
 
 // A signature part given in pieces. Text() is the part itself while it is at most RawLimit bytes
-// long; a longer part becomes a shorter text that RsaDecrypt and ReadSignatureTokens with this modulus
-// read exactly as the whole part: the same tokens that they look at, the same errors, the same
-// digits. That holds because they look at a signature in only these ways: the number of tokens,
-// the first token that is not hexadecimal (shown by its first 40 characters), the last token's
-// value, and the values modulo n of the other tokens, which they take only when there are at most
-// MaxDigestTokens of them (more cannot decrypt to the 64 digits of a digest). So a token longer
-// than LongToken characters is kept as its value modulo n (in hexadecimal) when it is
+// long; a longer part becomes a shorter text that RsaDecrypt and ReadSignatureTokens with this
+// modulus read exactly as the whole part: the same tokens that they look at, the same errors, the
+// same digits. That holds because they look at a signature in only these ways: the number of
+// tokens, the first token that is not hexadecimal (shown by its first 40 characters), the last
+// token's value, and the values modulo n of the other tokens, which they take only when there are
+// at most MaxDigestTokens of them (more cannot decrypt to the 64 digits of a digest). So a token
+// longer than LongToken characters is kept as its value modulo n (in hexadecimal) when it is
 // hexadecimal, as its significant digits up to 17 when it is the last one (a count of more than
 // 16 significant digits is refused like any beyond a 32-bit integer, with those digits shown),
 // and as its start when it is not hexadecimal; and beyond MaxDigestTokens tokens only the first
@@ -90,6 +90,8 @@ public:
     bool Append(std::string_view bytes); // as DocumentNormalizer::Append
     // The characters of the text so far, the skipped ones included.
     std::uintmax_t Length() const { return normalizer_.Length(); }
+    // The text that the last Append hashed, until the next Append.
+    std::string_view Hashed() const { return hashed_; }
     std::string Hex();
 
 private:
@@ -97,6 +99,7 @@ private:
     Md5Context context_;
     std::size_t skip_;
     std::string text_;
+    std::string_view hashed_;
 };
 
 } // namespace tavlo

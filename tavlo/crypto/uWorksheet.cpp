@@ -37,15 +37,6 @@ DigitString DrawPrime(std::mt19937_64& generator, const DigitString& other) {
     }
 }
 
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return text;
-}
-
 bool Hidden(const std::set<std::string>& blanks, bool answers, std::string_view name) {
     return !answers && blanks.contains(std::string(name));
 }

@@ -76,6 +76,17 @@ TEST(ExplainModPow, EndsAtBigModPowAndSquaresEveryBit) {
     EXPECT_EQ(ExplainModPow("5", "0", "7").value, "1");
 }
 
+// The roads show the table up to a key from primes of 309 digits, and leave out a longer one.
+TEST(ExplainModPow, IsShownUpToTheDigitsOfAKeyFromPrimesOf309Digits) {
+    const std::string n = "1" + std::string(616, '0') + "7";
+    const std::string d = std::string(618, '9');
+    const std::optional<SquareMultiplySteps> shown = ExplainModPowWhenShown("12", d, n);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->value, BigModPow("12", d, n));
+    EXPECT_FALSE(ExplainModPowWhenShown("12", d + std::string(30, '9'), n).has_value());
+    EXPECT_FALSE(ExplainModPowWhenShown("12", std::string(1000, '7'), n).has_value());
+}
+
 TEST(TavloWorksheet, OneSeedGivesOneSheetAndTwoSeedsTwo) {
     const TavloWorksheet first = DrawTavloWorksheet(11);
     const TavloWorksheet again = DrawTavloWorksheet(11);

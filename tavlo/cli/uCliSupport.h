@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace CLI {
 class App;
@@ -26,8 +27,6 @@ bool StderrIsTerminal();
 // The bytes of a document or signed document: the file, or standard input for "-", under the
 // same cap.
 std::string ReadInputBytes(const std::string& path);
-// ReadDocumentFile, or the same of standard input for "-".
-DocumentFile ReadInputDocument(const std::string& path);
 
 // ReadKeyFile, then CheckKeyFile.
 KeyFile ReadCheckedKeyFile(const std::string& path);
@@ -36,6 +35,10 @@ KeyFile ReadCheckedKeyFile(const std::string& path);
 // first line.
 [[noreturn]] void ThrowNoSignaturePart(const ListIndexOutOfBounds& error, const std::string& bytes,
                                        const std::string& signedPath);
+
+// The same, with the first line as SignedDocumentFile keeps it.
+[[noreturn]] void ThrowNoSignaturePartOf(const ListIndexOutOfBounds& error,
+                                         const std::string& signedPath, std::string_view firstLine);
 
 // verify() on a signed document's bytes, with its list error told as ThrowNoSignaturePart tells
 // it.
@@ -46,6 +49,16 @@ auto WithSignedFileErrors(const std::string& bytes, const std::string& signedPat
         return verify();
     } catch (const ListIndexOutOfBounds& error) {
         ThrowNoSignaturePart(error, bytes, signedPath);
+    }
+}
+// The same for a signed document read in pieces from file.
+template <class Verify>
+auto WithSignedDocumentErrors(const SignedDocumentFile& file, const std::string& signedPath,
+                              const Verify& verify) {
+    try {
+        return verify();
+    } catch (const ListIndexOutOfBounds& error) {
+        ThrowNoSignaturePartOf(error, signedPath, file.FirstLine());
     }
 }
 

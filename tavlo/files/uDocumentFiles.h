@@ -75,6 +75,23 @@ private:
 SignatureCheck CheckSignedFile(std::string_view fileBytes, const DigitString& e,
                                const DigitString& n);
 
+// What a road shows of a document, without its text: the counts of ReadDocumentFile, the text's
+// line breaks and FirstLines, and the MD5 digest of the text in hexadecimal.
+struct DocumentSummary {
+    std::uint64_t fileBytes = 0;
+    std::uint64_t textBytes = 0;
+    std::uint64_t lineBreaks = 0;
+    bool cutAtNul = false;
+    std::vector<std::string> firstLines;
+    std::string digestHex;
+};
+DocumentSummary SummarizeDocument(std::string_view fileBytes, std::size_t lineCount,
+                                  std::size_t maxLineBytes);
+// The same of the document at path, read in pieces as SignDocumentFile reads it: the errors of
+// ReadFileBytes, without its size limit.
+DocumentSummary SummarizeDocumentFile(const std::string& path, std::size_t lineCount,
+                                      std::size_t maxLineBytes);
+
 // Signing and verifying in pieces, in memory that does not grow with the document and without its
 // size limit: the file is read a megabyte at a time.
 
@@ -107,6 +124,14 @@ public:
     const std::string& FirstLine() const { return firstLine_; }
     // Md5ToHex of the MD5 digest of DocumentPartOf the document's text.
     std::string DocumentDigestHex();
+    // The same reading, with the document part's size and its FirstLines. Call once, in place
+    // of DocumentDigestHex.
+    struct DocumentPart {
+        std::string digestHex;
+        std::uint64_t bytes = 0;
+        std::vector<std::string> firstLines;
+    };
+    DocumentPart ReadDocumentPart(std::size_t lineCount, std::size_t maxLineBytes);
 
 private:
     class Reader;

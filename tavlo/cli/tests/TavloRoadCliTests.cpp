@@ -203,8 +203,10 @@ TEST_F(TavloRoadCliTest, TheRoadsNeedNoMoreMemoryThanTheCommandsTheyExplain) {
         const Outcome explained =
             Run("explain sign " + std::string(json) + "--key unit.pri lines.txt", noQuarantine);
         EXPECT_EQ(explained.status, 0) << explained.err;
-        // The document doubles as its breaks become CR LF; sign holds it and the signed copy.
-        EXPECT_LT(explained.peakKiB + (Size << 1 >> 10) / 2, signedLines.peakKiB) << json;
+        // Sign and its road read the document in pieces, though it doubles as its breaks become
+        // CR LF.
+        EXPECT_LE(explained.peakKiB, signedLines.peakKiB + 4096)
+            << json << ": sign " << signedLines.peakKiB << " KiB";
     }
 }
 

@@ -6,8 +6,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -95,35 +95,19 @@ std::string ReadInputBytes(const std::string& path) {
     return *bytes;
 }
 
-DocumentFile ReadInputDocument(const std::string& path) {
-    if (!kt::cli::IsStandardStream(path)) {
-        return ReadDocumentFile(path);
-    }
-    DocumentFile document;
-    document.text = ReadInputBytes(path);
-    document.fileBytes = document.text.size();
-    document.cutAtNul = document.text.find('\0') != std::string::npos;
-    document.text = NormalizeDocument(document.text);
-    return document;
-}
-
 KeyFile ReadCheckedKeyFile(const std::string& path) {
     KeyFile key = ReadKeyFile(path);
     CheckKeyFile(key, path);
     return key;
 }
 
-namespace {
-
-[[noreturn]] void ThrowNoSignaturePartOf(const ListIndexOutOfBounds& error,
-                                         const std::string& signedPath, std::string_view firstLine) {
+void ThrowNoSignaturePartOf(const ListIndexOutOfBounds& error, const std::string& signedPath,
+                            std::string_view firstLine) {
     throw std::runtime_error(std::string(error.what()) + ": " + Quoted(signedPath) +
                              " tidak memuat bagian tanda tangan (<ds>TANDA TANGAN</ds> di "
                              "awal berkas); baris pertamanya: '" +
                              ShownLine(firstLine) + "'");
 }
-
-} // namespace
 
 void ThrowNoSignaturePart(const ListIndexOutOfBounds& error, const std::string& bytes,
                           const std::string& signedPath) {
@@ -139,11 +123,8 @@ SignatureCheck CheckSignedFileBytes(const std::string& bytes, const KeyFile& key
 
 SignatureCheck CheckSignedDocument(const std::string& signedPath, const KeyFile& key) {
     SignedDocumentFile file(signedPath);
-    try {
-        return CheckSignedDocumentFile(file, key.exponent, key.modulus);
-    } catch (const ListIndexOutOfBounds& error) {
-        ThrowNoSignaturePartOf(error, signedPath, file.FirstLine());
-    }
+    return WithSignedDocumentErrors(
+        file, signedPath, [&] { return CheckSignedDocumentFile(file, key.exponent, key.modulus); });
 }
 
 void WarnWhenNoDigest(const SignatureCheck& check) {

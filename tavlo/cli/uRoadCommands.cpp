@@ -92,15 +92,6 @@ std::string ShownSignatureText(std::string_view text) {
     return std::string(text.substr(0, 40)) + "... (" + std::to_string(text.size()) + " karakter)";
 }
 
-std::size_t LineBreaks(const std::string& text) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
-         at = text.find("\r\n", at + 2)) {
-        ++count;
-    }
-    return count;
-}
-
 std::string ArrayOfStrings(const std::vector<std::string>& texts) {
     kt::JsonArray array;
     for (const std::string& text : texts) {
@@ -144,24 +135,26 @@ std::string SquareMultiplyJson(const SquareMultiplySteps& steps, const DigitStri
         .Text();
 }
 
-// Holds the document once, as sign does, and copies no more of it than the lines it shows.
+// Reads the document in pieces, as sign does, and keeps no more of it than the lines it shows;
+// standard input is read whole.
 int ExplainSign(const ExplainOptions& options) {
     const KeyFile key = ReadCheckedKeyFile(options.key);
-    const DocumentFile document = ReadInputDocument(options.file);
-    const std::string& text = document.text;
-    const SigningRoad road = ExplainSigning(text, key.exponent, key.modulus);
+    const DocumentSummary document =
+        kt::cli::IsStandardStream(options.file)
+            ? SummarizeDocument(ReadInputBytes(options.file), ShownLines, MaxShownLineBytes)
+            : SummarizeDocumentFile(options.file, ShownLines, MaxShownLineBytes);
+    const SigningRoad road = ExplainSigningDigest(document.digestHex, key.exponent, key.modulus);
     // The characters whose codes make the code digits: the digest's, upper-cased.
     const std::string upper = CodeDigitsToText(road.codeDigits);
     const std::string firstLine = road.signatureBlock.substr(0, road.signatureBlock.find("\r\n"));
     const std::string signature = EkstraksiSign(road.signatureBlock);
-    const std::vector<std::string> lines =
-        ShownLinesOf(FirstLines(text, ShownLines, MaxShownLineBytes));
-    const SquareMultiplySteps firstPower =
-        ExplainModPow(road.blocks.front().input, key.exponent, key.modulus);
+    const std::vector<std::string> lines = ShownLinesOf(document.firstLines);
+    const std::optional<SquareMultiplySteps> firstPower =
+        ExplainModPowWhenShown(road.blocks.front().input, key.exponent, key.modulus);
     if (options.html) {
         WriteFileBytes(*options.html,
                        SigningRoadPage(road, key.exponent, key.modulus,
-                                       {kt::ShownAsUtf8(options.file), text.size(), lines},
+                                       {kt::ShownAsUtf8(options.file), document.textBytes, lines},
                                        kt::ShownAsUtf8(options.key), firstPower));
     }
 
@@ -185,8 +178,8 @@ int ExplainSign(const ExplainOptions& options) {
         Print(kt::JsonObject()
                   .Add("document", options.file)
                   .Add("file_bytes", document.fileBytes)
-                  .Add("document_bytes", std::uint64_t{text.size()})
-                  .Add("line_breaks", std::uint64_t{LineBreaks(text)})
+                  .Add("document_bytes", document.textBytes)
+                  .Add("line_breaks", document.lineBreaks)
                   .Add("cut_at_nul", document.cutAtNul)
                   .Raw("first_lines", ArrayOfStrings(lines))
                   .Add("digest_hex", road.digestHex)
@@ -199,7 +192,8 @@ int ExplainSign(const ExplainOptions& options) {
                   .Add("signature", signature)
                   .Add("signed_first_line", firstLine)
                   .Raw("square_and_multiply",
-                       SquareMultiplyJson(firstPower, key.exponent, key.modulus))
+                       firstPower ? SquareMultiplyJson(*firstPower, key.exponent, key.modulus)
+                                  : "null")
                   .Text() +
               "\n");
         return Done;
@@ -211,9 +205,10 @@ int ExplainSign(const ExplainOptions& options) {
          ShownName(options.key) + ".");
     line("");
     line("1. Dokumen dibaca seperti editor TAVLO membacanya: berkas " +
-         std::to_string(document.fileBytes) + " byte, dokumen " + std::to_string(text.size()) +
-         " byte; setiap jeda baris menjadi CR LF (" + std::to_string(LineBreaks(text)) +
-         " jeda baris)" + (document.cutAtNul ? ", teks berhenti pada byte NUL pertama." : "."));
+         std::to_string(document.fileBytes) + " byte, dokumen " +
+         std::to_string(document.textBytes) + " byte; setiap jeda baris menjadi CR LF (" +
+         std::to_string(document.lineBreaks) + " jeda baris)" +
+         (document.cutAtNul ? ", teks berhenti pada byte NUL pertama." : "."));
     for (const std::string& shown : lines) {
         line("     | " + shown);
     }
@@ -283,26 +278,48 @@ std::string RefusalText(const VerifyingRoad& road) {
 
 // Reads the signed document once, as verify does, and verifies it as verify does, told of each
 // block as it is decrypted: what verify refuses before any work, this refuses before the same
-// work, and its memory is verify's and the few blocks it shows.
+// work, and its memory is verify's and the few blocks it shows. A file is read in pieces, and its
+// signature part is the one verify collects (a token beyond a few thousand characters shown as its
+// value modulo n); standard input is read whole.
 int ExplainVerify(const ExplainOptions& options) {
     const KeyFile key = ReadCheckedKeyFile(options.key);
-    const std::string bytes = ReadInputBytes(options.file);
-    const SignedFileParts parts(bytes);
-    const VerifyingRoad road = WithSignedFileErrors(bytes, options.file, [&] {
-        return ExplainVerifyingPart(parts.Signature(), key.exponent, key.modulus,
-                                    [&] { return parts.DocumentDigestHex(); });
-    });
+    std::string held; // what the road's views point into
+    VerifyingRoad road;
+    std::optional<SignedDocumentFile::DocumentPart> document;
+    if (kt::cli::IsStandardStream(options.file)) {
+        held = ReadInputBytes(options.file);
+        const SignedFileParts parts(held);
+        road = WithSignedFileErrors(held, options.file, [&] {
+            return ExplainVerifyingPart(parts.Signature(), key.exponent, key.modulus,
+                                        [&] { return parts.DocumentDigestHex(); });
+        });
+        document = {
+            {}, parts.DocumentBytes(), parts.DocumentFirstLines(ShownLines, MaxShownLineBytes)};
+    } else {
+        SignedDocumentFile file(options.file);
+        const auto readDocument = [&] {
+            if (!document) {
+                document = file.ReadDocumentPart(ShownLines, MaxShownLineBytes);
+            }
+            return document->digestHex;
+        };
+        road = WithSignedDocumentErrors(file, options.file, [&] {
+            CheckKeyAndModulus(key.exponent, key.modulus);
+            held = file.SignaturePart(key.modulus);
+            return ExplainVerifyingPart(held, key.exponent, key.modulus, readDocument);
+        });
+        readDocument();
+    }
     const bool refused = road.refusal != SignatureRefusal::None;
     const bool holds = road.check.Holds;
     const std::string_view verdict = holds ? VerdictSuccess : VerdictFailure;
-    const std::uint64_t documentBytes = parts.DocumentBytes();
+    const std::uint64_t documentBytes = document->bytes;
     const std::string signature = ShownSignatureText(road.signaturePart);
     const std::string countToken = ShownSignatureText(road.countToken);
-    const std::vector<std::string> lines =
-        ShownLinesOf(parts.DocumentFirstLines(ShownLines, MaxShownLineBytes));
+    const std::vector<std::string> lines = ShownLinesOf(document->firstLines);
     std::optional<SquareMultiplySteps> firstPower;
     if (!road.blocks.empty()) {
-        firstPower = ExplainModPow(road.blocks.front().value, key.exponent, key.modulus);
+        firstPower = ExplainModPowWhenShown(road.blocks.front().value, key.exponent, key.modulus);
     }
     if (options.html) {
         WriteFileBytes(*options.html,

@@ -553,6 +553,73 @@ void SignDocumentFile(const std::string& documentPath, const std::string& output
     }
 }
 
+namespace {
+
+// Builds a DocumentSummary from a document's bytes given in pieces.
+class DocumentSummarizer {
+public:
+    DocumentSummarizer(std::size_t lineCount, std::size_t maxLineBytes)
+        : lines_(lineCount, maxLineBytes), linesDone_(lineCount == 0) {}
+
+    void Append(std::string_view bytes) {
+        summary_.fileBytes += bytes.size();
+        if (summary_.cutAtNul) {
+            return;
+        }
+        summary_.cutAtNul = !digest_.Append(bytes);
+        const std::string_view text = digest_.Hashed();
+        // In the text every line break is CR LF, so its LFs count them, even where a piece ends
+        // between the two.
+        summary_.lineBreaks +=
+            static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
+        for (std::size_t i = 0; !linesDone_ && i < text.size(); ++i) {
+            linesDone_ = !lines_.Put(text[i]);
+        }
+    }
+
+    DocumentSummary Finish() && {
+        summary_.textBytes = digest_.Length();
+        summary_.firstLines = std::move(lines_).Lines();
+        summary_.digestHex = digest_.Hex();
+        return std::move(summary_);
+    }
+
+private:
+    NormalizedDigest digest_;
+    LineCollector lines_;
+    bool linesDone_;
+    DocumentSummary summary_;
+};
+
+} // namespace
+
+DocumentSummary SummarizeDocument(std::string_view fileBytes, std::size_t lineCount,
+                                  std::size_t maxLineBytes) {
+    DocumentSummarizer summarizer(lineCount, maxLineBytes);
+    summarizer.Append(fileBytes);
+    return std::move(summarizer).Finish();
+}
+
+DocumentSummary SummarizeDocumentFile(const std::string& path, std::size_t lineCount,
+                                      std::size_t maxLineBytes) {
+    InputFile file(path);
+    if (!file.IsOpen()) {
+        ThrowCannotOpen(path);
+    }
+    DocumentSummarizer summarizer(lineCount, maxLineBytes);
+    std::vector<char> chunk(PieceBytes);
+    while (true) {
+        const long count = file.Read(chunk.data(), chunk.size());
+        if (count < 0) {
+            ThrowCannotOpen(path);
+        }
+        if (count == 0) {
+            return std::move(summarizer).Finish();
+        }
+        summarizer.Append(std::string_view(chunk.data(), static_cast<std::size_t>(count)));
+    }
+}
+
 class SignedDocumentFile::Reader {
 public:
     explicit Reader(const std::string& path) : File(path), Chunk(PieceBytes) {}
@@ -640,6 +707,11 @@ std::string SignedDocumentFile::SignaturePart(const DigitString& n) {
 }
 
 std::string SignedDocumentFile::DocumentDigestHex() {
+    return ReadDocumentPart(0, 0).digestHex;
+}
+
+SignedDocumentFile::DocumentPart SignedDocumentFile::ReadDocumentPart(std::size_t lineCount,
+                                                                      std::size_t maxLineBytes) {
     // Without a tag the whole text is the document part, read again from its start; else the part
     // begins two characters after the tag.
     if (!tagFound_) {
@@ -648,16 +720,26 @@ std::string SignedDocumentFile::DocumentDigestHex() {
         }
         more_ = true;
     }
-    NormalizedDigest digest(tagFound_ ? 2 : 0);
-    digest.Append(afterTag_);
+    const std::size_t skip = tagFound_ ? 2 : 0;
+    NormalizedDigest digest(skip);
+    LineCollector lines(lineCount, maxLineBytes);
+    bool linesDone = lineCount == 0;
+    const auto append = [&](std::string_view piece) {
+        digest.Append(piece);
+        for (std::size_t i = 0; !linesDone && i < digest.Hashed().size(); ++i) {
+            linesDone = !lines.Put(digest.Hashed()[i]);
+        }
+    };
+    append(afterTag_);
     std::string().swap(afterTag_);
     std::string piece;
     for (bool more = more_; more;) {
         piece.clear();
         more = ReadText(piece);
-        digest.Append(piece);
+        append(piece);
     }
-    return digest.Hex();
+    const std::uintmax_t length = digest.Length();
+    return {digest.Hex(), length > skip ? length - skip : 0, std::move(lines).Lines()};
 }
 
 SignatureCheck CheckSignedDocumentFile(SignedDocumentFile& file, const DigitString& e,
