@@ -48,7 +48,8 @@ std::wstring Wide(const std::string& text) {
 ProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& args,
                           const std::filesystem::path&, const std::vector<std::string>& added,
                           const std::vector<std::string>& removed,
-                          const std::filesystem::path& input) {
+                          const std::filesystem::path& input,
+                          const std::filesystem::path& workingFolder) {
     std::wstring commandLine = QuotedArgument(Wide(program));
     for (const auto& argument : args) {
         commandLine += L" " + QuotedArgument(Wide(argument));
@@ -108,9 +109,10 @@ ProgramOutcome RunProgram(const std::string& program, const std::vector<std::str
     startup.hStdOutput = outWrite;
     startup.hStdError = errWrite;
     PROCESS_INFORMATION process{};
-    const bool started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
-                                          CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT,
-                                          environment.data(), nullptr, &startup, &process);
+    const bool started = ::CreateProcessW(
+        nullptr, commandLine.data(), nullptr, nullptr, TRUE,
+        CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT, environment.data(),
+        workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup, &process);
     ::CloseHandle(in);
     ::CloseHandle(outWrite);
     ::CloseHandle(errWrite);
@@ -147,7 +149,8 @@ ProgramOutcome RunProgram(const std::string& program, const std::vector<std::str
                           const std::filesystem::path& outputFolder,
                           const std::vector<std::string>& added,
                           const std::vector<std::string>& removed,
-                          const std::filesystem::path& input) {
+                          const std::filesystem::path& input,
+                          const std::filesystem::path& workingFolder) {
     const auto outPath = outputFolder / ".stdout";
     const auto errPath = outputFolder / ".stderr";
     const pid_t child = ::fork();
@@ -159,6 +162,9 @@ ProgramOutcome RunProgram(const std::string& program, const std::vector<std::str
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        if (!workingFolder.empty() && ::chdir(workingFolder.c_str()) != 0) {
+            ::_exit(127);
+        }
         for (const auto& name : removed) {
             ::unsetenv(name.c_str());
         }

@@ -8,7 +8,8 @@
 // environment is the test's own, less `removed`, plus `added` ("NAME=value", UTF-8). Arguments
 // are UTF-8 and reach the program unchanged: as bytes on POSIX, as UTF-16 on Windows. On POSIX
 // systems standard output and error pass through two files in outputFolder, removed again; on
-// Windows through pipes.
+// Windows through pipes. It runs in workingFolder, or in the test's own working folder when that
+// is empty.
 
 #include <filesystem>
 #include <string>
@@ -26,6 +27,7 @@ ProgramOutcome RunProgram(const std::string& program, const std::vector<std::str
                           const std::filesystem::path& outputFolder,
                           const std::vector<std::string>& added = {},
                           const std::vector<std::string>& removed = {},
-                          const std::filesystem::path& input = {});
+                          const std::filesystem::path& input = {},
+                          const std::filesystem::path& workingFolder = {});
 
 } // namespace kt::testing

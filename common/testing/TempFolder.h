@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-namespace kalvor::testing {
+namespace kt::testing {
 
 class TempFolder {
 public:
     TempFolder() {
         std::random_device entropy;
         Path = std::filesystem::temp_directory_path() /
-               ("kalvor-test-" + std::to_string(entropy()) + std::to_string(entropy()));
+               ("kt-test-" + std::to_string(entropy()) + std::to_string(entropy()));
         std::filesystem::create_directories(Path);
     }
     ~TempFolder() {
@@ -52,4 +52,4 @@ inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-} // namespace kalvor::testing
+} // namespace kt::testing

@@ -1,9 +1,11 @@
 #include "uCliSupport.h"
 
 #include "uFileCommands.h"
+#include "uInputFile.h"
 #include "uSystemText.h"
 #include "uWindows1252.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -23,12 +25,9 @@ std::string AskKeyOnTerminal() {
     return *line;
 }
 
-// A key file is a regular file of at most 1 MiB, as TAVLO's are: a device such as /dev/zero or a
-// pipe might never end, and no key is longer than a line of text.
-constexpr std::uintmax_t MaxKeyFileBytes = std::uintmax_t{1} << 20;
-
 // The first line without its line break, and without the byte-order mark that some editors put in
-// front of UTF-8 text. Only the first line is read.
+// front of UTF-8 text. Only the first line is read: a key file is a regular file of at most
+// kt::MaxKeyFileBytes, as TAVLO's are.
 std::string FirstLineOf(const std::string& path) {
     const std::filesystem::path native = kt::NativePath(path);
     std::error_code error;
@@ -41,26 +40,19 @@ std::string FirstLineOf(const std::string& path) {
         throw Failure("cannot read the key file " + Quoted(path) +
                       ": it is not a regular file (a device or a pipe)");
     }
-    if (const auto size = std::filesystem::file_size(native, error);
-        !error && size > MaxKeyFileBytes) {
-        throw Failure("cannot read the key file " + Quoted(path) +
-                      ": it is larger than 1 MiB, which no key file is");
-    }
-    std::ifstream file(native, std::ios::binary);
-    if (!file) {
-        throw Failure("cannot read the key file " + Quoted(path) + ": " +
-                      std::generic_category().message(errno));
-    }
-    // A file that grows while it is read still gives no more than the cap.
     std::string line;
-    char character = 0;
-    while (line.size() <= MaxKeyFileBytes && file.get(character) && character != '\n') {
-        line.push_back(character);
+    try {
+        line = kt::ReadBounded(path, {[](std::string_view bytes) {
+                                          return bytes.find('\n') != std::string_view::npos;
+                                      },
+                                      kt::MaxKeyFileBytes});
+    } catch (const kt::InputFileError& failure) {
+        throw Failure("cannot read the key file " + Quoted(path) + ": " +
+                      (failure.What == kt::InputFileError::Kind::TooLarge
+                           ? "it is larger than 1 MiB, which no key file is"
+                           : failure.Cause.message()));
     }
-    if (line.size() > MaxKeyFileBytes) {
-        throw Failure("cannot read the key file " + Quoted(path) +
-                      ": it is larger than 1 MiB, which no key file is");
-    }
+    line.erase(std::min(line.find('\n'), line.size()));
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();
     }

@@ -1,6 +1,7 @@
 #include "uCipherRoad.h"
 
 #include "uCrypto.h"
+#include "uEncHeader.h"
 #include "uSourceGuard.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 namespace kalvor {
 namespace {
 
-constexpr std::size_t FixedHeaderLength = 8;
 // The chain before the last block is carried through the blocks not shown in runs of this size.
 constexpr std::size_t ChainRunBytes = 1 << 16;
 
@@ -54,11 +54,6 @@ HeaderField Field(std::string name, std::uint64_t offset, ByteVector bytes) {
     return {std::move(name), offset, std::move(bytes)};
 }
 
-ByteVector LittleEndian32(std::uint64_t value) {
-    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-}
-
 // The chaining register after encrypting blocks [from, to) of the source, starting from chain.
 void CarryChain(std::string_view key, const TFileMappingStream& source, std::uint64_t from,
                 std::uint64_t to, ByteVector& chain) {
@@ -94,13 +89,15 @@ CipherRoad ExplainEncryption(std::string_view key, CipherMode mode,
     road.key = std::string(key);
     road.plainLength = source.Size();
     road.blockCount = (road.plainLength + n - 1) / n;
-    road.header.push_back(Field("signature", 0, {'E', 'N', 'C'}));
-    road.header.push_back(Field("mode", 3, {static_cast<std::uint8_t>(mode)}));
-    road.header.push_back(Field("plain_length", 4, LittleEndian32(road.plainLength)));
+    const auto fixed = EncHeaderBytes(mode, static_cast<std::uint32_t>(road.plainLength));
+    road.header.push_back(Field("signature", 0, {fixed.begin(), fixed.begin() + ModeOffset}));
+    road.header.push_back(Field("mode", ModeOffset, {fixed[ModeOffset]}));
+    road.header.push_back(
+        Field("plain_length", PlainLengthOffset, {fixed.begin() + PlainLengthOffset, fixed.end()}));
     const bool chaining = mode == CipherMode::CipherBlockChaining;
     ByteVector chain(iv.begin(), iv.end());
     if (chaining) {
-        road.header.push_back(Field("iv", FixedHeaderLength, chain));
+        road.header.push_back(Field("iv", InitialVectorOffset, chain));
     }
 
     std::uint64_t next = 0; // the block whose chain is in chain
@@ -139,18 +136,20 @@ CipherRoad ExplainDecryption(std::string_view key, const TFileMappingStream& sou
     const ByteVector front = CopyOf(source, 0, FixedHeaderLength);
     CipherRoad road;
     road.key = std::string(key);
-    const bool chaining = front[3] != 0;
+    const EncHeader header = ReadEncHeader(std::span(front).first(
+        static_cast<std::size_t>(std::min<std::uint64_t>(size, FixedHeaderLength))));
+    const bool chaining = header.Chaining;
     road.mode = chaining ? CipherMode::CipherBlockChaining : CipherMode::ElectronicCodeBook;
-    road.header.push_back(Field("signature", 0, {front.begin(), front.begin() + 3}));
-    road.header.push_back(Field("mode", 3, {front[3]}));
-    const std::uint64_t headerLength = FixedHeaderLength + (chaining ? n : 0);
+    road.header.push_back(Field("signature", 0, {front.begin(), front.begin() + ModeOffset}));
+    road.header.push_back(Field("mode", ModeOffset, {front[ModeOffset]}));
+    const std::uint64_t headerLength = header.Length(n);
     const std::uint64_t available = size > headerLength ? size - headerLength : 0;
-    if (size >= FixedHeaderLength) {
-        road.header.push_back(Field("plain_length", 4, {front.begin() + 4, front.end()}));
+    if (header.PlainLength) {
+        road.header.push_back(Field("plain_length", PlainLengthOffset,
+                                    {front.begin() + PlainLengthOffset, front.end()}));
     }
     if (available > 0) {
-        const std::uint64_t stated =
-            front[4] | front[5] << 8 | front[6] << 16 | static_cast<std::uint64_t>(front[7]) << 24;
+        const std::uint64_t stated = *header.PlainLength;
         road.plainLength = std::min(stated, available);
         if (stated != road.plainLength) {
             road.statedLength = stated;
@@ -158,8 +157,8 @@ CipherRoad ExplainDecryption(std::string_view key, const TFileMappingStream& sou
     }
     ByteVector chain;
     if (chaining && road.plainLength > 0) {
-        chain = CopyOf(source, FixedHeaderLength, n);
-        road.header.push_back(Field("iv", FixedHeaderLength, chain));
+        chain = CopyOf(source, InitialVectorOffset, n);
+        road.header.push_back(Field("iv", InitialVectorOffset, chain));
     }
     road.blockCount = (road.plainLength + n - 1) / n;
 

@@ -26,7 +26,6 @@ SourceTooLargeError::SourceTooLargeError(std::uint64_t size)
 namespace {
 
 constexpr std::uint64_t MaxPlainLength = std::numeric_limits<std::uint32_t>::max();
-constexpr std::size_t FixedHeaderLength = 8;
 
 using kt::OutputFile;
 
@@ -37,17 +36,6 @@ using kt::OutputFile;
         throw OutputCreateError(error.Cause);
     }
     throw FileIoError(error.what());
-}
-
-std::uint32_t LoadLe32(const std::uint8_t* bytes) {
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
-
-void StoreLe32(std::uint8_t* bytes, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
 }
 
 using RunCall = void (*)(const std::uint8_t* src, std::uint8_t* dst, std::size_t count);
@@ -170,11 +158,6 @@ bool PaddingIsZero(std::span<const std::uint8_t> plainBlock, std::size_t plainBy
                        plainBlock.end(), [](std::uint8_t byte) { return byte == 0; });
 }
 
-bool LooksEncrypted(std::span<const std::uint8_t> source) {
-    return source.size() > 3 && source[0] == 'E' && source[1] == 'N' && source[2] == 'C' &&
-           source[3] <= 1;
-}
-
 std::string ProposedEncryptName(const std::string& sourcePath) {
     return sourcePath + ".enc";
 }
@@ -223,10 +206,7 @@ void EncryptFile(std::string_view key, CipherMode mode, const TFileMappingStream
 
     const std::size_t n = key.size();
     LastBlocks last(n);
-    std::uint8_t* header = output.Reserve(FixedHeaderLength);
-    std::memcpy(header, "ENC", 3);
-    header[3] = static_cast<std::uint8_t>(mode);
-    StoreLe32(header + 4, static_cast<std::uint32_t>(plainLength));
+    output.Write(EncHeaderBytes(mode, static_cast<std::uint32_t>(plainLength)));
 
     if (mode == CipherMode::ElectronicCodeBook) {
         ECBInit(key);
@@ -276,15 +256,17 @@ DecryptOutcome DecryptFile(std::string_view key, const TFileMappingStream& sourc
     std::uint64_t plainLength = 0;
     DecryptOutcome outcome;
     ReadSourceOrThrow(source, [&] {
-        chaining = size > 3 && bytes[3] != 0;
-        headerLength = FixedHeaderLength + (chaining ? n : 0);
+        const EncHeader header = ReadEncHeader(
+            {bytes, static_cast<std::size_t>(std::min<std::uint64_t>(size, FixedHeaderLength))});
+        chaining = header.Chaining;
+        headerLength = header.Length(n);
         available = size > headerLength ? size - headerLength : 0;
-        outcome.Announced = size >= FixedHeaderLength ? LoadLe32(bytes + 4) : 0;
+        outcome.Announced = header.PlainLength.value_or(0);
         const std::uint64_t cipherLength = (outcome.Announced + n - 1) / n * n;
         outcome.Whole = size >= headerLength && available >= cipherLength;
         plainLength = available == 0 ? 0 : std::min<std::uint64_t>(outcome.Announced, available);
         if (plainLength > 0 && chaining) {
-            std::memcpy(iv.data(), bytes + FixedHeaderLength, n);
+            std::memcpy(iv.data(), bytes + InitialVectorOffset, n);
         }
     });
 

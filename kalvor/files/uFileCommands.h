@@ -2,13 +2,13 @@
 
 // The file work of the Encrypt and Decrypt commands, without windows.
 //
-// The encrypted file: "ENC", the mode byte (0 code book, 1 chaining), the plain length L as an
-// unsigned 32-bit little-endian number, in chaining mode the n IV bytes, then ceil(L / n) cipher
-// blocks of n bytes, n being the key's length; the last plain block is padded with zero bytes.
+// The encrypted file: its header (uEncHeader.h), then ceil(L / n) cipher blocks of n bytes, L being
+// the plain length and n the key's length; the last plain block is padded with zero bytes.
 //
 // Output is written whole or not at all: into a temporary file beside the target, renamed over
 // it only when complete. Paths are UTF-8 text (uSystemText.h).
 
+#include "uEncHeader.h"
 #include "uFileMappingStream.h"
 
 #include <cstddef>
@@ -21,8 +21,6 @@
 #include <vector>
 
 namespace kalvor {
-
-enum class CipherMode : std::uint8_t { ElectronicCodeBook = 0, CipherBlockChaining = 1 };
 
 // The output file could not be created (no access, a bad name, or the open source itself), so
 // nothing was written and any file already at that path is untouched; what() is "Error writing
@@ -58,9 +56,6 @@ std::optional<std::string> KeyBytesFromText(std::u16string_view text);
 // a new one, so the same file under the same key never gives the same cipher bytes twice, and a
 // watcher cannot tell that two encrypted files hold the same plain text.
 std::vector<std::uint8_t> NewInitialVector(std::size_t length);
-
-// "ENC" and a mode byte of 0 or 1 at the front: the rule that enables Decrypt.
-bool LooksEncrypted(std::span<const std::uint8_t> source);
 
 // The names the save dialog proposes: the source path followed by ".enc"; for decryption the path
 // before its last dot after the first character, or nothing when there is no such dot.

@@ -1,14 +1,13 @@
 #include "uKeyRecovery.h"
 
 #include "uCrypto.h"
+#include "uEncHeader.h"
 #include "uFileCommands.h"
 
 #include <algorithm>
 
 namespace kalvor {
 namespace {
-
-constexpr std::uint64_t FixedHeaderLength = 8;
 
 using Block = std::vector<std::uint8_t>;
 
@@ -41,10 +40,9 @@ KeyRecovery RecoverKey(std::span<const std::uint8_t> known,
     if (encryptedFront.size() < FixedHeaderLength || encryptedSize < FixedHeaderLength) {
         return result;
     }
-    const bool chaining = encryptedFront[3] != 0;
-    const std::uint64_t plainLength = encryptedFront[4] | encryptedFront[5] << 8 |
-                                      encryptedFront[6] << 16 |
-                                      static_cast<std::uint64_t>(encryptedFront[7]) << 24;
+    const EncHeader header = ReadEncHeader(encryptedFront);
+    const bool chaining = header.Chaining;
+    const std::uint64_t plainLength = *header.PlainLength;
     const KnownText text{known, plainLength};
     const std::uint64_t body = encryptedSize - FixedHeaderLength;
 
@@ -56,7 +54,7 @@ KeyRecovery RecoverKey(std::span<const std::uint8_t> known,
         if (body != blocks * n + (chaining ? n : 0) || blocks == 0) {
             continue;
         }
-        const std::uint64_t first = FixedHeaderLength + (chaining ? n : 0);
+        const std::uint64_t first = header.Length(n);
         const bool checkable = blocks > 1;
         const std::uint64_t needed = checkable ? 2 * n : n;
         if (encryptedFront.size() < first + needed) {
@@ -78,7 +76,7 @@ KeyRecovery RecoverKey(std::span<const std::uint8_t> known,
             Block mixed(n);
             for (std::uint64_t i = 0; i < n; ++i) {
                 const std::uint8_t before = !chaining    ? 0
-                                            : block == 0 ? encryptedFront[FixedHeaderLength + i]
+                                            : block == 0 ? encryptedFront[InitialVectorOffset + i]
                                                          : cipherAt(block - 1)[i];
                 mixed[i] = text.At(block * n + i) ^ before;
             }

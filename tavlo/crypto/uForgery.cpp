@@ -91,7 +91,7 @@ std::optional<Forgery> ForgeFromCodebook(const Codebook& codebook, std::string_v
         }
         if (known) {
             signature += DecToHex(std::to_string(slices.back().size()));
-            return Forgery{"<ds>" + signature + "</ds>\r\n" + variant, i, i + 1};
+            return Forgery{SignatureBlockAround(signature) + variant, i, i + 1};
         }
     }
     return std::nullopt;

@@ -9,9 +9,9 @@
 namespace tavlo {
 namespace {
 
-constexpr std::string_view OpeningTag = "<ds>";
-constexpr std::string_view ClosingTag = "</ds>";
-constexpr std::string_view LineBreak = "\r\n";
+constexpr std::string_view OpeningTag = SignatureOpeningTag;
+constexpr std::string_view ClosingTag = SignatureClosingTag;
+constexpr std::string_view LineBreak = SignatureSeparator;
 
 std::string DigestHex(std::string_view text) {
     return Md5ToHex(Md5OfText(text));
@@ -64,7 +64,10 @@ std::string SignatureBlock(std::string_view text, const DigitString& d, const Di
 
 std::string SignatureBlockOfDigest(std::string_view digestHex, const DigitString& d,
                                    const DigitString& n) {
-    const std::string signature = RsaEncrypt(d, n, TextToCodeDigits(digestHex));
+    return SignatureBlockAround(RsaEncrypt(d, n, TextToCodeDigits(digestHex)));
+}
+
+std::string SignatureBlockAround(std::string_view signature) {
     std::string block;
     block.reserve(OpeningTag.size() + signature.size() + ClosingTag.size() + LineBreak.size());
     block.append(OpeningTag).append(signature).append(ClosingTag).append(LineBreak);

@@ -17,6 +17,13 @@
 
 namespace tavlo {
 
+// The signed document's layout, here alone: the tags around the signature, and the separator
+// between the closing tag and the document. The parts are read from the fifth character on and
+// from the second character after the separator's start on, whatever those characters are.
+inline constexpr std::string_view SignatureOpeningTag = "<ds>";
+inline constexpr std::string_view SignatureClosingTag = "</ds>";
+inline constexpr std::string_view SignatureSeparator = "\r\n";
+
 // The document part: everything after the first "</ds>" and the two characters that follow it;
 // the whole text when there is no "</ds>".
 std::string EkstraksiDok(std::string_view text);
@@ -31,6 +38,7 @@ std::string_view SignaturePartOf(std::string_view text);
 std::string SignText(std::string_view text, const DigitString& d, const DigitString& n);
 // What SignText puts in front of the text: "<ds>", the signature, "</ds>" and CR LF. A window
 // shows it before the document it keeps, so that a large document is not copied.
+std::string SignatureBlockAround(std::string_view signature);
 std::string SignatureBlock(std::string_view text, const DigitString& d, const DigitString& n);
 // The same for a document known by its digest, 32 hexadecimal digits (Md5ToHex), as one read in
 // pieces is.

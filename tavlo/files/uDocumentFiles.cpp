@@ -3,6 +3,7 @@
 #include "UMD5.h"
 #include "Unit_RSA.h"
 #include "Unit_new_int.h"
+#include "uInputFile.h"
 #include "uOutputFile.h"
 #include "uSignatureStream.h"
 #include "uSystemText.h"
@@ -13,15 +14,6 @@
 #include <span>
 #include <stdexcept>
 #include <vector>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace tavlo {
 namespace {
@@ -34,162 +26,25 @@ namespace {
     throw CannotCreateFile(path, error.Cause);
 }
 
-// Reads the whole file, or stops early once `enough` holds for what has been read; a file of more
-// than `maxBytes` raises `tooLarge`.
-using EnoughBytes = bool (*)(std::string_view);
+using kt::InputFile;
 
+// A read bounded by maxBytes, refused with tooLarge beyond it (kt::ReadBounded).
 struct ReadLimit {
-    EnoughBytes enough;
+    kt::EnoughBytes enough;
     std::uintmax_t maxBytes;
     std::string_view tooLarge;
-    // Room reserved for this many times the file's size, so that the text grows in place: by
-    // reading (no copy as the string grows) and, for a document, by its line breaks becoming CR LF.
-    // Room never written to costs address space only.
     std::uintmax_t room = 1;
 };
 
-void CheckSize(std::uintmax_t size, const ReadLimit& limit) {
-    if (size > limit.maxBytes) {
-        throw std::runtime_error(std::string(limit.tooLarge));
-    }
-}
-
-// A file opened for reading, closed by its destructor. Only a regular file opens: a device or a
-// pipe is refused, since its bytes may never end.
-class InputFile {
-public:
-    explicit InputFile(const std::string& path);
-    ~InputFile();
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-
-    bool IsOpen() const { return open_; }
-    // The size the file has now; it may still grow while it is read.
-    std::uintmax_t Size() const { return size_; }
-    // Up to count bytes into buffer: how many, 0 at the end, -1 on an error.
-    long Read(char* buffer, std::size_t count);
-    // Back to the first byte; false on an error.
-    bool Rewind();
-    // The size and the time of the last change as they are now, to tell whether the file changed
-    // between two readings.
-    struct Stamp {
-        std::uintmax_t size = 0;
-        std::int64_t changed = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-    Stamp Now() const;
-
-private:
-    bool open_ = false;
-    std::uintmax_t size_ = 0;
-#ifdef _WIN32
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
-#else
-    int descriptor_ = -1;
-#endif
-};
-
-#ifdef _WIN32
-
-InputFile::InputFile(const std::string& path) {
-    handle_ = ::CreateFileW(kt::NativePath(path).c_str(), GENERIC_READ,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-    LARGE_INTEGER size{};
-    open_ = handle_ != INVALID_HANDLE_VALUE && ::GetFileType(handle_) == FILE_TYPE_DISK &&
-            ::GetFileSizeEx(handle_, &size);
-    size_ = static_cast<std::uintmax_t>(size.QuadPart);
-}
-
-InputFile::~InputFile() {
-    if (handle_ != INVALID_HANDLE_VALUE) {
-        ::CloseHandle(handle_);
-    }
-}
-
-long InputFile::Read(char* buffer, std::size_t count) {
-    DWORD got = 0;
-    if (!::ReadFile(handle_, buffer, static_cast<DWORD>(count), &got, nullptr)) {
-        return -1;
-    }
-    return static_cast<long>(got);
-}
-
-bool InputFile::Rewind() {
-    return ::SetFilePointerEx(handle_, LARGE_INTEGER{}, nullptr, FILE_BEGIN);
-}
-
-InputFile::Stamp InputFile::Now() const {
-    LARGE_INTEGER size{};
-    FILETIME written{};
-    ::GetFileSizeEx(handle_, &size);
-    ::GetFileTime(handle_, nullptr, nullptr, &written);
-    return {static_cast<std::uintmax_t>(size.QuadPart),
-            static_cast<std::int64_t>((std::uint64_t{written.dwHighDateTime} << 32) |
-                                      written.dwLowDateTime)};
-}
-
-#else
-
-// O_NONBLOCK keeps the open of a pipe without a writer from waiting for one.
-InputFile::InputFile(const std::string& path)
-    : descriptor_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
-    struct stat status {};
-    open_ = descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
-    size_ = open_ ? static_cast<std::uintmax_t>(status.st_size) : 0;
-}
-
-InputFile::~InputFile() {
-    if (descriptor_ >= 0) {
-        ::close(descriptor_);
-    }
-}
-
-long InputFile::Read(char* buffer, std::size_t count) {
-    for (;;) {
-        const ssize_t got = ::read(descriptor_, buffer, count);
-        if (got >= 0 || errno != EINTR) {
-            return static_cast<long>(got);
-        }
-    }
-}
-
-bool InputFile::Rewind() {
-    return ::lseek(descriptor_, 0, SEEK_SET) == 0;
-}
-
-InputFile::Stamp InputFile::Now() const {
-    struct stat status {};
-    ::fstat(descriptor_, &status);
-    return {static_cast<std::uintmax_t>(status.st_size),
-            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
-}
-
-#endif
-
-// The size is checked before anything is read, and again as the bytes come, since the file may
-// grow meanwhile.
 std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
-    InputFile file(path);
-    if (!file.IsOpen()) {
+    try {
+        return kt::ReadBounded(path, {limit.enough, limit.maxBytes, limit.room});
+    } catch (const kt::InputFileError& error) {
+        if (error.What == kt::InputFileError::Kind::TooLarge) {
+            throw std::runtime_error(std::string(limit.tooLarge));
+        }
         ThrowCannotOpen(path);
     }
-    CheckSize(file.Size(), limit);
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(file.Size() * limit.room));
-    char chunk[65536];
-    while (!limit.enough(bytes)) {
-        const long count = file.Read(chunk, sizeof chunk);
-        if (count < 0) {
-            ThrowCannotOpen(path);
-        }
-        if (count == 0) {
-            break;
-        }
-        bytes.append(chunk, static_cast<std::size_t>(count));
-        CheckSize(bytes.size(), limit);
-    }
-    return bytes;
 }
 
 // A private key file is readable by its owner alone from the start, and the bytes reach the disk
@@ -335,7 +190,7 @@ CannotCreateFile::CannotCreateFile(const std::string& path, std::string cause)
 
 namespace {
 
-constexpr std::string_view ClosingTag = "</ds>";
+constexpr std::string_view ClosingTag = SignatureClosingTag;
 
 // How many characters a byte of the text (cut at its first NUL) becomes: 2 for a lone CR or LF,
 // else 1.
@@ -434,6 +289,33 @@ private:
 
 } // namespace
 
+// Where the signature part begins in the bytes of a text, given where its first "</ds>" is (npos
+// when the text read so far holds none): at the fifth character of the normalised text, which lone
+// line breaks before it make come earlier in the bytes; should that be the second half of a lone
+// line break, the rest of the break is a separator, which no token holds. Empty: the tag is at the
+// fifth normalised character or before, so that there is no signature part.
+struct SignatureStart {
+    std::size_t Byte = 0;
+    bool Empty = false;
+};
+
+SignatureStart FindSignatureStart(std::string_view text, std::size_t tag) {
+    const std::size_t bound = std::min(tag, text.size());
+    SignatureStart start;
+    for (std::size_t width = 0; start.Byte < bound && width < SignatureOpeningTag.size();
+         ++start.Byte) {
+        width += NormalizedWidth(text, start.Byte);
+    }
+    if (tag != std::string_view::npos) {
+        std::size_t normalizedTag = 0;
+        for (std::size_t i = 0; i < tag; ++i) {
+            normalizedTag += NormalizedWidth(text, i);
+        }
+        start.Empty = normalizedTag <= SignatureOpeningTag.size();
+    }
+    return start;
+}
+
 // "</ds>" holds no line break, so it is first found at the same byte in the file's text and in its
 // normalised form, and the bytes around it normalise on their own.
 SignedFileParts::SignedFileParts(std::string_view fileBytes)
@@ -443,20 +325,11 @@ SignedFileParts::SignedFileParts(std::string_view fileBytes)
         document_ = text_;
         return;
     }
-    // The signature part starts at the fifth normalised character; should that be the second
-    // half of a lone line break, the rest of the break is a separator, which no token holds.
-    std::size_t start = 0;
-    for (std::size_t width = 0; start < tag && width < 4; ++start) {
-        width += NormalizedWidth(text_, start);
-    }
-    std::size_t normalizedTag = 0;
-    for (std::size_t i = 0; i < tag; ++i) {
-        normalizedTag += NormalizedWidth(text_, i);
-    }
-    signature_ = normalizedTag <= 4 ? std::string_view() : text_.substr(start, tag - start);
+    const SignatureStart start = FindSignatureStart(text_, tag);
+    signature_ = start.Empty ? std::string_view() : text_.substr(start.Byte, tag - start.Byte);
     // The document part: what follows the tag and the two characters after it.
     document_ = text_.substr(tag + ClosingTag.size());
-    documentSkip_ = 2;
+    documentSkip_ = SignatureSeparator.size();
 }
 
 std::string SignedFileParts::DocumentDigestHex() const {
@@ -666,34 +539,22 @@ std::string SignedDocumentFile::SignaturePart(const DigitString& n) {
     SignaturePartCollector collector(n);
     std::string window; // text read and not yet collected
     bool more = true;
-    // The first bytes fix where the part begins: at the fifth character of the normalised text,
-    // which lone line breaks before it make come earlier in the bytes (CheckSignedFile).
-    while (more && window.size() < 6 && window.find(ClosingTag) == std::string::npos) {
+    // The first bytes fix where the part begins (FindSignatureStart).
+    while (more && window.size() <= SignatureOpeningTag.size() + 1 &&
+           window.find(ClosingTag) == std::string::npos) {
         more = ReadText(window);
     }
-    const std::size_t firstTag = window.find(ClosingTag);
-    const std::size_t bound = std::min(firstTag, window.size());
-    std::size_t start = 0;
-    for (std::size_t width = 0; start < bound && width < 4; ++start) {
-        width += NormalizedWidth(window, start);
-    }
-    std::size_t normalizedTag = 5;
-    if (firstTag != std::string::npos) {
-        normalizedTag = 0;
-        for (std::size_t i = 0; i < firstTag; ++i) {
-            normalizedTag += NormalizedWidth(window, i);
-        }
-    }
-    window.erase(0, start);
+    const SignatureStart start = FindSignatureStart(window, window.find(ClosingTag));
+    window.erase(0, start.Byte);
     while (true) {
         const std::size_t tag = window.find(ClosingTag);
         if (tag != std::string::npos) {
             tagFound_ = true;
-            if (normalizedTag > 4) {
+            if (!start.Empty) {
                 collector.Append(std::string_view(window).substr(0, tag));
             }
             afterTag_ = window.substr(tag + ClosingTag.size());
-            return normalizedTag > 4 ? collector.Text() : std::string();
+            return start.Empty ? std::string() : collector.Text();
         }
         if (!more) {
             return {};
@@ -720,7 +581,7 @@ SignedDocumentFile::DocumentPart SignedDocumentFile::ReadDocumentPart(std::size_
         }
         more_ = true;
     }
-    const std::size_t skip = tagFound_ ? 2 : 0;
+    const std::size_t skip = tagFound_ ? SignatureSeparator.size() : 0;
     NormalizedDigest digest(skip);
     LineCollector lines(lineCount, maxLineBytes);
     bool linesDone = lineCount == 0;

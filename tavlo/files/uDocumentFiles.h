@@ -7,6 +7,7 @@
 // by CR LF: the modulus n, then the exponent. Files are written whole or not at all. Paths are
 // UTF-8 text, turned into the system's own form at the call (uSystemText.h).
 
+#include "uInputFile.h"
 #include "uSignature.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ namespace tavlo {
 // More than an editor shows with ease, and more than any key needs: such files are refused
 // before they are read.
 inline constexpr std::uintmax_t MaxDocumentBytes = std::uintmax_t{256} << 20;
-inline constexpr std::uintmax_t MaxKeyFileBytes = std::uintmax_t{1} << 20;
+using kt::MaxKeyFileBytes;
 inline constexpr std::string_view MsgDocumentTooLarge =
     "Dokumen terlalu besar untuk dibuka (lebih dari 256 MiB).";
 inline constexpr std::string_view MsgKeyFileTooLarge =

@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "uOutputFile.h"
 #include "uSystemText.h"
 
@@ -26,30 +27,15 @@ using Bytes = std::vector<std::uint8_t>;
 
 class OutputFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("common_output_" + std::to_string(std::random_device{}()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Names() const { return temp_.Names(); }
     static Bytes Get(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path folder_;
+    kt::testing::TempFolder temp_;
+    const fs::path folder_ = temp_.Path;
 };
 
 #ifndef _WIN32

@@ -1,6 +1,7 @@
 // The access list of an owner-only output on Windows.
 
 #include "AccessList.h"
+#include "TempFolder.h"
 #include "uOutputFile.h"
 #include "uSystemText.h"
 
@@ -19,9 +20,8 @@ namespace fs = std::filesystem;
 // lets in its owner alone. Wine shows the list it keeps as the file's mode bits, adding the system
 // account, which stands for root; Windows shows the one entry written.
 TEST(OutputFileWindows, OwnerOnlyOutputLetsInItsOwnerAlone) {
-    const fs::path folder =
-        fs::temp_directory_path() / ("common_output_acl_" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder);
+    const kt::testing::TempFolder temp;
+    const fs::path& folder = temp.Path;
     {
         OutputFile replaced(PathText(folder / "old.pri"));
         replaced.Commit();
@@ -36,7 +36,6 @@ TEST(OutputFileWindows, OwnerOnlyOutputLetsInItsOwnerAlone) {
         }
         EXPECT_TRUE(OnlyOwnerMayOpen(folder / name)) << name << " lets in" << allowed;
     }
-    fs::remove_all(folder);
 }
 
 } // namespace

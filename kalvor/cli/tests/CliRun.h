@@ -13,7 +13,7 @@ namespace kalvor::testing {
 using Outcome = kt::testing::ProgramOutcome;
 
 // The given environment additions only: KALVOR_KEY is never inherited from the test's own.
-inline Outcome RunCli(const TempFolder& folder, const std::vector<std::string>& arguments,
+inline Outcome RunCli(const kt::testing::TempFolder& folder, const std::vector<std::string>& arguments,
                       const std::vector<std::string>& environment = {}) {
     return kt::testing::RunProgram(KALVOR_CLI_PATH, arguments, folder.Path, environment,
                                    {"KALVOR_KEY"});

@@ -12,9 +12,9 @@ namespace {
 
 using testing::Bytes;
 using testing::Outcome;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using kt::testing::ReadBytes;
+using kt::testing::TempFolder;
+using kt::testing::WriteBytes;
 
 const std::vector<std::string> Key = {"KALVOR_KEY=0123456789"};
 

@@ -18,9 +18,9 @@ namespace {
 
 using testing::Bytes;
 using testing::RandomBytes;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using kt::testing::ReadBytes;
+using kt::testing::TempFolder;
+using kt::testing::WriteBytes;
 
 using Outcome = kt::testing::ProgramOutcome;
 

@@ -11,10 +11,10 @@ namespace {
 using testing::Bytes;
 using testing::Outcome;
 using testing::RandomBytes;
-using testing::ReadBytes;
+using kt::testing::ReadBytes;
 using testing::RunCli;
-using testing::TempFolder;
-using testing::WriteBytes;
+using kt::testing::TempFolder;
+using kt::testing::WriteBytes;
 
 // The string value of the index-th member called name in a JSON text.
 std::string JsonValue(const std::string& json, const std::string& name, std::size_t index = 0) {

@@ -11,9 +11,9 @@ namespace {
 using testing::Bytes;
 using testing::RandomBytes;
 using testing::RandomKey;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using kt::testing::ReadBytes;
+using kt::testing::TempFolder;
+using kt::testing::WriteBytes;
 
 struct RoadCase {
     CipherMode mode;

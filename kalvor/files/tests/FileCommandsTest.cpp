@@ -22,9 +22,9 @@ namespace {
 using testing::Bytes;
 using testing::RandomBytes;
 using testing::RandomKey;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using kt::testing::ReadBytes;
+using kt::testing::TempFolder;
+using kt::testing::WriteBytes;
 
 constexpr auto Ecb = CipherMode::ElectronicCodeBook;
 constexpr auto Cbc = CipherMode::CipherBlockChaining;

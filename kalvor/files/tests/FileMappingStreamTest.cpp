@@ -12,9 +12,9 @@
 namespace kalvor {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using kt::testing::ReadBytes;
+using kt::testing::TempFolder;
+using kt::testing::WriteBytes;
 
 void ExpectClosed(const TFileMappingStream& stream) {
     EXPECT_FALSE(stream.IsOpen());

@@ -14,9 +14,9 @@ namespace kalvor {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using kt::testing::ReadBytes;
+using kt::testing::TempFolder;
+using kt::testing::WriteBytes;
 
 // A file held open for reading as another program would hold it, closed at the end of the scope.
 // The C library's share flags are the Win32 share modes: _SH_DENYRW shares with nobody,

@@ -135,6 +135,7 @@ TEST_F(TavloAttackCliTest, ForgedSignaturesVerifyWithThePublicKey) {
     EXPECT_NE(product.out.find("\"holds\":true"), std::string::npos) << product.out;
 }
 
+#ifndef _WIN32 // openssl through a POSIX shell
 bool HaveOpenSsl() {
     return std::system("openssl version > /dev/null 2>&1 && xxd -v > /dev/null 2>&1") == 0;
 }
@@ -181,6 +182,7 @@ TEST_F(TavloAttackCliTest, OpenSslReproducesEveryTokenAndItsKeysWork) {
     ASSERT_EQ(Shell("openssl pkey -in theirs.pem -pubout -out theirs.pub.pem"), 0);
     EXPECT_EQ(Get("t.pub.pem"), Get("theirs.pub.pem"));
 }
+#endif
 
 struct BadCase {
     const char* arguments;

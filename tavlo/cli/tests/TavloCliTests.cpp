@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace tavlo {
 namespace {
@@ -23,6 +25,7 @@ namespace fs = std::filesystem;
 constexpr const char* Success = "Otentikasi berhasil!\n";
 constexpr const char* Failure = "Otentikasi gagal, ada perubahan pada file!\n";
 
+#ifndef _WIN32 // permission bits
 TEST_F(TavloCliTest, KeygenWritesTwoKeyFilesOfTheSameModulus) {
     MakeKeys();
     const std::string privateBytes = Get("key.pri");
@@ -41,6 +44,7 @@ TEST_F(TavloCliTest, KeygenWritesTwoKeyFilesOfTheSameModulus) {
     ASSERT_EQ(::stat(PathOf("key.pri").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 077, 0u);
 }
+#endif
 
 TEST_F(TavloCliTest, SignsWhatTheEditorWouldHoldAndVerifiesIt) {
     MakeKeys("--digits 12");
@@ -103,7 +107,7 @@ TEST_F(TavloCliTest, VerifyReportsAMalformedSignatureOrKeyInOneLine) {
         std::string arguments;
         std::string message;
     };
-    Put("nul.pub", "3\0\r\n17\r\n"s);
+    Put("zero-byte.pub", "3\0\r\n17\r\n"s);
     Put("control.pub", "3233\r\n1\x1b[2J7\r\n");
     const std::string noSignature = " tidak memuat bagian tanda tangan (<ds>TANDA TANGAN</ds> di "
                                     "awal berkas); baris pertamanya: ";
@@ -118,8 +122,9 @@ TEST_F(TavloCliTest, VerifyReportsAMalformedSignatureOrKeyInOneLine) {
         {"--key one.pub short.dsf", "'' is not a valid integer value (one.pub, line 2: the "
                                     "exponent; a key file holds two decimal numbers)"},
         // A NUL or a control character in a key file cannot cut or garble the message.
-        {"--key nul.pub short.dsf", "'3\\x00' is not a valid integer value (nul.pub, line 1: the "
-                                    "modulus n; a key file holds two decimal numbers)"},
+        {"--key zero-byte.pub short.dsf",
+         "'3\\x00' is not a valid integer value (zero-byte.pub, line 1: the "
+         "modulus n; a key file holds two decimal numbers)"},
         {"--key control.pub short.dsf",
          "'1\\x1B[2J7' is not a valid integer value (control.pub, line 2: the exponent; a key "
          "file holds two decimal numbers)"},
@@ -154,6 +159,7 @@ TEST_F(TavloCliTest, ExtractWritesEitherPartExactly) {
     EXPECT_EQ(Get("part.txt"), "");
 }
 
+#ifndef _WIN32 // named pipes
 // Renaming the output over a pipe would swap it for a plain file the reader never sees.
 TEST_F(TavloCliTest, ExtractRefusesToReplaceAPipe) {
     Put("signed.dsf", "<ds>AB 2</ds>\nHello");
@@ -164,6 +170,7 @@ TEST_F(TavloCliTest, ExtractRefusesToReplaceAPipe) {
     EXPECT_EQ(outcome.err, "tavlo-cli: Cannot create file pipe: is not a regular file\n");
     EXPECT_TRUE(fs::is_fifo(PathOf("pipe")));
 }
+#endif
 
 TEST_F(TavloCliTest, RefusesBadUsageWithStatusTwo) {
     Put("doc.txt", "x");
@@ -231,6 +238,7 @@ TEST_F(TavloCliTest, SignReportsFilesItCannotReadOrWrite) {
     EXPECT_FALSE(fs::exists(PathOf("doc.txt.dsf")));
 }
 
+#ifndef _WIN32 // devices and named pipes
 TEST_F(TavloCliTest, RefusesDevicesAndPipesInsteadOfReadingForever) {
     Put("key.pri", "3233\r\n2753\r\n");
     Put("key.pub", "3233\r\n17\r\n");
@@ -250,6 +258,7 @@ TEST_F(TavloCliTest, RefusesDevicesAndPipesInsteadOfReadingForever) {
     EXPECT_EQ(outcome.err, "tavlo-cli: Cannot open file /dev/zero\n");
     EXPECT_FALSE(fs::exists(PathOf("doc.txt.dsf")));
 }
+#endif
 
 // A failed verdict where the signature does not even decrypt to something shaped like a digest
 // points to the key, not to the document: the verdict and status stay, a second line says so.
@@ -276,6 +285,7 @@ TEST_F(TavloCliTest, VerifyTellsWhenTheKeyCannotBeTheSigners) {
     EXPECT_EQ(outcome.err, "");
 }
 
+#ifndef _WIN32 // symbolic links
 // No command writes over one of its own inputs or its other output, under any of the file's
 // names; each is refused before anything is read or written, with a message naming both roles.
 TEST_F(TavloCliTest, NoCommandWritesOverItsOwnInputOrOtherOutput) {
@@ -319,7 +329,9 @@ TEST_F(TavloCliTest, NoCommandWritesOverItsOwnInputOrOtherOutput) {
         EXPECT_EQ(Snapshot(), before) << row.arguments;
     }
 }
+#endif
 
+#ifndef _WIN32 // named pipes, permission bits and a shell's limits
 // keygen writes both key files completely before either replaces an old one: when it cannot
 // finish, both old files are as they were.
 TEST_F(TavloCliTest, KeygenThatCannotFinishLeavesBothOldKeys) {
@@ -352,12 +364,14 @@ TEST_F(TavloCliTest, KeygenThatCannotFinishLeavesBothOldKeys) {
     }
     const auto before = Snapshot();
     for (const auto& row : cases) {
-        const Outcome outcome = Run("keygen --private old.pri " + row.arguments, row.shellPrefix);
+        const Outcome outcome =
+            RunInShell("keygen --private old.pri " + row.arguments, row.shellPrefix);
         EXPECT_EQ(outcome.status, 2) << row.arguments;
         EXPECT_EQ(outcome.err, "tavlo-cli: " + row.message + "\n") << row.arguments;
         EXPECT_EQ(Snapshot(), before) << row.arguments;
     }
 }
+#endif
 
 TEST_F(TavloCliTest, PrintsHelp) {
     for (const char* arguments : {"--help", "-h"}) {

@@ -1,5 +1,6 @@
 // hash compare, hash birthday and collide end to end, their digests checked by Python's hashlib,
-// an implementation of MD5 that shares nothing with the tool's.
+// an implementation of MD5 that shares nothing with the tool's (on POSIX systems, where the
+// tests reach it through a shell).
 
 #include "TavloCliFixture.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 class TavloCollisionCli : public TavloCliTest {
 protected:
+#ifndef _WIN32
     // The MD5 of a file of the test's folder by hashlib, in lower-case hexadecimal.
     std::string HashlibMd5(const std::string& name) const {
         const int status = Shell("python3 -c 'import hashlib,sys; "
@@ -19,6 +21,7 @@ protected:
         EXPECT_EQ(status, 0) << "python3 with hashlib is needed (scripts/deps.sh installs it)";
         return Get("md5.out");
     }
+#endif
 };
 
 // A document as TAVLO's editor writes it, and a first block that the search found after it
@@ -28,6 +31,7 @@ constexpr const char* FirstBlock =
     "42789a422d32cee5ee2292a57865213f2cc9d4ad93a74e563e12bebdc20867f0d1ed3406039053e4a3a13487823fd2"
     "54cf7c0e88e6969c8cbe73edd4a131d5d7";
 
+#ifndef _WIN32
 TEST_F(TavloCollisionCli, CollideWritesTwoDocumentsThatOneSignatureCovers) {
     MakeKeys();
     Put("surat.txt", Prefix);
@@ -63,6 +67,7 @@ TEST_F(TavloCollisionCli, CollideWritesTwoDocumentsThatOneSignatureCovers) {
     EXPECT_EQ(verified.status, 0) << verified.err;
     EXPECT_EQ(verified.out, "Otentikasi berhasil!\n");
 }
+#endif
 
 TEST_F(TavloCollisionCli, CollideRefusesWhatItCannotUse) {
     Put("surat.txt", Prefix);
@@ -92,6 +97,7 @@ TEST_F(TavloCollisionCli, CollideRefusesWhatItCannotUse) {
     EXPECT_EQ(Get("surat.txt"), Prefix);
 }
 
+#ifndef _WIN32
 TEST_F(TavloCollisionCli, HashBirthdayWritesTwoDocumentsWhoseDigestsBeginAlike) {
     const Outcome found = Run("hash birthday --bits 28 --json A.txt B.txt");
     ASSERT_EQ(found.status, 0) << found.err;
@@ -104,7 +110,9 @@ TEST_F(TavloCollisionCli, HashBirthdayWritesTwoDocumentsWhoseDigestsBeginAlike) 
     EXPECT_EQ(Run("hash birthday --bits 60 A.txt B.txt").status, 2);
     EXPECT_EQ(Run("hash birthday A.txt B.txt").status, 2);
 }
+#endif
 
+#ifndef _WIN32
 TEST_F(TavloCollisionCli, HashCompareShowsBothDigestsAndTheAvalanche) {
     Put("a.txt", "Kunci lemari ada di laci meja.\n");
     Put("b.txt", "Kunci lemari ada di laci meja!\n");
@@ -125,6 +133,7 @@ TEST_F(TavloCollisionCli, HashCompareShowsBothDigestsAndTheAvalanche) {
     EXPECT_EQ(Run("hash compare a.txt tidak-ada.txt").status, 2);
     EXPECT_EQ(Run("hash compare --changes 0 a.txt b.txt").status, 2);
 }
+#endif
 
 } // namespace
 } // namespace tavlo

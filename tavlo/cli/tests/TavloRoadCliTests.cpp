@@ -152,6 +152,7 @@ TEST_F(TavloRoadCliTest, ExplainVerifyRefusesWhatVerifyRefusesBeforeAnyWork) {
     EXPECT_EQ(Run("verify --key zero.pub zero.dsf").status, 1);
 }
 
+#ifndef _WIN32 // the peak memory of a run
 // The worst signed documents under the cap, in their shapes (16 MiB keeps the sanitizer build
 // quick): explain verify holds the file once, as verify does, and shows only its start; its peak
 // stays within verify's. explain sign holds the document once, where sign holds it twice. The
@@ -185,11 +186,11 @@ TEST_F(TavloRoadCliTest, TheRoadsNeedNoMoreMemoryThanTheCommandsTheyExplain) {
     const std::string noQuarantine = "ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=0";
     for (const auto& row : cases) {
         const std::string arguments = "--key " + std::string(row.key) + " " + row.file;
-        const Outcome verified = Run("verify " + arguments, noQuarantine);
+        const Outcome verified = RunInShell("verify " + arguments, noQuarantine);
         EXPECT_EQ(verified.status, row.status) << row.file << verified.err;
         for (const char* json : {"", "--json "}) {
             const Outcome explained =
-                Run("explain verify " + std::string(json) + arguments, noQuarantine);
+                RunInShell("explain verify " + std::string(json) + arguments, noQuarantine);
             EXPECT_EQ(explained.status, verified.status) << row.file << explained.err;
             EXPECT_EQ(explained.err, verified.err) << row.file;
             EXPECT_LT(explained.out.size(), 16u << 10) << row.file;
@@ -197,11 +198,12 @@ TEST_F(TavloRoadCliTest, TheRoadsNeedNoMoreMemoryThanTheCommandsTheyExplain) {
                 << row.file << " " << json << ": verify " << verified.peakKiB << " KiB";
         }
     }
-    const Outcome signedLines = Run("sign --key unit.pri -o lines.dsf lines.txt", noQuarantine);
+    const Outcome signedLines =
+        RunInShell("sign --key unit.pri -o lines.dsf lines.txt", noQuarantine);
     ASSERT_EQ(signedLines.status, 0) << signedLines.err;
     for (const char* json : {"", "--json "}) {
-        const Outcome explained =
-            Run("explain sign " + std::string(json) + "--key unit.pri lines.txt", noQuarantine);
+        const Outcome explained = RunInShell(
+            "explain sign " + std::string(json) + "--key unit.pri lines.txt", noQuarantine);
         EXPECT_EQ(explained.status, 0) << explained.err;
         // Sign and its road read the document in pieces, though it doubles as its breaks become
         // CR LF.
@@ -209,7 +211,9 @@ TEST_F(TavloRoadCliTest, TheRoadsNeedNoMoreMemoryThanTheCommandsTheyExplain) {
             << json << ": sign " << signedLines.peakKiB << " KiB";
     }
 }
+#endif
 
+#ifndef _WIN32 // file names that are not UTF-8
 // Names that are not UTF-8 are shown as the text shows them, Windows-1252, and the JSON stays
 // UTF-8; long lines are cut at a character.
 TEST_F(TavloRoadCliTest, JsonIsUtf8AndShowsNamesAsTheTextDoes) {
@@ -236,6 +240,7 @@ TEST_F(TavloRoadCliTest, JsonIsUtf8AndShowsNamesAsTheTextDoes) {
         }
     }
 }
+#endif
 
 TEST_F(TavloRoadCliTest, CrackFindsTheKeyByHand) {
     Put("hand.pub", HandPublic);

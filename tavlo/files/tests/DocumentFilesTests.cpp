@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "UMD5.h"
 #include "uDocumentFiles.h"
 #include "uSignature.h"
@@ -24,15 +25,6 @@ namespace fs = std::filesystem;
 
 class DocumentFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        directory_ = fs::temp_directory_path() /
-                     ("tavlo_files_" + std::to_string(std::random_device{}()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(directory_);
-        fs::create_directories(directory_);
-    }
-    void TearDown() override { fs::remove_all(directory_); }
-
     std::string PathOf(const std::string& name) const { return (directory_ / name).string(); }
 
     static void Put(const std::string& path, const std::string& bytes) {
@@ -47,7 +39,8 @@ protected:
             std::distance(fs::directory_iterator(directory_), fs::directory_iterator()));
     }
 
-    fs::path directory_;
+    kt::testing::TempFolder folder_;
+    const fs::path directory_ = folder_.Path;
 };
 
 struct NormalizeCase {
