@@ -2,6 +2,7 @@
 
 #include "UMD5.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <initializer_list>
