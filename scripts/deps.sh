@@ -16,7 +16,10 @@ packages=(
   libgtest-dev libgmock-dev libcli11-dev libstb-dev
   xvfb xauth fonts-dejavu-core
   cmark-gfm librsvg2-bin
-  openssl xxd python3
+  openssl xxd
+  # The pages printed in a real browser (tests/pages), and the picture of a printed page;
+  # Python's hashlib checks the collisions of tavlo-cli's tests.
+  python3 chromium poppler-utils
 )
 case "${1:-}" in
   --bench) packages+=(libgmp-dev openssl python3 coreutils time) ;;

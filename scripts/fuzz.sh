@@ -16,8 +16,8 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 -DKT_FUZZ=ON -DKT_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target fuzz_targets -j "$(nproc)"
 
-targets=(kalvor_decrypt_fuzz kalvor_roundtrip_fuzz tavlo_verify_fuzz tavlo_sign_verify_fuzz
-  tavlo_files_fuzz tavlo_explain_verify_fuzz json_fuzz bignum_fuzz)
+targets=(kalvor_decrypt_fuzz kalvor_roundtrip_fuzz kalvor_break_fuzz tavlo_verify_fuzz
+  tavlo_sign_verify_fuzz tavlo_files_fuzz tavlo_explain_verify_fuzz json_fuzz bignum_fuzz)
 [ $# -eq 0 ] || targets=("$@")
 # The integer routines are checked on operands of up to about ten thousand digits; everything else
 # takes inputs of megabytes, so that the slow paths of large files and long tokens are reached.

@@ -170,7 +170,7 @@ check_tools() {
       KALVOR_KEY=classroom kalvor-cli encrypt --mode cbc -o letter.enc letter.txt
       KALVOR_KEY=classroom kalvor-cli decrypt -q -o - letter.enc | cmp - letter.txt
       tavlo-cli sign --key class.pri -o letter.dsf letter.txt
-      for command in encrypt decrypt explain recover-key picture; do
+      for command in encrypt decrypt explain recover-key break picture; do
         grep -q "Exit status" <<<"$(kalvor-cli "$command" --help)"
       done
     '

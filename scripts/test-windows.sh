@@ -59,8 +59,9 @@ runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.d
 export WINEPATH="$qt/bin;$runtime;/usr/x86_64-w64-mingw32/lib"
 # Skipped by name, for wine rather than the program: Qt's offscreen platform finds no fonts under
 # wine, so the width of a text cannot be measured there.
-wine_skips='^(MainForm\.ToolButtonCaptionsFitTheirButtons|TavloPages\.ShowEveryCharacterOfAFullRow)$'
+wine_skips='^(MainForm\.ToolButtonCaptionsFitTheirButtons|MainForm\.RoadPdfHasAPageForEachSection|TavloPages\.ShowEveryCharacterOfAFullRow)$'
 echo "test-windows.sh: skipped under wine, which has no fonts there:" \
-  "MainForm.ToolButtonCaptionsFitTheirButtons, TavloPages.ShowEveryCharacterOfAFullRow"
+  "MainForm.ToolButtonCaptionsFitTheirButtons, MainForm.RoadPdfHasAPageForEachSection," \
+  "TavloPages.ShowEveryCharacterOfAFullRow"
 ctest --test-dir "$top/build-windows-gui" -L window -E "$wine_skips" --output-on-failure \
   -j "$jobs" --timeout 600

@@ -360,6 +360,10 @@ void THexView::contextMenuEvent(QContextMenuEvent* event) {
         hasData);
     add(QStringLiteral("&Go to Offset..."), QKeySequence(Qt::CTRL | Qt::Key_G),
         &THexView::GoToCommand, hasData);
+    if (!contextActions_.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(contextActions_);
+    }
     menu.exec(event->globalPos());
 }
 

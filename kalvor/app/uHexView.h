@@ -16,6 +16,7 @@
 
 #include <QAbstractScrollArea>
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -137,6 +138,8 @@ public:
     void FindCommand();
     void FindNextCommand();
     void GoToCommand();
+    // Commands that the context menu offers after the view's own.
+    void SetContextActions(QList<QAction*> actions) { contextActions_ = std::move(actions); }
 
 protected:
     // Tab and Backtab switch the field, so they must not move the focus to the next widget.
@@ -173,6 +176,7 @@ private:
     void CopySelection();
 
     std::unique_ptr<THexByteSource> source_;
+    QList<QAction*> contextActions_;
     THexGeometry geometry_;
     std::uint64_t topRow_ = 0;
     std::uint64_t cursor_ = 0;

@@ -7,8 +7,11 @@
 #include "uFileDialog.h"
 #include "uHexView.h"
 #include "uKeyDialogParts.h"
+#include "uRoadPages.h"
+#include "uRoadWindow.h"
 #include "uVersion.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -218,6 +221,21 @@ void TMainForm::CreateControls() {
             kt::HandlerSlot(this, &TMainForm::DecryptButtonClick));
     connect(AboutButton, &QToolButton::clicked, this,
             kt::HandlerSlot(this, &TMainForm::AboutButtonClick));
+
+    actRoad = new QAction(QStringLiteral("Show the &Road"), this);
+    actRoad->setObjectName(QStringLiteral("actRoad"));
+    actRoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    addAction(actRoad);
+    MPHexEditor1->SetContextActions({actRoad});
+    MPHexEditor2->SetContextActions({actRoad});
+    connect(actRoad, &QAction::triggered, this, kt::HandlerSlot(this, &TMainForm::actRoadClick));
+    frmRoad = new kt::TRoadWindow(
+        {QStringLiteral("Road"), QStringLiteral("Save As &HTML..."),
+         QStringLiteral("Save As &PDF..."), QStringLiteral("&Print..."), QStringLiteral("&Close"),
+         QStringLiteral("HTML Pages (*.html)|*.html|All Files|*.*"),
+         QStringLiteral("PDF Documents (*.pdf)|*.pdf|All Files|*.*"), kt::EnglishReplaceQuestion,
+         QStringLiteral("Error writing to file. (%1): %2")},
+        this);
 }
 
 void TMainForm::ArrangeControls() {
@@ -247,6 +265,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 void TMainForm::FormCreate() {
     SourceStream = std::make_unique<TFileMappingStream>();
     ResultStream = std::make_unique<TFileMappingStream>();
+    SetRoad(nullptr);
     UpdateToolButtons();
 }
 
@@ -281,13 +300,15 @@ void TMainForm::CloseButtonClick() {
     ResultStream->Close();
     MPHexEditor1->LoadFromStream(*SourceStream);
     MPHexEditor2->LoadFromStream(*ResultStream);
+    SetRoad(nullptr);
     UpdateToolButtons();
 }
 
 template <typename Write>
-void TMainForm::WriteResult(const std::string& path, Write write) {
+bool TMainForm::WriteResult(const std::string& path, Write write) {
     ResultStream->Close();
     MPHexEditor2->LoadFromStream(*ResultStream);
+    SetRoad(nullptr);
     const auto tell = [this](const std::exception& error) {
         QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), QString::fromUtf8(error.what()),
                     QMessageBox::Ok, this)
@@ -297,14 +318,34 @@ void TMainForm::WriteResult(const std::string& path, Write write) {
         write();
     } catch (const OutputCreateError& error) {
         tell(error);
-        return;
+        return false;
     } catch (const SourceTooLargeError& error) {
         tell(error);
-        return;
+        return false;
     }
     ResultStream->Open(path);
     MPHexEditor2->LoadFromStream(*ResultStream);
+    return true;
 }
+
+void TMainForm::SetRoad(std::function<std::string()> page) {
+    road_ = std::move(page);
+    actRoad->setEnabled(static_cast<bool>(road_));
+}
+
+void TMainForm::actRoadClick() {
+    if (road_)
+        frmRoad->ShowPage(road_());
+}
+
+namespace {
+
+// A file's name as a road names it.
+std::string ShownName(const std::string& path) {
+    return QFileInfo(kt::DisplayPath(path)).fileName().toStdString();
+}
+
+} // namespace
 
 void TMainForm::EncryptButtonClick() {
     if (!SourceStream->IsOpen())
@@ -320,7 +361,12 @@ void TMainForm::EncryptButtonClick() {
     const auto mode = EncryptForm.ModeIndex() == 0 ? CipherMode::ElectronicCodeBook
                                                    : CipherMode::CipherBlockChaining;
     const std::string path = kt::LibraryPath(SaveDialog1->FileName);
-    WriteResult(path, [&] { EncryptFile(key, mode, *SourceStream, path); });
+    if (WriteResult(path, [&] { EncryptFile(key, mode, *SourceStream, path); }) &&
+        ResultStream->IsOpen())
+        SetRoad([this, key, mode] {
+            return EncryptedFileRoadPage(key, mode, *SourceStream, *ResultStream,
+                                         ShownName(SourceStream->FileName));
+        });
 }
 
 void TMainForm::DecryptButtonClick() {
@@ -335,7 +381,10 @@ void TMainForm::DecryptButtonClick() {
         return;
     const std::string key = KeyBytesFromText(DecryptForm.Edit1->text().toStdU16String()).value();
     const std::string path = kt::LibraryPath(SaveDialog1->FileName);
-    WriteResult(path, [&] { DecryptFile(key, *SourceStream, path); });
+    if (WriteResult(path, [&] { DecryptFile(key, *SourceStream, path); }))
+        SetRoad([this, key] {
+            return DecryptedFileRoadPage(key, *SourceStream, ShownName(SourceStream->FileName));
+        });
 }
 
 void TMainForm::AboutButtonClick() {

@@ -10,8 +10,11 @@
 
 #include "uFileMappingStream.h"
 
+#include <QAction>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <string>
 
 class QFrame;
 class QLabel;
@@ -21,7 +24,8 @@ class QToolButton;
 
 namespace kt {
 class TFileDialog;
-}
+class TRoadWindow;
+} // namespace kt
 
 namespace kalvor {
 
@@ -54,6 +58,11 @@ public:
     QStatusBar* StatusBar1;
     kt::TFileDialog* OpenDialog1;
     kt::TFileDialog* SaveDialog1;
+    // Show the Road (Ctrl+R, and in both hex views' context menus): the road to the file that
+    // Encrypt or Decrypt just wrote, in frmRoad; disabled until one wrote a file, and again after
+    // Close.
+    QAction* actRoad;
+    kt::TRoadWindow* frmRoad;
 
     void FormCreate();
     void FormResize();
@@ -65,6 +74,7 @@ public:
     void EncryptButtonClick();
     void DecryptButtonClick();
     void AboutButtonClick();
+    void actRoadClick();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -81,12 +91,18 @@ private:
     // file at path), then shows the new file. A file that cannot be created, or a source too
     // large for the format, is told in a message box captioned "Error"; any other failure ends
     // the handler, for the application's error box, with the result view empty.
+    // True when the file was written.
     template <typename Write>
-    void WriteResult(const std::string& path, Write write);
+    bool WriteResult(const std::string& path, Write write);
+    // The road of the file just written, made into a page when it is shown (a chaining road to
+    // the last block of a large file takes as long as its encryption), or none. page reads the
+    // streams, which stay open until the next SetRoad.
+    void SetRoad(std::function<std::string()> page);
 
     std::unique_ptr<TFileMappingStream> SourceStream;
     std::unique_ptr<TFileMappingStream> ResultStream;
     int panel1Height_ = 196;
+    std::function<std::string()> road_;
 
     friend class TSplitterBand;
 };

@@ -3,8 +3,9 @@
 // The key is never an argument (other users could read it from the process list): it comes from
 // the first line of --key-file, else from KALVOR_KEY, else from the terminal without echo.
 // Exit status: 0 success, 1 an error (one line on stderr), 2 bad usage, 3 a decrypted file that was
-// cut short (what it held was restored).
+// cut short (what it held was restored), 4 break not sure of the key.
 
+#include "uBreakCommand.h"
 #include "uCliFront.h"
 #include "uCliSupport.h"
 #include "uFileCommands.h"
@@ -40,6 +41,7 @@ constexpr const char* Usage = R"(Usage:
   kalvor-cli explain [--mode ecb|cbc] [--iv HEX] [--key-file FILE] [--blocks N] [--json]
                      [--html OUT.html] SOURCE
   kalvor-cli recover-key --known PLAIN --encrypted FILE.enc [--json] [--html OUT.html]
+  kalvor-cli break FILE.enc [-o PLAIN] [--json] [--html OUT.html]
   kalvor-cli picture [--width W] [--skip N] FILE -o OUT.png
   kalvor-cli worksheet -o OUT.html [--seed S] [--blank LIST] [--answers] [--inputs DIR]
   kalvor-cli COMMAND --help
@@ -69,12 +71,15 @@ cipher's block length.
 explain walks through the encryption of SOURCE (or the decryption of an encrypted file) block by
 block without writing anything; recover-key recovers the key from known plain text; picture draws
 a file's bytes as a PNG; worksheet writes a page of exercises for one student's seed. explain and
-recover-key write their road as a printable page with --html. Every command has its own --help.
+recover-key and break write their road as a printable page with --html. Every command has its own
+--help.
 
 Exit status: 0 on success, 1 on an error, 2 on bad usage, 3 when decrypt found the encrypted
 file cut short: it holds fewer bytes than its header announces, and OUTPUT holds what could be
 restored (as many bytes as the file still holds, the last of them possibly wrong). A key of
-another length than the one that encrypted the file can look the same.
+another length than the one that encrypted the file can look the same. 4 when break is not sure
+of the key: the file is too short or too random to decide every key byte, and it shows the
+candidates (with -o, PLAIN holds the file decrypted with the most probable key).
 
 decrypt warns on standard error, and still exits 0, when the zero bytes that pad the last block
 do not come back as zeros: the key is probably wrong. A file whose length is a multiple of the
@@ -176,7 +181,8 @@ std::optional<Command> ParseArguments(const std::vector<std::string>& arguments)
     } else {
         throw UsageError(
             "unknown command " + Quoted(arguments[0]) +
-            " (the commands are encrypt, decrypt, explain, recover-key, picture and worksheet)");
+            " (the commands are encrypt, decrypt, explain, recover-key, break, picture and "
+            "worksheet)");
     }
 
     std::optional<std::string> mode;
@@ -348,9 +354,12 @@ int main(int argc, char** argv) {
     const kt::Utf8Console console;
     const std::vector<std::string> arguments = kt::CommandLineArguments(argc, argv);
     kt::RemovePartFilesOnSignals();
-    if (!arguments.empty() && kalvor::cli::IsRoadCommand(arguments[0])) {
+    if (!arguments.empty() &&
+        (kalvor::cli::IsRoadCommand(arguments[0]) || kalvor::cli::IsBreakCommand(arguments[0]))) {
         try {
-            return kalvor::cli::RunRoadCommand(arguments);
+            return kalvor::cli::IsBreakCommand(arguments[0])
+                       ? kalvor::cli::RunBreakCommand(arguments)
+                       : kalvor::cli::RunRoadCommand(arguments);
         } catch (const UsageError& error) {
             std::cerr << "kalvor-cli: " << error.what() << "\nTry 'kalvor-cli " << arguments[0]
                       << " --help'.\n";

@@ -2,6 +2,7 @@
 
 #include "uFileCommands.h"
 #include "uInputFile.h"
+#include "uOutputFile.h"
 #include "uSystemText.h"
 #include "uWindows1252.h"
 
@@ -194,6 +195,18 @@ std::string WhyNotOpened(const std::string& text) {
         return std::generic_category().message(errno);
     }
     return "it cannot be mapped into memory";
+}
+
+void WriteWhole(const std::string& path, const std::string& page) {
+    try {
+        kt::OutputFile output(path);
+        output.Write({reinterpret_cast<const std::uint8_t*>(page.data()), page.size()});
+        output.Commit();
+    } catch (const kt::OutputFileError& failed) {
+        throw Failure(failed.When == kt::OutputFileError::Stage::Create
+                          ? "Error writing to file. (" + path + "): " + failed.Cause
+                          : std::string(failed.what()));
+    }
 }
 
 std::string KeyAsText(const std::string& key) {

@@ -37,6 +37,9 @@ std::vector<std::uint8_t> ParseInitialVector(const std::string& hex, CipherMode 
 // UsageError unless a given IV is exactly as long as the key: it is one block.
 void RequireInitialVectorFits(const std::vector<std::uint8_t>& iv, const std::string& key);
 
+// Writes page to path whole or not at all; Failure with the tool's words for any output file.
+void WriteWhole(const std::string& path, const std::string& page);
+
 // Why a file could not be mapped, in the user's words.
 std::string WhyNotOpened(const std::string& path);
 

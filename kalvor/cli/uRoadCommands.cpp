@@ -62,19 +62,6 @@ void OpenOrFail(TFileMappingStream& stream, const std::string& path) {
     }
 }
 
-// An output written whole or not at all, with the error the tool gives for any output file.
-void WriteWhole(const std::string& path, const std::string& page) {
-    try {
-        kt::OutputFile output(path);
-        output.Write({reinterpret_cast<const std::uint8_t*>(page.data()), page.size()});
-        output.Commit();
-    } catch (const kt::OutputFileError& failed) {
-        throw Failure(failed.When == kt::OutputFileError::Stage::Create
-                          ? "Error writing to file. (" + path + "): " + failed.Cause
-                          : std::string(failed.what()));
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // explain
 
@@ -82,7 +69,7 @@ struct ExplainOptions {
     std::optional<std::string> mode;
     std::optional<std::string> initialVector;
     std::optional<std::string> keyFile;
-    std::size_t blocks = 3;
+    std::size_t blocks = DefaultShownBlocks;
     bool json = false;
     std::optional<std::string> html;
     std::string source;

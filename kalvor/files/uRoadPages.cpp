@@ -1,6 +1,9 @@
 #include "uRoadPages.h"
 
 #include "uByteText.h"
+#include "uWindows1252.h"
+
+#include <cstdio>
 
 namespace kalvor {
 namespace {
@@ -37,6 +40,44 @@ std::string FieldMeaning(const HeaderField& field, const CipherRoad& road) {
                    : Arg(PageText("%1, little-endian"), {Number(value)});
     }
     return PageText("the initial vector, as long as the key");
+}
+
+std::string Probability(double value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+std::string ByteHex(std::uint8_t byte) {
+    return HexText(std::span<const std::uint8_t>(&byte, 1), false);
+}
+
+std::string TextModelWords(TextModel model) {
+    return model == TextModel::English      ? PageText("English text")
+           : model == TextModel::Indonesian ? PageText("Indonesian text")
+                                            : PageText("bytes of any value");
+}
+
+// What told one key byte: its known bytes, each with its offset (and the key byte it gives when
+// that is another), then the bytes the statistics scored.
+std::string ByteEvidence(const KeyByteFinding& finding, TextModel model) {
+    std::string evidence;
+    for (const KnownByte& known : finding.known) {
+        const std::string what = known.source == KnownSource::Padding
+                                     ? PageText("zero padding of the last block")
+                                     : known.what;
+        evidence += std::string(evidence.empty() ? "" : "; ") +
+                    (known.gives == finding.value
+                         ? Arg(PageText("%1 at offset %2"), {what, Number(known.offset)})
+                         : Arg(PageText("%1 at offset %2, which gives %3"),
+                               {what, Number(known.offset), ByteHex(known.gives)}));
+    }
+    if (finding.textBytes > 0) {
+        evidence += std::string(evidence.empty() ? "" : "; ") +
+                    Arg(PageText("%1 bytes scored as %2"),
+                        {Number(finding.textBytes), TextModelWords(model)});
+    }
+    return evidence;
 }
 
 std::span<const std::uint8_t> KeyBytes(const CipherRoad& road) {
@@ -162,6 +203,28 @@ std::string CipherRoadPage(const CipherRoad& road, bool encrypting, bool ivDrawn
     return page.Text();
 }
 
+std::string EncryptedFileRoadPage(std::string_view key, CipherMode mode,
+                                  const TFileMappingStream& source,
+                                  const TFileMappingStream& written, std::string_view sourceName) {
+    ByteVector iv;
+    if (mode == CipherMode::CipherBlockChaining) {
+        const CipherRoad writtenRoad = ExplainDecryption(key, written, 0);
+        for (const HeaderField& field : writtenRoad.header) {
+            if (field.name == "iv") {
+                iv = field.bytes;
+            }
+        }
+    }
+    const CipherRoad road = ExplainEncryption(key, mode, source, DefaultShownBlocks, iv);
+    return CipherRoadPage(road, true, false, sourceName, kt::Windows1252ToUtf8(key));
+}
+
+std::string DecryptedFileRoadPage(std::string_view key, const TFileMappingStream& encrypted,
+                                  std::string_view encryptedName) {
+    const CipherRoad road = ExplainDecryption(key, encrypted, DefaultShownBlocks);
+    return CipherRoadPage(road, false, false, encryptedName, kt::Windows1252ToUtf8(key));
+}
+
 std::string KeyRecoveryPage(const KeyRecovery& recovery, CipherMode mode,
                             std::string_view knownName, std::string_view encryptedName,
                             const std::vector<std::string>& keyTexts) {
@@ -186,6 +249,99 @@ std::string KeyRecoveryPage(const KeyRecovery& recovery, CipherMode mode,
     page.Table({PageText("length"), PageText("key"), PageText("bytes"),
                 PageText("known bytes used"), PageText("checked by a second block")},
                rows);
+    return page.Text();
+}
+
+std::string CiphertextBreakPage(const CiphertextBreak& broken, std::string_view encryptedName,
+                                const std::vector<std::string>& keyTexts) {
+    const KeyGuess& taken = broken.Taken();
+    HtmlPage page(PageText("Breaking the key without known text"), Language);
+    page.Section(PageText("Breaking the key without known text"));
+    page.Paragraph(Arg(PageText("The ciphertext-only attack on \"%1\", in %2 mode, %3 plain "
+                                "bytes."),
+                       {encryptedName, ModeWords(broken.mode), Number(broken.plainLength)}));
+    page.Paragraph(PageText("Rotating a cipher block right by one bit, and in chaining mode "
+                            "XORing it with the block before it, leaves the plain block XORed "
+                            "with the key. Each key byte is then told by the zero bytes that pad "
+                            "the last block, by the fixed bytes of a file type, and by the byte "
+                            "statistics of text at its position."));
+    page.Value(Arg(PageText("Key \"%1\", %2 characters"),
+                   {keyTexts.empty() ? "" : keyTexts.front(), Number(taken.key.size())}),
+               Cell::Number(HexText(taken.key, true)));
+    page.Paragraph(broken.sure
+                       ? Arg(PageText("Confidence %1: sure."), {Probability(broken.confidence)})
+                       : Arg(PageText("Confidence %1: not sure. The file is too short or too "
+                                      "random to decide every key byte; the candidates are "
+                                      "shown."),
+                             {Probability(broken.confidence)}));
+    if (taken.textSetAside) {
+        page.Paragraph(Arg(PageText("The plain text read best as text, but its bytes lie %1 nats a "
+                                    "byte from the table of text, so the statistics of text were "
+                                    "set aside."),
+                           {Probability(taken.textDivergence)}));
+    }
+    page.Paragraph(taken.fileType.empty()
+                       ? Arg(PageText("File type: none recognised. The plain text reads as %1."),
+                             {TextModelWords(taken.textModel)})
+                       : Arg(PageText("File type: %1. The rest of the plain text reads as %2."),
+                             {taken.fileType, TextModelWords(taken.textModel)}));
+
+    page.Subheading(PageText("Key length"));
+    page.Paragraph(broken.lengthsFromSize
+                       ? PageText("The file does not store the key's length, but its size and "
+                                  "the plain length in its header allow only these, ranked by "
+                                  "how well they explain the file:")
+                       : PageText("The file's size does not fit the plain length in its header "
+                                  "(it was cut short or changed), so every length was ranked by "
+                                  "the statistics:"));
+    std::vector<std::vector<Cell>> lengths;
+    for (std::size_t i = 0; i < broken.lengths.size() && i < 10; ++i) {
+        lengths.push_back({Cell::Number(Number(broken.lengths[i].length)),
+                           Cell::Number(Probability(broken.lengths[i].probability))});
+    }
+    page.Table({PageText("length"), PageText("probability")}, lengths);
+    if (broken.lengthsNotTried > 0) {
+        page.Paragraph(
+            Arg(PageText("%1 longer lengths were not tried."), {Number(broken.lengthsNotTried)}));
+    }
+
+    page.Section(PageText("The key byte by byte"));
+    page.Paragraph(Arg(PageText("%1 zero bytes pad the last block; each gives its key byte as it "
+                                "is."),
+                       {Number(broken.paddingBytes)}));
+    std::vector<std::vector<Cell>> bytes;
+    for (std::size_t p = 0; p < broken.bytes.size(); ++p) {
+        const KeyByteFinding& finding = broken.bytes[p];
+        std::string runnersUp;
+        for (std::size_t c = 1; c < finding.candidates.size(); ++c) {
+            runnersUp += std::string(c > 1 ? " " : "") + ByteHex(finding.candidates[c].value) +
+                         " " + Probability(finding.candidates[c].probability);
+        }
+        bytes.push_back({Cell::Number(Number(p)), Cell::Number(ByteHex(finding.value)),
+                         Cell::Number(PrintableText(std::span(&finding.value, 1))),
+                         Cell::Number(Probability(finding.confidence)), Cell::Number(runnersUp),
+                         Cell::Plain(ByteEvidence(finding, taken.textModel))});
+    }
+    page.Table({PageText("position"), PageText("byte"), PageText("text"), PageText("confidence"),
+                PageText("runners-up"), PageText("evidence")},
+               bytes);
+
+    if (broken.guesses.size() > 1) {
+        page.Subheading(PageText("Runners-up"));
+        std::vector<std::vector<Cell>> guesses;
+        for (std::size_t g = 1; g < broken.guesses.size(); ++g) {
+            const KeyGuess& guess = broken.guesses[g];
+            guesses.push_back(
+                {Cell::Plain(g < keyTexts.size() ? keyTexts[g] : ""),
+                 Cell::Number(HexText(guess.key, true)), Cell::Number(Number(guess.length)),
+                 Cell::Plain(guess.fileType.empty() ? PageText("none") : guess.fileType),
+                 Cell::Plain(TextModelWords(guess.textModel)),
+                 Cell::Number(Probability(guess.probability))});
+        }
+        page.Table({PageText("key"), PageText("bytes"), PageText("length"), PageText("file type"),
+                    PageText("text"), PageText("probability")},
+                   guesses);
+    }
     return page.Text();
 }
 

@@ -5,6 +5,7 @@
 // outputs show, never a second computation; its sentences pass through PageText.
 
 #include "uCipherRoad.h"
+#include "uCiphertextBreak.h"
 #include "uHtmlPage.h"
 #include "uKeyRecovery.h"
 
@@ -33,9 +34,26 @@ struct StageBlanks {
 void AddBlockStages(kt::html::HtmlPage& page, const CipherRoad& road, const BlockStage& stage,
                     bool encrypting, StageBlanks blanks = {});
 
+// How many blocks a road shows from the start (and the last one), unless asked otherwise.
+inline constexpr std::size_t DefaultShownBlocks = 3;
+
+// The road to the file that Encrypt just wrote from source: the encryption under the initial
+// vector that the written file carries, so that the page shows the written file's own blocks.
+// sourceName: as the user reads it.
+std::string EncryptedFileRoadPage(std::string_view key, CipherMode mode,
+                                  const TFileMappingStream& source,
+                                  const TFileMappingStream& written, std::string_view sourceName);
+// The road to the file that Decrypt just wrote: the decryption of the encrypted source.
+std::string DecryptedFileRoadPage(std::string_view key, const TFileMappingStream& encrypted,
+                                  std::string_view encryptedName);
+
 // keyTexts: each recovered key as the user reads it, in the recovery's order.
 std::string KeyRecoveryPage(const KeyRecovery& recovery, CipherMode mode,
                             std::string_view knownName, std::string_view encryptedName,
                             const std::vector<std::string>& keyTexts);
+
+// keyTexts: the key of each guess as the user reads it, in the break's order.
+std::string CiphertextBreakPage(const CiphertextBreak& broken, std::string_view encryptedName,
+                                const std::vector<std::string>& keyTexts);
 
 } // namespace kalvor

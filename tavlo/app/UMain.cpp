@@ -28,6 +28,7 @@
 namespace tavlo {
 
 TfrmMain* frmMain = nullptr;
+kt::TRoadWindow* frmJalan = nullptr;
 
 namespace {
 
@@ -157,6 +158,14 @@ TfrmMain::TfrmMain() {
     layout->addLayout(middle, 1);
     layout->addWidget(CreateCredits());
     CreateDialogs();
+    actJalan = new QAction("Tampilkan &Jalan", this);
+    actJalan->setObjectName("actJalan");
+    actJalan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    // Also from the key window and the road window, where a key is made and a road read.
+    actJalan->setShortcutContext(Qt::ApplicationShortcut);
+    actJalan->setEnabled(false);
+    addAction(actJalan);
+    documentArea_->SetContextActions({actJalan});
     ConnectCommands();
     FormCreate();
 }
@@ -277,6 +286,7 @@ void TfrmMain::ConnectCommands() {
             kt::HandlerSlot(this, &TfrmMain::Label16Click));
     connect(btnSaveas, &QPushButton::clicked, this,
             kt::HandlerSlot(this, &TfrmMain::btnSaveasClick));
+    connect(actJalan, &QAction::triggered, this, kt::HandlerSlot(this, &TfrmMain::actJalanClick));
 }
 
 void TfrmMain::FormCreate() {
@@ -329,6 +339,7 @@ void TfrmMain::OpenDocument(const QString& fileName) {
     ShowDocument(std::move(document), shown);
 
     const QString name = QFileInfo(fileName).fileName();
+    documentName_ = name;
     const qsizetype dot = name.lastIndexOf(u'.');
     const bool signedDocument = dot >= 0 && name.mid(dot) == QLatin1String(".dsf");
     SetState(signedDocument ? TState::SignedOpen : TState::PlainOpen);
@@ -401,6 +412,17 @@ void TfrmMain::lblKunciClick() {
     DlgKunci->activateWindow();
 }
 
+void TfrmMain::SetRoad(std::function<std::string()> page) {
+    road_ = std::move(page);
+    actJalan->setEnabled(true);
+}
+
+void TfrmMain::actJalanClick() {
+    if (!road_)
+        return;
+    frmJalan->ShowPage(Busy(this, "Menyiapkan jalan...", road_));
+}
+
 void TfrmMain::Label16Click() {
     frmAbout->exec();
 }
@@ -412,9 +434,11 @@ TTavloWindows::TTavloWindows() {
     frmResult = new TfrmResult(frmMain);
     DlgTT = new TDlgTT(frmMain);
     DlgOtentikasi = new TDlgOtentikasi(frmMain);
+    frmJalan = new kt::TRoadWindow(JalanTexts(), frmMain);
 }
 
 TTavloWindows::~TTavloWindows() {
+    delete std::exchange(frmJalan, nullptr);
     delete std::exchange(DlgOtentikasi, nullptr);
     delete std::exchange(DlgTT, nullptr);
     delete std::exchange(frmResult, nullptr);

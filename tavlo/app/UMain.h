@@ -14,10 +14,13 @@
 #include "uDocumentPages.h"
 #include "uFileDialog.h"
 #include "uLinkLabel.h"
+#include "uRoadWindow.h"
 #include "uSharedText.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +48,9 @@ public:
     kt::TLinkLabel* Label16;
     kt::TFileDialog* DlgBuka;
     kt::TFileDialog* sdSave;
+    // Tampilkan Jalan (Ctrl+J, and in the document area's context menu): the road of the last
+    // signing, verification or key made, as a page in frmJalan; disabled until one was done.
+    QAction* actJalan;
 
     // The document part and the signature part of a signed document, as views into text; they
     // never fail.
@@ -67,6 +73,13 @@ public:
     void lblKunciClick();
     void Label16Click();
     void btnSaveasClick();
+    void actJalanClick();
+
+    // The road of the command just done, made into a page (off the window thread) when it is
+    // shown; page must touch no widget.
+    void SetRoad(std::function<std::string()> page);
+    // The name of the open document's file, as the road names it.
+    const QString& DocumentName() const { return documentName_; }
 
 private:
     enum class TState { Start, PlainOpen, SignedOpen, ClosedAfterPlain, ClosedAfterSigned };
@@ -88,13 +101,17 @@ private:
     // The document the pages show; empty while the editor holds it.
     TDocumentBytes pagedDocument_;
     QWidget* commandColumn_ = nullptr;
+    QString documentName_;
+    std::function<std::string()> road_;
 };
 
 extern TfrmMain* frmMain;
+// The road window, "Jalan".
+extern kt::TRoadWindow* frmJalan;
 
-// The program's six windows, created in the order frmMain, frmAbout, DlgKunci, frmResult, DlgTT,
-// DlgOtentikasi and reached through their global instances until this object ends; only the main
-// window is shown (by the caller).
+// The program's seven windows, created in the order frmMain, frmAbout, DlgKunci, frmResult, DlgTT,
+// DlgOtentikasi, frmJalan and reached through their global instances until this object ends; only
+// the main window is shown (by the caller).
 class TTavloWindows {
 public:
     TTavloWindows();

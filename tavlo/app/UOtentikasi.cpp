@@ -2,6 +2,7 @@
 
 #include "UMain.h"
 #include "uBusy.h"
+#include "uDocumentRoads.h"
 #include "uSignature.h"
 
 #include <QMessageBox>
@@ -23,6 +24,11 @@ void TDlgOtentikasi::lblSignOKClick() {
     const TDocumentBytes document = frmMain->DocumentText();
     const bool authentic = Busy(this, "Menguji otentikasi...",
                                 [&] { return VerifyText(*document, key.exponent, key.modulus); });
+    frmMain->SetRoad(
+        [document, key, documentName = frmMain->DocumentName().toStdString(), keyName = KeyName()] {
+            return VerifyingWalkPage(WalkVerifying(*document, key.exponent, key.modulus),
+                                     key.exponent, key.modulus, documentName, keyName);
+        });
     QMessageBox verdict(QMessageBox::Information, "Information",
                         authentic ? "Otentikasi berhasil!"
                                   : "Otentikasi gagal, ada perubahan pada file!",

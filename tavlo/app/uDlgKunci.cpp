@@ -1,5 +1,6 @@
 #include "uDlgKunci.h"
 
+#include "UMain.h"
 #include "Unit_RSA.h"
 #include "Unit_new_int.h"
 #include "uApplication.h"
@@ -7,6 +8,7 @@
 #include "uFileDialog.h"
 #include "uLook.h"
 #include "uOutputFile.h"
+#include "uRoadPages.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -189,7 +191,10 @@ void TDlgKunci::lblbgktpublikClick() {
         throw std::runtime_error("Isi nilai p dan nilai q terlebih dahulu.");
     Run([this, digits, p = Text(edNilaip), q = Text(edNilaiq)](std::stop_token) {
         RsaPublicKeyParts key = RsaMakePublicKey(p, q, digits);
-        return std::function<void()>([this, key = std::move(key)] {
+        return std::function<void()>([this, p, q, key = std::move(key)] {
+            p_ = p;
+            q_ = q;
+            n_ = key.n;
             phi_ = key.phi;
             e_ = key.e;
             edKPublik->setText(QString::fromStdString(key.e));
@@ -205,6 +210,7 @@ void TDlgKunci::lblbgktprivatClick() {
     Run([this, phi = phi_, e = e_](std::stop_token) {
         return std::function<void()>([this, d = QString::fromStdString(RsaMakePrivateKey(phi, e))] {
             edKPrivat->setText(d);
+            frmMain->SetRoad([key = KeyFacts{p_, q_, n_, phi_, e_}] { return KeyRoadPage(key); });
         });
     });
 }

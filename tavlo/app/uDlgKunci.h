@@ -3,7 +3,8 @@
 // The key generation window: makes an RSA key pair from two generated (or typed) primes and saves
 // it to a private and a public key file.
 //
-// The window keeps phi and e of the most recent public-key command for the private-key command;
+// The window keeps phi and e of the most recent public-key command for the private-key command
+// (and the road of the key that it then makes, Tampilkan Jalan);
 // closing the window empties the boxes but keeps them, and edDigit keeps its text. Every key
 // command reads the digit count afresh from edDigit as a 32-bit integer.
 //
@@ -79,6 +80,10 @@ private:
 
     std::string phi_;
     std::string e_;
+    // The primes and the modulus that phi and e came from, for the road of the key.
+    std::string p_;
+    std::string q_;
+    std::string n_;
     bool busy_ = false;
     // Results of a command started before the window last closed are dropped.
     unsigned opening_ = 0;

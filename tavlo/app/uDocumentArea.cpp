@@ -38,6 +38,11 @@ void TDocumentArea::Clear() {
     SetText({});
 }
 
+void TDocumentArea::SetContextActions(const QList<QAction*>& actions) {
+    editor_->SetContextActions(actions);
+    pages_->SetContextActions(actions);
+}
+
 TSharedText TDocumentArea::Text() const {
     return IsPaged() ? pages_->Text() : TSharedText(editor_->DocumentBytes());
 }

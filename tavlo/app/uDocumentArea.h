@@ -31,6 +31,8 @@ public:
     bool IsPaged() const { return currentWidget() == pages_; }
     // The text shown: the pages' text, or the editor's bytes (as edited).
     TSharedText Text() const;
+    // Commands that the context menu offers over either widget.
+    void SetContextActions(const QList<QAction*>& actions);
 
 private:
     TDocumentEditor* editor_;

@@ -3,12 +3,15 @@
 #include "uWindows1252.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMimeData>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextDocument>
+#include <memory>
 #include <stdexcept>
 
 namespace tavlo {
@@ -123,6 +126,15 @@ void TDocumentEditor::insertFromMimeData(const QMimeData* source) {
     }
     textCursor().insertText(source->text());
     ensureCursorVisible();
+}
+
+void TDocumentEditor::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    if (!contextActions_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(contextActions_);
+    }
+    menu->exec(event->globalPos());
 }
 
 } // namespace tavlo

@@ -12,6 +12,7 @@
 // character, at which a document ends when it is read) is refused with a beep, so the bytes that
 // are signed are always the bytes that are saved.
 
+#include <QList>
 #include <QPlainTextEdit>
 #include <QString>
 #include <optional>
@@ -44,8 +45,11 @@ public:
     std::string DocumentBytes() const;
     // True when the editor could take text as typed input.
     bool CanHold(const QString& text) const;
+    // Commands that the context menu offers after the editor's own.
+    void SetContextActions(QList<QAction*> actions) { contextActions_ = std::move(actions); }
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -53,6 +57,7 @@ protected:
 
 private:
     std::string loadedBytes_;
+    QList<QAction*> contextActions_;
     TDocumentEncoding encoding_ = TDocumentEncoding::Utf8;
 };
 

@@ -5,8 +5,10 @@
 #include "uWindows1252.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -324,6 +326,14 @@ void TDocumentPages::wheelEvent(QWheelEvent* event) {
     for (int step = 0; step < 3 * std::abs(notches); ++step)
         verticalScrollBar()->triggerAction(action);
     event->accept();
+}
+
+void TDocumentPages::contextMenuEvent(QContextMenuEvent* event) {
+    if (contextActions_.isEmpty())
+        return;
+    QMenu menu(this);
+    menu.addActions(contextActions_);
+    menu.exec(event->globalPos());
 }
 
 } // namespace tavlo

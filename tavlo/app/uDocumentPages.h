@@ -16,6 +16,7 @@
 
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QList>
 #include <QString>
 #include <cstddef>
 #include <string_view>
@@ -78,8 +79,11 @@ public:
     std::size_t TopOffset() const;
     // The rows on the page now, as they are painted.
     QStringList VisibleRows() const;
+    // The commands of the context menu.
+    void SetContextActions(QList<QAction*> actions) { contextActions_ = std::move(actions); }
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -98,6 +102,7 @@ private:
     bool utf8_ = true;
     QLabel* notice_;
     int wheelDelta_ = 0;
+    QList<QAction*> contextActions_;
 };
 
 } // namespace tavlo

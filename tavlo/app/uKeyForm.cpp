@@ -7,6 +7,7 @@
 #include "uLook.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,6 +65,8 @@ TKeyForm::TKeyForm(const TMakeUp& makeUp, QWidget* parent)
     DlgBuka->FileMustExist = false; // Load Kunci itself tells that a file is missing
     DlgBuka->Filter = makeUp.keyFilter;
 
+    for (QLineEdit* box : {edkey, ednilainman})
+        connect(box, &QLineEdit::textEdited, this, [this] { keyFileName_.clear(); });
     connect(Label1, &kt::TLinkLabel::clicked, this, kt::HandlerSlot(this, &TKeyForm::Label1Click));
     connect(lblSignOK, &kt::TLinkLabel::clicked, this,
             kt::HandlerSlot(this, &TKeyForm::lblSignOKClick));
@@ -76,6 +79,11 @@ void TKeyForm::Label1Click() {
     const KeyFile key = ReadKeyFile(kt::LibraryPath(DlgBuka->FileName));
     edkey->setText(QString::fromStdString(key.exponent));
     ednilainman->setText(QString::fromStdString(key.modulus));
+    keyFileName_ = QFileInfo(DlgBuka->FileName).fileName();
+}
+
+std::string TKeyForm::KeyName() const {
+    return keyFileName_.isEmpty() ? std::string("diketik di jendela") : keyFileName_.toStdString();
 }
 
 TKeyForm::TKey TKeyForm::Key() const {
@@ -94,6 +102,7 @@ void TKeyForm::done(int result) {
 void TKeyForm::FormClose() {
     edkey->clear();
     ednilainman->clear();
+    keyFileName_.clear();
 }
 
 } // namespace tavlo

@@ -52,9 +52,12 @@ protected:
     // The key as the boxes hold it; an empty box and a modulus of fewer than two digits raise an
     // error that says so, and the arithmetic refuses any text that is not a number.
     TKey Key() const;
+    // The key as the road names it: the file Load Kunci read, while the boxes hold what it read.
+    std::string KeyName() const;
 
 private:
     QString keyCaption_;
+    QString keyFileName_;
 };
 
 } // namespace tavlo

@@ -73,12 +73,30 @@ kt::TLinkLabel* Link(const char* name, const QString& caption, const QColor& col
     return link;
 }
 
+namespace {
+
+const kt::TReplaceQuestion ReplaceQuestion{
+    "Konfirmasi Simpan", "%1 sudah ada.\nApakah Anda ingin menggantinya?", "&Ya", "&Tidak"};
+
+} // namespace
+
 kt::TFileDialog* FileDialog(kt::TFileDialog::Kind kind, const char* name, QObject* parent) {
     auto* dialog = new kt::TFileDialog(kind, parent);
     dialog->setObjectName(name);
-    dialog->ReplaceQuestion = {"Konfirmasi Simpan",
-                               "%1 sudah ada.\nApakah Anda ingin menggantinya?", "&Ya", "&Tidak"};
+    dialog->ReplaceQuestion = ReplaceQuestion;
     return dialog;
+}
+
+kt::TRoadWindowTexts JalanTexts() {
+    return {"Jalan",
+            "Simpan sebagai &HTML...",
+            "Simpan sebagai &PDF...",
+            "&Cetak...",
+            "&Tutup",
+            "Halaman HTML (*.html)|*.html|Semua File (*.*)|*.*",
+            "Dokumen PDF (*.pdf)|*.pdf|Semua File (*.*)|*.*",
+            ReplaceQuestion,
+            "Tidak dapat menulis %1: %2"};
 }
 
 } // namespace tavlo

@@ -4,6 +4,7 @@
 
 #include "uFileDialog.h"
 #include "uLinkLabel.h"
+#include "uRoadWindow.h"
 
 #include <QColor>
 #include <QFont>
@@ -40,5 +41,7 @@ kt::TLinkLabel* Link(const char* name, const QString& caption, const QColor& col
                      QWidget* parent);
 // A file dialog of the program, named name, that asks in Indonesian before it replaces a file.
 kt::TFileDialog* FileDialog(kt::TFileDialog::Kind kind, const char* name, QObject* parent);
+// The road window's texts.
+kt::TRoadWindowTexts JalanTexts();
 
 } // namespace tavlo

@@ -2,6 +2,7 @@
 
 #include "UMain.h"
 #include "uBusy.h"
+#include "uDocumentRoads.h"
 #include "uResult.h"
 #include "uSignature.h"
 
@@ -23,6 +24,12 @@ void TDlgTT::lblSignOKClick() {
     const TShownText signedDocument = Busy(this, "Menandatangani dokumen...", [&] {
         std::string block = SignatureBlock(*document, key.exponent, key.modulus);
         return PrepareText(TSharedText(std::move(block), document, *document));
+    });
+    frmMain->SetRoad([document, key, documentName = frmMain->DocumentName().toStdString(),
+                      keyName = KeyName()] {
+        const DocumentSummary summary = SummarizeDocument(*document, ShownLines, MaxShownLineBytes);
+        return SigningWalkPage(WalkSigning(summary, key.exponent, key.modulus), key.exponent,
+                               key.modulus, documentName, summary.textBytes, keyName);
     });
     frmResult->ShowOutput(signedDocument, 1);
     accept();

@@ -221,6 +221,43 @@ void PrintCracked(const CrackOptions& options, const DigitString& n, const Digit
     Print(out);
 }
 
+std::string WienerJson(const std::vector<WienerRow>& wienerRows) {
+    kt::JsonArray rows;
+    for (const WienerRow& row : wienerRows) {
+        rows.Push(kt::JsonObject()
+                      .Add("quotient", row.quotient)
+                      .Add("k", row.k)
+                      .Add("d", row.d)
+                      .Raw("phi", row.phi.empty() ? "null" : kt::JsonQuoted(row.phi))
+                      .Add("roots", row.roots));
+    }
+    return rows.Text();
+}
+
+// An attack that ended without a factor: why on standard error, and with --html as a page.
+int TellUnbroken(const CrackOptions& options, const DigitString& n, const DigitString& e,
+                 const std::string& why, int status, double elapsed,
+                 std::vector<WienerRow> wienerRows = {}) {
+    if (options.html) {
+        CrackFacts page;
+        page.keyName = kt::ShownAsUtf8(*options.key);
+        page.n = n;
+        page.e = e;
+        page.wienerRows = std::move(wienerRows);
+        page.seconds = elapsed;
+        WriteFileBytes(*options.html, UnbrokenKeyPage(page, why));
+    }
+    std::fprintf(stderr, "%s: %s\n", Tool.data(), why.c_str());
+    return status;
+}
+
+std::string Formatted(const char* format, auto... values) {
+    const int length = std::snprintf(nullptr, 0, format, values...);
+    std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, values...);
+    return text;
+}
+
 // Why a bounded attack found nothing, said for each method.
 std::string NothingFoundWords(const CrackOptions& options) {
     if (options.method == "fermat") {
@@ -273,17 +310,19 @@ int CrackKey(const CrackOptions& options, const KeyFile& key, const DigitString&
 
     if (!cracked && !stopped) {
         if (options.json) {
-            Print(kt::JsonObject()
-                      .Add("n", n)
-                      .Add("e", key.exponent)
-                      .Add("cracked", false)
-                      .Add("method", options.method == "p-1" ? "p_minus_1" : options.method)
-                      .Add("seconds", elapsed)
-                      .Text() +
-                  "\n");
+            kt::JsonObject object;
+            object.Add("n", n)
+                .Add("e", key.exponent)
+                .Add("cracked", false)
+                .Add("method", options.method == "p-1" ? "p_minus_1" : options.method)
+                .Add("seconds", elapsed);
+            if (options.method == "wiener") {
+                object.Raw("wiener_rows", WienerJson(wienerRows));
+            }
+            Print(object.Text() + "\n");
         }
-        std::fprintf(stderr, "%s: %s\n", Tool.data(), NothingFoundWords(options).c_str());
-        return NothingFound;
+        return TellUnbroken(options, n, key.exponent, NothingFoundWords(options), NothingFound,
+                            elapsed, wienerRows);
     }
     if (!cracked) {
         const double rate = static_cast<double>(std::max<std::uint64_t>(stepsDone, 1)) / elapsed;
@@ -300,18 +339,20 @@ int CrackKey(const CrackOptions& options, const KeyFile& key, const DigitString&
                   "\n");
         }
         if (stepsDone == 0) {
-            std::fprintf(stderr, "%s: batas waktu %s tercapai sebelum rho dimulai.\n", Tool.data(),
-                         DurationText(std::log10(limit)).c_str());
-            return TimeUp;
+            return TellUnbroken(options, n, key.exponent,
+                                "batas waktu " + DurationText(std::log10(limit)) +
+                                    " tercapai sebelum rho dimulai.",
+                                TimeUp, elapsed);
         }
-        std::fprintf(stderr,
-                     "%s: batas waktu %s tercapai setelah %llu langkah rho; dengan kecepatan ini "
-                     "(%.3g langkah per detik) pemecahan n yang %zu digit diperkirakan memerlukan "
-                     "sekitar %s.\n",
-                     Tool.data(), DurationText(std::log10(limit)).c_str(),
-                     static_cast<unsigned long long>(stepsDone), rate, n.size(),
-                     DurationText(expectedLog10).c_str());
-        return TimeUp;
+        return TellUnbroken(
+            options, n, key.exponent,
+            Formatted("batas waktu %s tercapai setelah %llu langkah rho; dengan kecepatan ini "
+                      "(%.3g langkah per detik) pemecahan n yang %zu digit diperkirakan memerlukan "
+                      "sekitar %s.",
+                      DurationText(std::log10(limit)).c_str(),
+                      static_cast<unsigned long long>(stepsDone), rate, n.size(),
+                      DurationText(expectedLog10).c_str()),
+            TimeUp, elapsed);
     }
     std::string timeNote;
     switch (cracked->method) {
@@ -332,22 +373,15 @@ int CrackKey(const CrackOptions& options, const KeyFile& key, const DigitString&
     kt::JsonObject extra;
     std::string table;
     if (cracked->method == CrackMethod::Wiener) {
-        kt::JsonArray rows;
         table = "Konvergen k / d dari e / n (a: hasil bagi parsial):\n";
         for (const WienerRow& row : wienerRows) {
-            rows.Push(kt::JsonObject()
-                          .Add("quotient", row.quotient)
-                          .Add("k", row.k)
-                          .Add("d", row.d)
-                          .Raw("phi", row.phi.empty() ? "null" : kt::JsonQuoted(row.phi))
-                          .Add("roots", row.roots));
             table += "  a = " + row.quotient + ", k / d = " + row.k + " / " + row.d +
                      (row.phi.empty() ? ": k tidak membagi e d - 1"
                       : row.roots     ? ": phi = " + row.phi + ", akar p dan q ditemukan"
                                       : ": phi = " + row.phi + ", diskriminan bukan kuadrat") +
                      "\n";
         }
-        extra.Raw("wiener_rows", rows.Text());
+        extra.Raw("wiener_rows", WienerJson(wienerRows));
     }
     CrackFacts page;
     page.wienerRows = wienerRows;
@@ -524,22 +558,24 @@ int CrackClock(const CrackOptions& options, const KeyFile& key, const DigitStrin
     }
     const double rate = static_cast<double>(std::max<std::uint64_t>(result.tried, 1)) / elapsed;
     if (result.stopped) {
-        std::fprintf(stderr,
-                     "%s: batas waktu %s tercapai setelah %llu dari %u pembacaan jam; dengan "
-                     "kecepatan ini (%.3g pembacaan per detik) semuanya memerlukan sekitar %s.\n",
-                     Tool.data(), DurationText(std::log10(*limit)).c_str(),
-                     static_cast<unsigned long long>(result.tried), readings.count, rate,
-                     DurationText(std::log10(readings.count / rate)).c_str());
-        return TimeUp;
+        return TellUnbroken(
+            options, n, key.exponent,
+            Formatted("batas waktu %s tercapai setelah %llu dari %u pembacaan jam; dengan "
+                      "kecepatan ini (%.3g pembacaan per detik) semuanya memerlukan sekitar %s.",
+                      DurationText(std::log10(*limit)).c_str(),
+                      static_cast<unsigned long long>(result.tried), readings.count, rate,
+                      DurationText(std::log10(readings.count / rate)).c_str()),
+            TimeUp, elapsed);
     }
-    std::fprintf(stderr,
-                 options.around
-                     ? "%s: kunci ini tidak dibuat oleh pembangkit jam dalam rentang ini: tidak "
-                       "satu pun dari %llu pembacaan jam memberi faktor n.\n"
-                     : "%s: kunci ini tidak dibuat oleh pembangkit jam: tidak satu pun dari %llu "
-                       "pembacaan jam sehari memberi faktor n.\n",
-                 Tool.data(), static_cast<unsigned long long>(result.tried));
-    return NothingFound;
+    return TellUnbroken(
+        options, n, key.exponent,
+        Formatted(options.around
+                      ? "kunci ini tidak dibuat oleh pembangkit jam dalam rentang ini: tidak satu "
+                        "pun dari %llu pembacaan jam memberi faktor n."
+                      : "kunci ini tidak dibuat oleh pembangkit jam: tidak satu pun dari %llu "
+                        "pembacaan jam sehari memberi faktor n.",
+                  static_cast<unsigned long long>(result.tried)),
+        NothingFound, elapsed);
 }
 
 constexpr int KeysPerRow = 3;

@@ -6,6 +6,7 @@
 #include "uCrack.h"
 #include "uCrackCommands.h"
 #include "uDocumentFiles.h"
+#include "uDocumentRoads.h"
 #include "uForgeCommand.h"
 #include "uJson.h"
 #include "uOutputFile.h"
@@ -48,36 +49,6 @@ constexpr int Changed = 1;
 // A name as the text and the JSON show it: UTF-8 when it is, else Windows-1252.
 std::string ShownName(const std::string& path) {
     return Quoted(kt::ShownAsUtf8(path));
-}
-
-// A road shows at most three lines of a document, each cut after this many bytes: a document of one
-// line of 256 MiB is not copied into the output.
-constexpr std::size_t ShownLines = 3;
-constexpr std::size_t MaxShownLineBytes = 200;
-
-// A line as FirstLines gives it, as the editor shows it (UTF-8 when it is, else Windows-1252), a
-// longer one cut with "..." after MaxShownLineBytes bytes, at a character's end: a UTF-8 character
-// that the cut falls into is left out whole.
-std::string ShownLineStart(std::string_view line) {
-    if (line.size() <= MaxShownLineBytes) {
-        return kt::ShownAsUtf8(line);
-    }
-    const std::string_view start = line.substr(0, MaxShownLineBytes);
-    for (std::size_t dropped = 0; dropped < 4; ++dropped) {
-        const std::string_view whole = start.substr(0, start.size() - dropped);
-        if (kt::IsUtf8(whole)) {
-            return std::string(whole) + "...";
-        }
-    }
-    return kt::Windows1252ToUtf8(start) + "...";
-}
-
-std::vector<std::string> ShownLinesOf(const std::vector<std::string>& lines) {
-    std::vector<std::string> shown;
-    for (const std::string& line : lines) {
-        shown.push_back(ShownLineStart(line));
-    }
-    return shown;
 }
 
 // Every signature that a key under the limits signs is far shorter; a longer signature part or
@@ -143,19 +114,19 @@ int ExplainSign(const ExplainOptions& options) {
         kt::cli::IsStandardStream(options.file)
             ? SummarizeDocument(ReadInputBytes(options.file), ShownLines, MaxShownLineBytes)
             : SummarizeDocumentFile(options.file, ShownLines, MaxShownLineBytes);
-    const SigningRoad road = ExplainSigningDigest(document.digestHex, key.exponent, key.modulus);
+    const SigningWalk walk = WalkSigning(document, key.exponent, key.modulus);
+    const SigningRoad& road = walk.road;
     // The characters whose codes make the code digits: the digest's, upper-cased.
     const std::string upper = CodeDigitsToText(road.codeDigits);
     const std::string firstLine = road.signatureBlock.substr(0, road.signatureBlock.find("\r\n"));
     const std::string signature = EkstraksiSign(road.signatureBlock);
-    const std::vector<std::string> lines = ShownLinesOf(document.firstLines);
-    const std::optional<SquareMultiplySteps> firstPower =
-        ExplainModPowWhenShown(road.blocks.front().input, key.exponent, key.modulus);
+    const std::vector<std::string>& lines = walk.shownLines;
+    const std::optional<SquareMultiplySteps>& firstPower = walk.firstPower;
     if (options.html) {
         WriteFileBytes(*options.html,
-                       SigningRoadPage(road, key.exponent, key.modulus,
-                                       {kt::ShownAsUtf8(options.file), document.textBytes, lines},
-                                       kt::ShownAsUtf8(options.key), firstPower));
+                       SigningWalkPage(walk, key.exponent, key.modulus,
+                                       kt::ShownAsUtf8(options.file), document.textBytes,
+                                       kt::ShownAsUtf8(options.key)));
     }
 
     if (options.json) {
@@ -284,18 +255,13 @@ std::string RefusalText(const VerifyingRoad& road) {
 int ExplainVerify(const ExplainOptions& options) {
     const KeyFile key = ReadCheckedKeyFile(options.key);
     std::string held; // what the road's views point into
-    VerifyingRoad road;
-    std::optional<SignedDocumentFile::DocumentPart> document;
+    VerifyingWalk walk;
     if (kt::cli::IsStandardStream(options.file)) {
         held = ReadInputBytes(options.file);
-        const SignedFileParts parts(held);
-        road = WithSignedFileErrors(held, options.file, [&] {
-            return ExplainVerifyingPart(parts.Signature(), key.exponent, key.modulus,
-                                        [&] { return parts.DocumentDigestHex(); });
-        });
-        document = {
-            {}, parts.DocumentBytes(), parts.DocumentFirstLines(ShownLines, MaxShownLineBytes)};
+        walk = WithSignedFileErrors(held, options.file,
+                                    [&] { return WalkVerifying(held, key.exponent, key.modulus); });
     } else {
+        std::optional<SignedDocumentFile::DocumentPart> document;
         SignedDocumentFile file(options.file);
         const auto readDocument = [&] {
             if (!document) {
@@ -303,29 +269,28 @@ int ExplainVerify(const ExplainOptions& options) {
             }
             return document->digestHex;
         };
-        road = WithSignedDocumentErrors(file, options.file, [&] {
+        VerifyingRoad road = WithSignedDocumentErrors(file, options.file, [&] {
             CheckKeyAndModulus(key.exponent, key.modulus);
             held = file.SignaturePart(key.modulus);
             return ExplainVerifyingPart(held, key.exponent, key.modulus, readDocument);
         });
         readDocument();
+        walk = VerifyingWalkOf(std::move(road), document->bytes, document->firstLines, key.exponent,
+                               key.modulus);
     }
+    const VerifyingRoad& road = walk.road;
     const bool refused = road.refusal != SignatureRefusal::None;
     const bool holds = road.check.Holds;
     const std::string_view verdict = holds ? VerdictSuccess : VerdictFailure;
-    const std::uint64_t documentBytes = document->bytes;
+    const std::uint64_t documentBytes = walk.documentBytes;
     const std::string signature = ShownSignatureText(road.signaturePart);
     const std::string countToken = ShownSignatureText(road.countToken);
-    const std::vector<std::string> lines = ShownLinesOf(document->firstLines);
-    std::optional<SquareMultiplySteps> firstPower;
-    if (!road.blocks.empty()) {
-        firstPower = ExplainModPowWhenShown(road.blocks.front().value, key.exponent, key.modulus);
-    }
+    const std::vector<std::string>& lines = walk.shownLines;
+    const std::optional<SquareMultiplySteps>& firstPower = walk.firstPower;
     if (options.html) {
-        WriteFileBytes(*options.html,
-                       VerifyingRoadPage(road, key.exponent, key.modulus,
-                                         {kt::ShownAsUtf8(options.file), documentBytes, lines},
-                                         kt::ShownAsUtf8(options.key), firstPower));
+        WriteFileBytes(*options.html, VerifyingWalkPage(walk, key.exponent, key.modulus,
+                                                        kt::ShownAsUtf8(options.file),
+                                                        kt::ShownAsUtf8(options.key)));
     }
 
     if (options.json) {
@@ -591,7 +556,8 @@ int RunRoadCommand(const std::vector<std::string>& arguments) {
     CLI::Option* htmlOption = crack->add_option(
         "--html", crackOptions.html,
         "juga menulis pemecahannya (metode, konvergen Wiener, pembacaan jam, kunci bersama, tabel "
-        "Euclid untuk d) sebagai halaman HTML yang dapat dicetak ke berkas ini");
+        "Euclid untuk d) sebagai halaman HTML yang dapat dicetak ke berkas ini; juga serangan "
+        "yang berakhir tanpa faktor (status 3 dan 4), dengan alasannya");
     tableOption->excludes(keyOption)->excludes(privateOption)->excludes(secondsOption);
     tableOption->excludes(aroundOption)->excludes(methodOption)->excludes(batchOption);
     tableOption->excludes(htmlOption);

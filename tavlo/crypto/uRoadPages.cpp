@@ -222,29 +222,54 @@ std::string KeyRoadPage(const KeyFacts& key, const EuclidSteps& euclid) {
     return page.Text();
 }
 
-std::string CrackRoadPage(const CrackFacts& facts, const EuclidSteps& euclid) {
-    HtmlPage page(PageText("Pemecahan kunci"), Language);
+std::string KeyRoadPage(const KeyFacts& key) {
+    return KeyRoadPage(key, ExplainPrivateExponent(key.phi, key.e));
+}
+
+namespace {
+
+void AddWienerRows(HtmlPage& page, const std::vector<WienerRow>& wienerRows) {
+    if (wienerRows.empty()) {
+        return;
+    }
+    page.Subheading(PageText("Konvergen k / d dari e / n"));
+    std::vector<std::vector<Cell>> rows;
+    for (const WienerRow& row : wienerRows) {
+        rows.push_back({Cell::Number(row.quotient), Cell::Number(row.k), Cell::Number(row.d),
+                        row.phi.empty() ? Cell::Plain(PageText("k tidak membagi e d - 1"))
+                                        : Cell::Number(row.phi),
+                        Cell::Plain(row.roots ? PageText("ya") : PageText("tidak"))});
+    }
+    page.Table({PageText("hasil bagi parsial a"), "k", "d", "phi", PageText("akar p dan q")}, rows);
+}
+
+void AddAttackedKey(HtmlPage& page, const CrackFacts& facts) {
     page.Section(PageText("Pemecahan kunci"));
     page.Paragraph(Arg(PageText("Memecahkan kunci publik \"%1\": n = %2 (%3 digit), e = %4."),
                        {facts.keyName, facts.n, Number(facts.n.size()), facts.e}));
+}
+
+} // namespace
+
+std::string UnbrokenKeyPage(const CrackFacts& facts, std::string_view why) {
+    HtmlPage page(PageText("Pemecahan kunci"), Language);
+    AddAttackedKey(page, facts);
+    page.Paragraph(Arg(PageText("Tidak pecah: %1"), {why}));
+    AddWienerRows(page, facts.wienerRows);
+    page.Paragraph(Arg(PageText("Waktu: %1 detik."), {Seconds(facts.seconds)}));
+    return page.Text();
+}
+
+std::string CrackRoadPage(const CrackFacts& facts, const EuclidSteps& euclid) {
+    HtmlPage page(PageText("Pemecahan kunci"), Language);
+    AddAttackedKey(page, facts);
     page.Paragraph(Arg(PageText("Metode: %1"), {facts.methodWords}));
     if (facts.clockReading) {
         page.Paragraph(Arg(PageText("Pembacaan jam %1 (%2); %3 pembacaan dicoba."),
                            {Number(*facts.clockReading), facts.clockReadingTime,
                             Number(facts.clockReadingsTried)}));
     }
-    if (!facts.wienerRows.empty()) {
-        page.Subheading(PageText("Konvergen k / d dari e / n"));
-        std::vector<std::vector<Cell>> rows;
-        for (const WienerRow& row : facts.wienerRows) {
-            rows.push_back({Cell::Number(row.quotient), Cell::Number(row.k), Cell::Number(row.d),
-                            row.phi.empty() ? Cell::Plain(PageText("k tidak membagi e d - 1"))
-                                            : Cell::Number(row.phi),
-                            Cell::Plain(row.roots ? PageText("ya") : PageText("tidak"))});
-        }
-        page.Table({PageText("hasil bagi parsial a"), "k", "d", "phi", PageText("akar p dan q")},
-                   rows);
-    }
+    AddWienerRows(page, facts.wienerRows);
     page.Subheading(PageText("Kunci privat"));
     page.Table({PageText("nilai"), PageText("isi")},
                {{Cell::Plain("p"), Cell::Number(facts.key.p)},

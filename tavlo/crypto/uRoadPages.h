@@ -49,6 +49,8 @@ struct KeyFacts {
     DigitString e;
 };
 std::string KeyRoadPage(const KeyFacts& key, const EuclidSteps& euclid);
+// The same with the table that gives d as key generation derives it.
+std::string KeyRoadPage(const KeyFacts& key);
 
 // The tables that roads and worksheets share; blank: the student computes the numbers.
 void AddEuclidTable(kt::html::HtmlPage& page, const EuclidSteps& euclid, bool blank);
@@ -71,6 +73,9 @@ struct CrackFacts {
     double seconds = 0;
 };
 std::string CrackRoadPage(const CrackFacts& facts, const EuclidSteps& euclid);
+// An attack that ended without a factor: why (the sentence the tool gives on standard error),
+// with the Wiener convergents tried; facts.key is not read.
+std::string UnbrokenKeyPage(const CrackFacts& facts, std::string_view why);
 
 struct BatchKeyFacts {
     std::string file;

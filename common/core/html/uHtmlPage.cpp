@@ -1,7 +1,11 @@
 #include "uHtmlPage.h"
 
+#include <algorithm>
+
 namespace kt::html {
 namespace {
+
+constexpr std::size_t BitsPerLine = 32;
 
 // Qt's rich text reads the border, padding and font rules of this sheet and the
 // page-break-before of a section; a browser reads all of it. Numbers wrap anywhere in both: Qt
@@ -89,9 +93,11 @@ void HtmlPage::Section(std::string_view heading) {
     if (inSection_) {
         body_ += "</section>\n";
     }
-    body_ += sections_ == 0 ? "<section>\n" : "<section class=\"next\">\n";
-    body_ += (sections_ == 0 ? "<h1>" : "<h2>") + Escaped(heading) +
-             (sections_ == 0 ? "</h1>\n" : "</h2>\n");
+    // Qt's rich text knows no section element: the heading itself breaks the page there, and a
+    // browser takes the two breaks at one place as one.
+    body_ += sections_ == 0 ? "<section>\n<h1>" + Escaped(heading) + "</h1>\n"
+                            : "<section class=\"next\">\n<h2 style=\"page-break-before: always\">" +
+                                  Escaped(heading) + "</h2>\n";
     inSection_ = true;
     ++sections_;
 }
@@ -119,11 +125,14 @@ void HtmlPage::Quote(const std::vector<std::string>& lines) {
 void HtmlPage::Table(const std::vector<std::string>& headings,
                      const std::vector<std::vector<Cell>>& rows) {
     // The attributes are Qt's way to the borders; a browser takes the style sheet's.
-    body_ += "<table class=\"steps\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>";
-    for (const std::string& heading : headings) {
-        body_ += "<th>" + Escaped(heading) + "</th>";
+    body_ += "<table class=\"steps\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
+    if (!headings.empty()) {
+        body_ += "<tr>";
+        for (const std::string& heading : headings) {
+            body_ += "<th>" + Escaped(heading) + "</th>";
+        }
+        body_ += "</tr>\n";
     }
-    body_ += "</tr>\n";
     for (const std::vector<Cell>& row : rows) {
         body_ += "<tr>";
         for (const Cell& cell : row) {
@@ -135,27 +144,42 @@ void HtmlPage::Table(const std::vector<std::string>& headings,
 }
 
 void HtmlPage::Bits(const std::vector<std::pair<std::string, std::string>>& labelledBits) {
-    body_ += "<table class=\"bits\" border=\"1\" cellspacing=\"0\" cellpadding=\"1\">\n";
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::size_t longest = 0;
     for (const auto& [label, bits] : labelledBits) {
-        body_ += "<tr><td class=\"label\">" + Escaped(label) + "</td>";
-        std::size_t position = 0;
+        std::string cells;
         for (const char bit : bits) {
-            if (bit == ' ') {
-                continue;
+            if (bit != ' ') {
+                cells += bit;
             }
-            std::string classes = bit == '1' ? "one" : "";
-            if (position > 0 && position % 8 == 0) {
-                classes += classes.empty() ? "byte" : " byte";
-            }
-            body_ +=
-                (classes.empty() ? "<td>" : "<td class=\"" + classes + "\">") +
-                (bit == '_' ? std::string("&#160;&#160;") : Escaped(std::string_view(&bit, 1))) +
-                "</td>";
-            ++position;
         }
-        body_ += "</tr>\n";
+        longest = std::max(longest, cells.size());
+        rows.emplace_back(label, std::move(cells));
     }
-    body_ += "</table>\n";
+    // Four bytes a line, every row's bits of the same bytes one above the other: a block of any
+    // length fits the width of a printed page.
+    for (std::size_t first = 0; first < longest || first == 0; first += BitsPerLine) {
+        body_ += "<table class=\"bits\" border=\"1\" cellspacing=\"0\" cellpadding=\"1\">\n";
+        for (const auto& [label, cells] : rows) {
+            body_ += "<tr><td class=\"label\">" + Escaped(label) + "</td>";
+            for (std::size_t position = first;
+                 position < std::min(cells.size(), first + BitsPerLine); ++position) {
+                const char bit = cells[position];
+                std::string classes = bit == '1' ? "one" : "";
+                if (position > first && position % 8 == 0) {
+                    classes += classes.empty() ? "byte" : " byte";
+                }
+                body_ += (classes.empty() ? "<td>" : "<td class=\"" + classes + "\">") +
+                         (bit == '_' ? std::string("&#160;") : Escaped(std::string_view(&bit, 1))) +
+                         "</td>";
+            }
+            body_ += "</tr>\n";
+        }
+        body_ += "</table>\n";
+        if (longest == 0) {
+            break;
+        }
+    }
 }
 
 void HtmlPage::Raw(std::string_view markup) {

@@ -56,7 +56,8 @@ public:
     void Table(const std::vector<std::string>& headings,
                const std::vector<std::vector<Cell>>& rows);
     // Rows of bits ('0', '1', or '_' for a bit the student fills in; blanks between bytes are
-    // left out), one cell a bit, each row with its label; a byte boundary is drawn thicker.
+    // left out), one cell a bit, each row with its label; a byte boundary is drawn thicker. Four
+    // bytes a line, the rows of the same bytes together.
     void Bits(const std::vector<std::pair<std::string, std::string>>& labelledBits);
     void Raw(std::string_view markup);
 

@@ -1,4 +1,5 @@
 #include "uApplication.h"
+#include "uByteText.h"
 #include "uCommandLine.h"
 #include "uDecryptForm.h"
 #include "uEncryptForm.h"
@@ -7,8 +8,10 @@
 #include "uHexView.h"
 #include "uMainForm.h"
 #include "uModalScript.h"
+#include "uRoadWindow.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +28,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <random>
@@ -614,6 +620,87 @@ TEST_F(MainForm, AboutNamesTheProgramAndItsMakers) {
     EXPECT_EQ(seen.text,
               "Kalvor 1.0\n\nBy:\n  Kalvor developers\n  Released under the MIT licence");
     EXPECT_EQ(seen.icon, QMessageBox::Information);
+}
+
+// The bytes of a file's block: length bytes from offset, as the road's tables show them.
+std::string BlockHex(const QByteArray& file, qsizetype offset, qsizetype length) {
+    const QByteArray block = file.mid(offset, length);
+    return HexText(std::string(block.constData(), static_cast<std::size_t>(block.size())), true);
+}
+
+// The captions of the context menu that a right click on view opens.
+QStringList ContextMenuCaptions(QWidget* view) {
+    QStringList captions;
+    QTimer::singleShot(0, [&captions] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    captions << action->text() + (action->isEnabled() ? "" : " (off)");
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            view->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(view, &event);
+    return captions;
+}
+
+TEST_F(MainForm, ShowTheRoadShowsTheBlocksOfTheFileJustWrittenAndSavesThePage) {
+    const QString source = Write("letter.txt", "Dear class, this is the plain text of our letter.");
+    Open(source);
+    EXPECT_FALSE(form.actRoad->isEnabled());
+    EXPECT_TRUE(
+        ContextMenuCaptions(form.MPHexEditor1->viewport()).contains("Show the &Road (off)"));
+
+    const QString encrypted = folder.filePath("letter.txt.enc");
+    Run(1, "password", encrypted);
+    ASSERT_TRUE(form.actRoad->isEnabled());
+    EXPECT_TRUE(ContextMenuCaptions(form.MPHexEditor2->viewport()).contains("Show the &Road"));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.MPHexEditor2, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(form.frmRoad->isVisible());
+    // The written file's own IV and first cipher block: the road is of this file, not of a fresh
+    // encryption.
+    const QByteArray cipher = ReadAll(encrypted);
+    const QString shown = form.frmRoad->brRoad->toPlainText();
+    EXPECT_TRUE(shown.contains(QString::fromStdString(BlockHex(cipher, 8, 8)))) << "IV";
+    EXPECT_TRUE(shown.contains(QString::fromStdString(BlockHex(cipher, 16, 8)))) << "block 0";
+    EXPECT_TRUE(shown.contains("letter.txt"));
+    EXPECT_TRUE(shown.contains("Cipher Block Chaining"));
+
+    const QString page = folder.filePath("road.html");
+    script.Then("sdHtml", [page](QWidget* w) { ChooseFile(w, page); });
+    QTest::mouseClick(form.frmRoad->btnSaveHtml, Qt::LeftButton);
+    EXPECT_EQ(ReadAll(page).toStdString(), form.frmRoad->Page());
+    const QString pdf = folder.filePath("road.pdf");
+    script.Then("sdPdf", [pdf](QWidget* w) { ChooseFile(w, pdf); });
+    QTest::mouseClick(form.frmRoad->btnSavePdf, Qt::LeftButton);
+    EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF-"));
+
+    Open(encrypted);
+    EXPECT_FALSE(form.actRoad->isEnabled());
+    const QString back = folder.filePath("back.txt");
+    Run(-1, "password", back);
+    form.actRoad->trigger();
+    const QString decrypted = form.frmRoad->brRoad->toPlainText();
+    EXPECT_TRUE(decrypted.contains("Decrypting"));
+    EXPECT_TRUE(decrypted.contains(QString::fromStdString(BlockHex(ReadAll(back), 0, 8))))
+        << "plain block 0";
+    form.CloseButtonClick();
+    EXPECT_FALSE(form.actRoad->isEnabled());
+}
+
+// Qt's layout breaks the page where a browser does: a page for each section, none of which needs
+// a second at this size. Measures text, so not under wine, which has no fonts for it.
+TEST_F(MainForm, RoadPdfHasAPageForEachSection) {
+    Open(Write("letter.txt", "Dear class, this is the plain text of our letter."));
+    Run(1, "password", folder.filePath("letter.txt.enc"));
+    form.actRoad->trigger();
+    const QByteArray printed = form.frmRoad->PdfBytes();
+    const QByteArray markup = QByteArray::fromStdString(form.frmRoad->Page());
+    EXPECT_EQ(printed.count("/Type /Page") - printed.count("/Type /Pages"),
+              markup.count("<section"));
 }
 
 } // namespace

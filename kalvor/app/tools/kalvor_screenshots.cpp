@@ -9,6 +9,7 @@
 #include "uHexView.h"
 #include "uMainForm.h"
 #include "uModalScript.h"
+#include "uRoadWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextStream>
 #include <QToolButton>
 
@@ -87,5 +89,16 @@ int main(int argc, char** argv) {
     form.MPHexEditor1->MoveCursor(0x17, true);
     QTest::qWait(50);
     saved = Save(form, output.filePath(QStringLiteral("kalvor-main.png"))) && saved;
+
+    // Show the Road for that encryption, at its first block and the rotation's bits.
+    form.actRoad->trigger();
+    form.frmRoad->resize(720, 640);
+    form.frmRoad->brRoad->find(QStringLiteral("Block 0"));
+    // Scrolled there, with nothing selected.
+    QTextCursor shownAt = form.frmRoad->brRoad->textCursor();
+    shownAt.clearSelection();
+    form.frmRoad->brRoad->setTextCursor(shownAt);
+    QTest::qWait(100);
+    saved = Save(*form.frmRoad, output.filePath(QStringLiteral("kalvor-road.png"))) && saved;
     return saved && script.Done() ? 0 : 1;
 }

@@ -118,6 +118,7 @@ TEST(KalvorCliHelp, EveryCommandListsItsOptionsDefaultsAndStatuses) {
         {"decrypt", {"--key-file", "-o,--output", "3 (decrypt)", "standard output is not"}},
         {"explain", {"--mode", "--blocks", "--json"}},
         {"recover-key", {"--known", "--encrypted"}},
+        {"break", {"-o,--output PLAIN", "--json", "--html OUT.html", "4 not sure"}},
         {"picture", {"--width", "--skip"}},
     };
     for (const auto& row : cases) {

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextStream>
 
 using kt::WhenModal;
@@ -124,6 +125,19 @@ int main(int argc, char** argv) {
         DlgOtentikasi->close();
     });
     frmMain->lblOtenClick();
+
+    // Tampilkan Jalan after that verification: the road window with its page.
+    frmMain->actJalan->trigger();
+    frmJalan->move(40, 40);
+    frmJalan->resize(720, 640);
+    frmJalan->brRoad->find("Blok");
+    // Scrolled there, with nothing selected.
+    QTextCursor shownAt = frmJalan->brRoad->textCursor();
+    shownAt.clearSelection();
+    frmJalan->brRoad->setTextCursor(shownAt);
+    QTest::qWait(100);
+    saved = Save(frmJalan->grab(), output.filePath("tavlo-road.png")) && saved;
+    frmJalan->close();
 
     // A document too large for the editor, shown read-only in pages in its place.
     frmMain->lblDecClick();
