@@ -328,12 +328,13 @@ std::string CollisionRoadPage(const CollisionFacts& facts) {
         "<table class=\"steps\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>" +
         kt::html::Escaped(PageText("offset")) + "</th><th>" + kt::html::Escaped(facts.nameA) +
         "</th><th>" + kt::html::Escaped(facts.nameB) + "</th></tr>";
-    for (std::size_t row = 0; row < facts.blocksA.size(); row += 16) {
+    // Eight bytes a row keep both columns inside an A4 page.
+    for (std::size_t row = 0; row < facts.blocksA.size(); row += 8) {
         char offset[24];
         std::snprintf(offset, sizeof offset, "%08llx",
                       static_cast<unsigned long long>(facts.prefixBytes + row));
         std::string cells[2];
-        for (std::size_t i = row; i < row + 16 && i < facts.blocksA.size(); ++i) {
+        for (std::size_t i = row; i < row + 8 && i < facts.blocksA.size(); ++i) {
             const bool differs = facts.blocksA[i] != facts.blocksB[i];
             for (int side = 0; side < 2; ++side) {
                 char hex[4];
