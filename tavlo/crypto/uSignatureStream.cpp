@@ -99,7 +99,7 @@ SignaturePartCollector::Token& SignaturePartCollector::Slot() {
 
 void SignaturePartCollector::AppendToToken(std::string_view characters) {
     if (!current_) {
-        current_.emplace();
+        current_ = Token();
     }
     Token& token = *current_;
     token.hexadecimal =
