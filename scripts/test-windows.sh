@@ -16,16 +16,10 @@ bash "$top/scripts/deps.sh" --windows
 
 build="$top/build-windows"
 linux="$build/linux-tools"
-wine=/usr/lib/wine/wine64 # Debian's loader, not on PATH
 jobs=$(nproc)
 
-export WINEPREFIX="$build/wine-prefix" WINEARCH=win64 WINEDEBUG=-all
-# No prompts to install .NET or a browser engine, which nothing here needs.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-# Wine turns arguments and environment into UTF-16 through the locale's encoding.
-export LC_ALL=C.UTF-8
-
-stop_wine() { /usr/lib/wine/wineserver -k 2>/dev/null || true; }
+source "$top/scripts/wine.sh"
+use_wine_prefix "$build/wine-prefix"
 trap stop_wine EXIT
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -9,7 +9,7 @@
 set -euo pipefail
 windows=$1
 linux=$2
-wine=/usr/lib/wine/wine64
+source "$(dirname "$0")/wine.sh"
 
 work="$windows/agreement"
 rm -rf "$work"

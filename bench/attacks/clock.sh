@@ -13,13 +13,10 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 bash "$top/scripts/deps.sh"
 quick=${1:-}
 build=${BUILD_DIR:-$top/build-bench-attacks}
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS=OFF \
-  -DKT_BUILD_GUI=OFF >/dev/null
-cmake --build "$build" --target tavlo-cli >/dev/null
-cmake -S "$top/bench/attacks" -B "$build/lab" -G Ninja >/dev/null
-cmake --build "$build/lab" --target clock-reference >/dev/null
-tavlo="$build/tavlo/cli/tavlo-cli"
-reference="$build/lab/clock-reference"
+cmake -S "$top/bench" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_GUI=OFF >/dev/null
+cmake --build "$build" --target tavlo-cli clock-reference >/dev/null
+tavlo="$build/project/tavlo/cli/tavlo-cli"
+reference="$build/clock-reference"
 
 json() { sed -n "s/.*\"$1\":\"\{0,1\}\([0-9.e+-]*\).*/\1/p"; }
 

@@ -13,13 +13,10 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 bash "$top/scripts/deps.sh" --bench
 quick=${1:-}
 build=${BUILD_DIR:-$top/build-bench-attacks}
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_TESTS=OFF \
-  -DKT_BUILD_GUI=OFF >/dev/null
-cmake --build "$build" --target tavlo-cli >/dev/null
-cmake -S "$top/bench/attacks" -B "$build/lab" -G Ninja >/dev/null
-cmake --build "$build/lab" --target batch-bench >/dev/null
-tavlo="$build/tavlo/cli/tavlo-cli"
-batch="$build/lab/batch-bench"
+cmake -S "$top/bench" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_GUI=OFF >/dev/null
+cmake --build "$build" --target tavlo-cli batch-bench >/dev/null
+tavlo="$build/project/tavlo/cli/tavlo-cli"
+batch="$build/batch-bench"
 
 pairs=1000 alone=10000 digits=100 keys=3
 [ "$quick" = --quick ] && pairs=200 alone=1000 digits=30 keys=1

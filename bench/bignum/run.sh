@@ -7,6 +7,6 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 bash "$here/../../scripts/deps.sh" --bench
 build=${BUILD_DIR:-$here/../../build-bench-b}
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 >/dev/null
+cmake -S "$here/.." -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_GUI=OFF >/dev/null
+cmake --build "$build" --target bignum_bench -j2 >/dev/null
 exec "$build/bignum_bench" "$@"

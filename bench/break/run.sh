@@ -19,8 +19,8 @@ if [ "${1:-}" = --quick ]; then
 fi
 bash "$top/scripts/deps.sh" --bench
 
-# The Release build of the Kalvor benchmark, which holds kalvor-cli.
-cmake -S "$top/bench/kalvor" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The Release build of the benchmarks, which holds kalvor-cli.
+cmake -S "$top/bench" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target kalvor-cli -j2 >/dev/null
 cli="$build/project/kalvor/cli/kalvor-cli"
 

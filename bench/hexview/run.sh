@@ -14,6 +14,6 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 bash "$here/../../scripts/deps.sh"
 build=${BUILD_DIR:-$here/../../build-bench-hexview}
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$here/.." -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target hexview_bench -j2 >/dev/null
 QT_QPA_PLATFORM=offscreen exec "$build/hexview_bench" "$@"

@@ -20,7 +20,7 @@ if [ "${1:-}" = --quick ]; then
 fi
 bash "$top/scripts/deps.sh" --bench
 
-cmake -S "$top/bench/kalvor" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$top/bench" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target kalvor-cli kalvor-bench-copy -j2 >/dev/null
 
 parent="${BENCH_DIR:-$build}"

@@ -24,8 +24,8 @@ if [ "${1:-}" = --quick ]; then
 fi
 bash "$top/scripts/deps.sh" --bench
 build=${BUILD_DIR:-$top/build-bench-tavlo}
-cmake -S "$top/bench/tavlo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j 2 >/dev/null
+cmake -S "$top/bench" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_BUILD_GUI=OFF >/dev/null
+cmake --build "$build" --target tavlo-bench -j 2 >/dev/null
 bench="$build/tavlo-bench"
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 }

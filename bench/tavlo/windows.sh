@@ -16,7 +16,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 bash "$top/scripts/deps.sh" --bench
 build=${BUILD_DIR:-$top/build-bench-tavlo-windows}
-cmake -S "$top/bench/tavlo/windows" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$top/bench" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target tavlo-window-bench -j 2 >/dev/null
 bench="$build/tavlo-window-bench"
 export QT_QPA_PLATFORM=offscreen
@@ -44,7 +44,7 @@ if [ -n "${BEFORE:-}" ]; then
     source_tree="$folder/before-source"
     mkdir -p "$source_tree"
     git -C "$top" archive "$BEFORE" | tar -x -C "$source_tree"
-    cmake -S "$top/bench/tavlo/windows" -B "$build-before" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    cmake -S "$top/bench" -B "$build-before" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DKT_TOP="$source_tree" >/dev/null
     cmake --build "$build-before" --target tavlo-window-bench -j 2 >/dev/null
     before_bench="$build-before/tavlo-window-bench"

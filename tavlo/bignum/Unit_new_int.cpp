@@ -478,6 +478,79 @@ bool PassesTrialDivision(const DigitString& n) {
     return true;
 }
 
+namespace {
+
+// The primes from 257 to 16381 in groups whose products stay below 2^32, each product with its
+// reciprocal floor(2^64 / m): a remainder modulo m then costs two products and a subtraction, not
+// a division.
+struct PrimeGroup {
+    std::uint64_t product;
+    std::uint64_t reciprocal;
+    std::vector<std::uint32_t> primes;
+};
+
+const std::vector<PrimeGroup>& WidePrimeGroups() {
+    static const std::vector<PrimeGroup> groups = [] {
+        std::vector<bool> composite(WideSievePrimeBound + 1, false);
+        std::vector<PrimeGroup> made;
+        PrimeGroup group{1, 0, {}};
+        for (std::uint32_t p = 2; p <= WideSievePrimeBound; ++p) {
+            if (composite[p])
+                continue;
+            for (std::uint32_t multiple = p * p; multiple <= WideSievePrimeBound; multiple += p)
+                composite[multiple] = true;
+            if (p <= SmallPrimeValues.back())
+                continue;
+            if (group.product * p >= (std::uint64_t(1) << 32)) {
+                made.push_back(std::move(group));
+                group = {1, 0, {}};
+            }
+            group.product *= p;
+            group.primes.push_back(p);
+        }
+        made.push_back(std::move(group));
+        for (PrimeGroup& each : made)
+            each.reciprocal = ~std::uint64_t(0) / each.product;
+        return made;
+    }();
+    return groups;
+}
+
+// x mod m for x < 2^64 and m < 2^32 with reciprocal floor(2^64 / m) (Barrett): the estimated
+// quotient is at most one short.
+std::uint64_t ReducedByGroup(std::uint64_t x, const PrimeGroup& group) {
+    Word quotient = 0;
+    MulAddWords(x, group.reciprocal, 0, 0, quotient);
+    const std::uint64_t rest = x - quotient * group.product;
+    return rest >= group.product ? rest - group.product : rest;
+}
+
+} // namespace
+
+bool PassesWideTrialDivision(const DigitString& n) {
+    Operand x = Split(n);
+    const Nat value = ParseDigits(x.digits);
+    const std::vector<PrimeGroup>& groups = WidePrimeGroups();
+    // Four groups at a time, so that their chains of remainders overlap in the processor.
+    std::size_t g = 0;
+    std::uint64_t rests[4];
+    const auto test = [&](std::size_t count) {
+        std::fill(rests, rests + count, 0);
+        for (std::size_t i = value.size(); i-- > 0;)
+            for (std::size_t k = 0; k < count; ++k)
+                rests[k] = ReducedByGroup(rests[k] * kBase + value[i], groups[g + k]);
+        for (std::size_t k = 0; k < count; ++k)
+            for (const std::uint32_t p : groups[g + k].primes)
+                if (rests[k] % p == 0)
+                    return false;
+        return true;
+    };
+    for (; g + 4 <= groups.size(); g += 4)
+        if (!test(4))
+            return false;
+    return test(groups.size() - g);
+}
+
 bool PassesLehmannTest(const DigitString& n) {
     const DigitString h = BigDiv(BigSub(n, "1"), "2");
     for (int iteration = 0; iteration < 5; ++iteration) {

@@ -145,6 +145,11 @@ void ClockDigitsInto(std::uint32_t reading, std::span<char> digits);
 DigitString FreshRandomDigits(int n, DigitString& previous);
 // False when one of SmallPrimes divides n (so also for the small primes themselves and for 0).
 bool PassesTrialDivision(const DigitString& n);
+// False when a prime from 257 to WideSievePrimeBound divides n, for n above that bound. The prime
+// search takes it between PassesTrialDivision and Lehmann's test, where it spares some two fifths
+// of the candidates a modular power that they would fail: only a composite is refused.
+inline constexpr std::uint32_t WideSievePrimeBound = 16383;
+bool PassesWideTrialDivision(const DigitString& n);
 // Lehmann's test: five iterations, each with a base drawn by RandomDigits(1) from 2 to 9 (0 and 1
 // are drawn again), pass when base^((n-1)/2) mod n is 1 or n - 1.
 bool PassesLehmannTest(const DigitString& n);

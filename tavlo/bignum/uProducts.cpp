@@ -205,7 +205,8 @@ void MulToom3(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word
 // is only logarithmically deep (under 64 levels for any operand that fits in memory); a much
 // shorter b is multiplied block by block. A square (a and b the same limbs) stays one down to the
 // schoolbook products, which take half the work for it. Long products of eighteen-digit words go
-// to the transforms and long binary products to Toom's split, at whichever level they reach them.
+// to the transforms and long binary products to Toom's split or, longer, to the transforms, at
+// whichever level they reach them.
 // scratch holds KaratsubaScratch(max(na, nb)) limbs.
 template <class Radix>
 void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename Radix::Limb* b,
@@ -226,6 +227,10 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
         }
     }
     if constexpr (std::is_same_v<Radix, BinaryRadix>) {
+        if (BinaryTransformPays(na, nb)) {
+            MulWordsByTransform(a, na, b, nb, out);
+            return;
+        }
         if (nb >= kToomThreshold && nb > 2 * ((na + 2) / 3)) {
             MulToom3(a, na, b, nb, out, scratch);
             return;

@@ -2,8 +2,9 @@
 
 // Products of magnitudes in either radix of uLimbs.h: schoolbook products for short operands,
 // Karatsuba's method above a threshold, and for long products Toom's three-way split (binary words)
-// or number-theoretic transforms (uTransformProduct.h, words of eighteen decimal digits). Results are trimmed like their operands. A number times
-// itself (the same vector for both operands) is squared, with about half the schoolbook products.
+// and number-theoretic transforms (uTransformProduct.h: words of eighteen decimal digits, and
+// binary words beyond Toom's split). Results are trimmed like their operands. A number times itself (the same vector for both operands) is
+// squared, with about half the schoolbook products.
 
 #include "uLimbs.h"
 

@@ -44,8 +44,11 @@ To JoinBlocks(const From& x, std::size_t maxBlock, ConvertBlock convertBlock, Fi
     }
 }
 
-constexpr std::size_t kDecimalBlock = 16; // decimal limbs per block at most: under 8 words
-constexpr std::size_t kBinaryBlock = 8;   // words per block at most: under 18 decimal limbs
+// Decimal limbs per block at most (1,152 digits, under 60 words): Horner's steps of two limbs, a
+// word product each, beat the joins' products up to there; blocks of 16 limbs took 1.3 times as
+// long at 1,000 and 10,000 digits.
+constexpr std::size_t kDecimalBlock = 128;
+constexpr std::size_t kBinaryBlock = 8; // words per block at most: under 18 decimal limbs
 
 // Horner's rule in base 10^18, two decimal limbs per step.
 Words DecimalBlockToWords(const Limb* limbs, std::size_t count) {
@@ -95,45 +98,59 @@ Nat DecimalPowerOfWordBase(std::size_t words) {
     return power;
 }
 
-// A power (2^64)^k in words of eighteen digits, which every join of one level multiplies by and
-// whose square the next level joins with. A long one is transformed once, at its first long
-// product, and the level's products and its square share the transform.
-class WidePowerOfWordBase {
+// The power that every join of one level multiplies by and whose square the next level joins
+// with: (2^64)^k in words of eighteen digits, or the odd part of 10^(9k) in binary words. A long
+// one is transformed once, at its first long product, and the level's products and its square
+// share the transform.
+class PowerOfLevel {
 public:
-    explicit WidePowerOfWordBase(Words value) : value_(std::move(value)) {}
+    PowerOfLevel(Words value, WordBase base) : value_(std::move(value)), base_(base) {}
 
-    // x · the power, for x no longer than the power (as any part that a level joins).
+    // x · the power, for x no longer than the power (of eighteen digits) or than the first x
+    // given (binary: the level's first part is one of its longest).
     Words Times(const Words& x) {
-        assert(x.size() <= value_.size());
-        if (x.size() < kTransformThreshold || !FitsOneTransform())
-            return MulWideDecimal(x, value_);
+        if (!Pays(x.size()))
+            return Product(x, value_);
+        if (!transformed_)
+            transformed_ = std::make_unique<TransformedFactor>(
+                value_.data(), value_.size(),
+                base_ == WordBase::Binary ? std::max(x.size() + 1, value_.size()) : value_.size(),
+                base_);
+        if (x.size() > transformed_->MaxOther())
+            return Product(x, value_);
         Words product(x.size() + value_.size());
-        Transformed().Multiply(x.data(), x.size(), product.data());
+        transformed_->Multiply(x.data(), x.size(), product.data());
         Trim(product);
         return product;
     }
 
-    WidePowerOfWordBase Squared() {
-        if (value_.size() < kTransformThreshold || !FitsOneTransform())
-            return WidePowerOfWordBase(MulWideDecimal(value_, value_));
+    PowerOfLevel Squared() {
+        if (!Pays(value_.size()))
+            return PowerOfLevel(Product(value_, value_), base_);
+        if (!transformed_)
+            transformed_ = std::make_unique<TransformedFactor>(value_.data(), value_.size(),
+                                                               value_.size(), base_);
         Words square(2 * value_.size());
-        Transformed().Square(square.data());
+        transformed_->Square(square.data());
         Trim(square);
-        return WidePowerOfWordBase(std::move(square));
+        return PowerOfLevel(std::move(square), base_);
     }
 
 private:
-    // Whether the power's square, the longest product it takes part in, fits one transform.
-    bool FitsOneTransform() const { return 2 * value_.size() - 1 <= kMaxTransformLength; }
+    Words Product(const Words& a, const Words& b) const {
+        return base_ == WordBase::Binary ? MulWords(a, b) : MulWideDecimal(a, b);
+    }
 
-    const TransformedFactor& Transformed() {
-        if (!transformed_)
-            transformed_ =
-                std::make_unique<TransformedFactor>(value_.data(), value_.size(), value_.size());
-        return *transformed_;
+    // Whether a product of x words with the power goes by the transform, and fits one.
+    bool Pays(std::size_t x) const {
+        if (base_ == WordBase::Binary)
+            return BinaryTransformPays(std::max(x, value_.size()), std::min(x, value_.size()));
+        return std::min(x, value_.size()) >= kTransformThreshold &&
+               2 * std::max(x, value_.size()) - 1 <= kMaxTransformLength;
     }
 
     Words value_;
+    WordBase base_;
     std::unique_ptr<TransformedFactor> transformed_;
 };
 
@@ -141,11 +158,14 @@ private:
 
 Words ToWords(const Nat& x) {
     return JoinBlocks<Words>(
-        x, kDecimalBlock, DecimalBlockToWords, OddPartOfDecimalPower,
-        [](const Words& power) { return MulWords(power, power); },
-        [](const Words& low, const Words& high, const Words& oddPower, std::size_t limbs) {
+        x, kDecimalBlock, DecimalBlockToWords,
+        [](std::size_t limbs) {
+            return PowerOfLevel(OddPartOfDecimalPower(limbs), WordBase::Binary);
+        },
+        [](PowerOfLevel& power) { return power.Squared(); },
+        [](const Words& low, const Words& high, PowerOfLevel& oddPower, std::size_t limbs) {
             return Add<BinaryRadix>(
-                ShiftLeftBits(MulWords(high, oddPower), std::size_t(kLimbDigits) * limbs), low);
+                ShiftLeftBits(oddPower.Times(high), std::size_t(kLimbDigits) * limbs), low);
         });
 }
 
@@ -157,10 +177,11 @@ Nat ToDecimal(const Words& x) {
             return ToWideDecimal(WordBlockToDecimal(words, count));
         },
         [](std::size_t words) {
-            return WidePowerOfWordBase(ToWideDecimal(DecimalPowerOfWordBase(words)));
+            return PowerOfLevel(ToWideDecimal(DecimalPowerOfWordBase(words)),
+                                WordBase::WideDecimal);
         },
-        [](WidePowerOfWordBase& power) { return power.Squared(); },
-        [](const Words& low, const Words& high, WidePowerOfWordBase& power, std::size_t) {
+        [](PowerOfLevel& power) { return power.Squared(); },
+        [](const Words& low, const Words& high, PowerOfLevel& power, std::size_t) {
             return Add<WideDecimalRadix>(power.Times(high), low);
         }));
 }

@@ -85,7 +85,8 @@ private:
 };
 // Primes c·2^32 + 1 just below 2^62, each with a primitive root: their groups of units hold roots
 // of unity of every power-of-two order up to 2^32, the longest transform. Every word below 10^18
-// is already a residue of each, and four times a prime still fits a word. A root of order n is
+// is already a residue of each, a binary word is one below twice the prime once it is less its top
+// two bits' multiple of the prime, and four times a prime still fits a word. A root of order n is
 // the generator to the power (p - 1)/n; it has that order exactly when the generator is no square
 // modulo p, which is all that the transforms need of it, and which the compiler checks.
 struct Prime {
@@ -110,8 +111,10 @@ static_assert([] {
 }());
 
 // A coefficient of the product is a sum of at most min(na, nb) products of words below 10^18, so
-// below min(na, nb) · 10^36 < 2^(120 + 63) for any operand that fits in memory, while the three
-// primes multiply to more than 2^185: the remainders modulo the three fix every coefficient.
+// below min(na, nb) · 10^36 < 2^(120 + 63) for any operand that fits in memory; of binary words,
+// below min(na, nb) · 2^128 < 2^(128 + 22) in a transform of at most kMaxTransformLength
+// coefficients. The three primes multiply to more than 2^185: the remainders modulo the three fix
+// every coefficient.
 
 constexpr Field kFields[3] = {Field(kPrimes[0].modulus), Field(kPrimes[1].modulus),
                               Field(kPrimes[2].modulus)};
@@ -245,9 +248,15 @@ void Inverse(const Field& field, const Word* inverseRoots, Word* x, std::size_t 
     InversePass(field, inverseRoots, x, length);
 }
 
-// x[0 .. count) padded with zeros to n words.
-void Load(const Word* words, std::size_t count, std::size_t n, Word* x) {
-    std::fill(std::copy(words, words + count, x), x + n, Word(0));
+// x[0 .. count) padded with zeros to n words, each below twice the prime p: words below 10^18 are
+// below p already, and a binary word less (its top two bits) · p is below 2^62 + 3 (2^62 - p).
+void Load(WordBase base, Word p, const Word* words, std::size_t count, std::size_t n, Word* x) {
+    if (base == WordBase::WideDecimal)
+        std::copy(words, words + count, x);
+    else
+        for (std::size_t i = 0; i < count; ++i)
+            x[i] = words[i] - (words[i] >> 62) * p;
+    std::fill(x + count, x + n, Word(0));
 }
 
 // Garner's form of the Chinese remainder theorem: a coefficient with the remainders r0, r1, r2 is
@@ -268,8 +277,9 @@ constexpr Word kInverseP1Mod2 =
 // The factor's transforms are multiplied by R²/n, which leaves them at R/n times the transform
 // once Mul takes its factor R^-1: a pointwise product with another transform then carries the
 // factor 1/n that the inverse transform's factor n cancels.
-TransformedFactor::TransformedFactor(const Word* factor, std::size_t count, std::size_t maxOther)
-    : count_(count), maxOther_(maxOther),
+TransformedFactor::TransformedFactor(const Word* factor, std::size_t count, std::size_t maxOther,
+                                     WordBase base)
+    : base_(base), count_(count), maxOther_(maxOther),
       n_(std::max<std::size_t>(2, std::bit_ceil(count + maxOther - 1))),
       tables_(std::make_unique_for_overwrite<Word[]>(3 * 3 * n_)) {
     assert(count >= 1 && maxOther >= 1);
@@ -279,7 +289,7 @@ TransformedFactor::TransformedFactor(const Word* factor, std::size_t count, std:
         Word* roots = tables_.get() + 3 * n_ * i;
         Word* transform = roots + 2 * n_;
         FillRoots(field, kPrimes[i].generator, n_, roots, roots + n_);
-        Load(factor, count, n_, transform);
+        Load(base_, kPrimes[i].modulus, factor, count, n_, transform);
         Forward(field, roots, transform, n_);
         const Word scale = field.Mul(field.Inverse(field.Enter(n_)), field.R());
         for (std::size_t k = 0; k < n_; ++k)
@@ -293,7 +303,7 @@ void TransformedFactor::Multiply(const Word* a, std::size_t na, Word* out) const
     for (std::size_t i = 0; i < 3; ++i) {
         const Word* roots = tables_.get() + 3 * n_ * i;
         Word* x = values.get() + n_ * i;
-        Load(a, na, n_, x);
+        Load(base_, kPrimes[i].modulus, a, na, n_, x);
         MultiplyTransformed(kFields[i], roots, roots + n_, roots + 2 * n_, x, n_);
     }
     Finish(values.get(), na + count_ - 1, out);
@@ -338,6 +348,12 @@ void TransformedFactor::Finish(const Word* values, std::size_t coefficients, Wor
         const Wide first = Wide(kP0) * v1 + v0 + carry;
         const Wide lowPart = Wide(p0p1Low) * v2 + Word(first);
         const Wide highPart = Wide(p0p1High) * v2 + Word(first >> 64) + Word(lowPart >> 64);
+        if (base_ == WordBase::Binary) {
+            // The carry, the coefficient's two high words, stays below 2^123.
+            out[k] = Word(lowPart);
+            carry = highPart;
+            continue;
+        }
         Wide highQuotient = 0;
         const Word rest = DivideByWideDecimalBase(highPart, highQuotient);
         assert(highQuotient >> 64 == 0);
@@ -345,7 +361,7 @@ void TransformedFactor::Finish(const Word* values, std::size_t coefficients, Wor
         out[k] = DivideByWideDecimalBase((Wide(rest) << 64) | Word(lowPart), lowQuotient);
         carry = (highQuotient << 64) | lowQuotient;
     }
-    assert(carry < kWideDecimalBase);
+    assert(carry < (base_ == WordBase::Binary ? Wide(1) << 64 : Wide(kWideDecimalBase)));
     out[coefficients] = Word(carry);
 }
 
@@ -355,6 +371,13 @@ void MulWideDecimalByTransform(const Word* a, std::size_t na, const Word* b, std
         TransformedFactor(a, na, na).Square(out);
     else
         TransformedFactor(b, nb, na).Multiply(a, na, out);
+}
+
+void MulWordsByTransform(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
+    if (a == b && na == nb)
+        TransformedFactor(a, na, na, WordBase::Binary).Square(out);
+    else
+        TransformedFactor(b, nb, na, WordBase::Binary).Multiply(a, na, out);
 }
 
 } // namespace tavlo::detail

@@ -375,6 +375,10 @@ std::optional<DigitString> GeneratePrime(int digits, const DigitString& otherPri
             continue;
         }
         ++counted.trialDivisionPassed;
+        // A candidate of six digits or more lies above every prime of the wider trial division.
+        if (digits >= 6 && !PassesWideTrialDivision(candidate)) {
+            continue;
+        }
         if (PassesLehmannTest(candidate)) {
             prime = std::move(candidate);
         }

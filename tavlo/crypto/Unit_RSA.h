@@ -131,7 +131,7 @@ DigitString RsaDecryptTokens(const DigitString& key, const DigitString& modulus,
 
 struct PrimeSearchStats {
     long long candidates = 0;          // distinct draws looked at
-    long long trialDivisionPassed = 0; // of those, how many reached the probabilistic test
+    long long trialDivisionPassed = 0; // of those, how many passed the trial division by 2 to 251
 };
 
 // Draws candidates of `digits` digits until one passes the combined primality test. Skips

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <span>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace tavlo {
 namespace {
@@ -219,10 +224,25 @@ bool HasByte(std::uint64_t word, char byte) {
     return ((cleared - Ones) & ~cleared & (Ones << 7)) != 0;
 }
 
-// The position of the first CR, LF or NUL of bytes from `from` on, or its size: eight bytes at a
-// time over the runs between line breaks, which make up most of a text.
+// The position of the first CR, LF or NUL of bytes from `from` on, or its size: sixteen bytes at
+// a time where the processor compares them at once, else eight, over the runs between line breaks,
+// which make up most of a text.
 std::size_t NextSpecial(std::string_view bytes, std::size_t from) {
     std::size_t i = from;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
+    for (; i + 16 <= bytes.size(); i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)),
+                         _mm_cmpeq_epi8(chunk, nul));
+        if (const int mask = _mm_movemask_epi8(found)) {
+            return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+        }
+    }
+#endif
     for (; i + 8 <= bytes.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes.data() + i, sizeof word);
@@ -288,6 +308,9 @@ bool NormalizedDigest::Append(std::string_view bytes) {
 }
 
 std::string NormalizedDigest::Hex() {
+    // No piece follows: the text of the last one is not kept while the caller goes on.
+    std::string().swap(text_);
+    hashed_ = {};
     return Md5ToHex(Md5Final(context_));
 }
 

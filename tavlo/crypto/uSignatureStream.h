@@ -92,6 +92,7 @@ public:
     std::uintmax_t Length() const { return normalizer_.Length(); }
     // The text that the last Append hashed, until the next Append.
     std::string_view Hashed() const { return hashed_; }
+    // After the last piece.
     std::string Hex();
 
 private:

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -372,12 +374,59 @@ SignatureCheck CheckSignedFile(std::string_view fileBytes, const DigitString& e,
 
 namespace {
 
-// The pieces in which documents are read and written.
-constexpr std::size_t PieceBytes = std::size_t{1} << 20;
+// The pieces in which documents are read and written: pieces of 1 MiB took up to twice as long on
+// a busy machine, where each hand-over to the reading or writing thread waits for a processor.
+constexpr std::size_t PieceBytes = std::size_t{2} << 20;
 
 std::span<const std::uint8_t> Bytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
+
+// A file's pieces, each read on a second thread while the one before is worked on: the copy out of
+// the system's cache, a fifth of the time of a digest, then overlaps the digest.
+class ReadAhead {
+public:
+    ReadAhead(InputFile& file, const std::string& path)
+        : file_(file), path_(path), current_(PieceBytes), ahead_(PieceBytes) {
+        Start();
+    }
+    ~ReadAhead() {
+        if (pending_.valid()) {
+            pending_.wait();
+        }
+    }
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // The next piece, empty at the end of the file; valid until the next call. The errors of
+    // ReadFileBytes.
+    std::string_view Next() {
+        if (!pending_.valid()) {
+            return {};
+        }
+        const long count = pending_.get();
+        if (count < 0) {
+            ThrowCannotOpen(path_);
+        }
+        std::swap(current_, ahead_);
+        if (count > 0) {
+            Start();
+        }
+        return {current_.data(), static_cast<std::size_t>(count)};
+    }
+
+private:
+    void Start() {
+        pending_ = std::async(std::launch::async,
+                              [this] { return file_.Read(ahead_.data(), ahead_.size()); });
+    }
+
+    InputFile& file_;
+    const std::string& path_;
+    std::vector<char> current_;
+    std::vector<char> ahead_;
+    std::future<long> pending_;
+};
 
 } // namespace
 
@@ -388,33 +437,40 @@ void SignDocumentFile(const std::string& documentPath, const std::string& output
         ThrowCannotOpen(documentPath);
     }
     const InputFile::Stamp before = file.Now();
-    std::vector<char> chunk(PieceBytes);
-    const auto readPiece = [&] {
-        const long count = file.Read(chunk.data(), chunk.size());
-        if (count < 0) {
-            ThrowCannotOpen(documentPath);
-        }
-        return std::string_view(chunk.data(), static_cast<std::size_t>(count));
-    };
     NormalizedDigest digest;
-    for (std::string_view piece = readPiece(); !piece.empty() && digest.Append(piece);) {
-        piece = readPiece();
+    {
+        ReadAhead pieces(file, documentPath);
+        for (std::string_view piece = pieces.Next(); !piece.empty() && digest.Append(piece);) {
+            piece = pieces.Next();
+        }
     }
     const std::string block = SignatureBlockOfDigest(digest.Hex(), d, n);
     if (!file.Rewind()) {
         ThrowCannotOpen(documentPath);
     }
+    ReadAhead pieces(file, documentPath);
     try {
         kt::OutputFile output(outputPath, {.SyncBeforeRename = true});
         output.Write(Bytes(block));
         DocumentNormalizer normalizer;
+        // Each piece of text is written on a second thread while the next is made: the copy into
+        // the system takes about as long as the normalising.
         std::string text;
-        for (std::string_view piece = readPiece(); !piece.empty(); piece = readPiece()) {
+        std::string writing;
+        std::future<void> written;
+        for (std::string_view piece = pieces.Next(); !piece.empty(); piece = pieces.Next()) {
             const bool more = normalizer.Append(piece, text);
-            output.Write(Bytes(text));
+            if (written.valid()) {
+                written.get();
+            }
+            std::swap(text, writing);
+            written = std::async(std::launch::async, [&] { output.Write(Bytes(writing)); });
             if (!more) {
                 break;
             }
+        }
+        if (written.valid()) {
+            written.get();
         }
         // The signature holds for the text of the first reading only.
         if (normalizer.Length() != digest.Length() || !(file.Now() == before)) {
@@ -480,24 +536,18 @@ DocumentSummary SummarizeDocumentFile(const std::string& path, std::size_t lineC
         ThrowCannotOpen(path);
     }
     DocumentSummarizer summarizer(lineCount, maxLineBytes);
-    std::vector<char> chunk(PieceBytes);
-    while (true) {
-        const long count = file.Read(chunk.data(), chunk.size());
-        if (count < 0) {
-            ThrowCannotOpen(path);
-        }
-        if (count == 0) {
-            return std::move(summarizer).Finish();
-        }
-        summarizer.Append(std::string_view(chunk.data(), static_cast<std::size_t>(count)));
+    ReadAhead pieces(file, path);
+    for (std::string_view piece = pieces.Next(); !piece.empty(); piece = pieces.Next()) {
+        summarizer.Append(piece);
     }
+    return std::move(summarizer).Finish();
 }
 
 class SignedDocumentFile::Reader {
 public:
-    explicit Reader(const std::string& path) : File(path), Chunk(PieceBytes) {}
+    explicit Reader(const std::string& path) : File(path) {}
     InputFile File;
-    std::vector<char> Chunk;
+    std::optional<ReadAhead> Pieces;
 };
 
 SignedDocumentFile::SignedDocumentFile(const std::string& path)
@@ -505,6 +555,7 @@ SignedDocumentFile::SignedDocumentFile(const std::string& path)
     if (!reader_->File.IsOpen()) {
         ThrowCannotOpen(path);
     }
+    reader_->Pieces.emplace(reader_->File, path_);
 }
 
 SignedDocumentFile::~SignedDocumentFile() = default;
@@ -515,13 +566,9 @@ bool SignedDocumentFile::ReadText(std::string& out) {
     if (!more_) {
         return false;
     }
-    const long count = reader_->File.Read(reader_->Chunk.data(), reader_->Chunk.size());
-    if (count < 0) {
-        ThrowCannotOpen(path_);
-    }
-    std::string_view piece(reader_->Chunk.data(), static_cast<std::size_t>(count));
+    std::string_view piece = reader_->Pieces->Next();
     const std::size_t nul = piece.find('\0');
-    if (count == 0 || nul != std::string_view::npos) {
+    if (piece.empty() || nul != std::string_view::npos) {
         piece = piece.substr(0, nul);
         more_ = false;
     }
@@ -576,9 +623,11 @@ SignedDocumentFile::DocumentPart SignedDocumentFile::ReadDocumentPart(std::size_
     // Without a tag the whole text is the document part, read again from its start; else the part
     // begins two characters after the tag.
     if (!tagFound_) {
+        reader_->Pieces.reset();
         if (!reader_->File.Rewind()) {
             ThrowCannotOpen(path_);
         }
+        reader_->Pieces.emplace(reader_->File, path_);
         more_ = true;
     }
     const std::size_t skip = tagFound_ ? SignatureSeparator.size() : 0;

@@ -94,7 +94,7 @@ DocumentSummary SummarizeDocumentFile(const std::string& path, std::size_t lineC
                                       std::size_t maxLineBytes);
 
 // Signing and verifying in pieces, in memory that does not grow with the document and without its
-// size limit: the file is read a megabyte at a time.
+// size limit: the file is read two megabytes at a time.
 
 // Writes the signed document of the document at documentPath to outputPath as SignText of
 // ReadDocument would: its digest from a first reading, then the signature block and the text

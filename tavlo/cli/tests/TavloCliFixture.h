@@ -94,8 +94,7 @@ protected:
         const CommandLine command = SplitCommandLine(arguments);
         const kt::testing::ProgramOutcome outcome = kt::testing::RunProgram(
             TAVLO_CLI_PATH, command.words, directory_, {}, {},
-            command.input.empty() ? std::filesystem::path() : directory_ / command.input,
-            directory_);
+            command.input.empty() ? std::filesystem::path() : At(command.input), directory_);
         return {outcome.status, TextLines(outcome.out, !WritesToStandardOutput(command.words)),
                 TextLines(outcome.err, true), 0};
     }

@@ -128,6 +128,21 @@ TEST(DocumentNormalizer, GivesTheEditorsTextWhereverThePiecesAreCut) {
     }
 }
 
+// The search for line breaks and NULs takes sixteen bytes at a time, then eight, then one: each
+// kind of byte at every place of runs longer than both.
+TEST(DocumentNormalizer, FindsEveryBreakAndNulWhereverItStands) {
+    for (const char special : {'\r', '\n', '\0'}) {
+        for (std::size_t at = 0; at < 40; ++at) {
+            std::string text(40, 'x');
+            text[at] = special;
+            DocumentNormalizer normalizer;
+            std::string out;
+            normalizer.Append(text, out);
+            EXPECT_EQ(out, Normalized(text)) << int(special) << " at " << at;
+        }
+    }
+}
+
 TEST(NormalizedDigest, HashesTheTextLessItsSkippedStart) {
     const std::string bytes = "xy\nline one\rline two\r\nend\0after"s;
     for (std::size_t skip : {0, 2, 3, 5}) {

@@ -59,6 +59,28 @@ TEST(MulWords, ToomsSplitAgreesWithTheSchoolbookProduct) {
     }
 }
 
+// Binary products switch to the transforms at 12,000 words of product that fill three quarters of
+// the transform (6,200 by 6,200 words; 6,001 by 6,000 stays with Toom's split) and at 20,000 words
+// at any fill; lopsided as the conversions take them.
+TEST(MulWords, TheTransformsAgreeWithTheSchoolbookProductWhereTheyTakeOver) {
+    std::mt19937_64 random(64);
+    const std::pair<std::size_t, std::size_t> lengths[] = {
+        {6001, 6000}, {6200, 6200}, {10000, 10001}, {14000, 9800}};
+    for (const auto& [na, nb] : lengths) {
+        Words a(na);
+        Words b(nb);
+        for (Word& w : a)
+            w = random();
+        for (Word& w : b)
+            w = random();
+        SCOPED_TRACE(std::to_string(na) + " by " + std::to_string(nb));
+        EXPECT_EQ(MulWords(a, b), Schoolbook(a, b));
+    }
+    EXPECT_FALSE(BinaryTransformPays(6001, 6000));
+    EXPECT_TRUE(BinaryTransformPays(6200, 6200));
+    EXPECT_TRUE(BinaryTransformPays(10000, 10001));
+}
+
 // The same for words of eighteen decimal digits, against the product of two separate copies: on
 // both sides of the schoolbook threshold and of the transforms; all nines carry through every
 // column.
@@ -140,6 +162,48 @@ TEST(TransformProduct, AgreesWithTheColumnProduct) {
             EXPECT_EQ(ByTransform(a, a), WideDecimalColumns(a, a));
         }
     }
+}
+
+Words BinaryByTransform(const Words& a, const Words& b) {
+    Words product(a.size() + b.size());
+    MulWordsByTransform(a.data(), a.size(), b.data(), b.size(), product.data());
+    Trim(product);
+    return product;
+}
+
+// Binary words: all ones give every coefficient its largest value, and words at or above each
+// prime (most of them) are reduced as they are loaded.
+TEST(TransformProduct, MultipliesBinaryWordsAsTheSchoolbookDoes) {
+    std::mt19937_64 random(65);
+    const std::pair<std::size_t, std::size_t> lengths[] = {
+        {1, 1}, {2, 1}, {3, 2}, {5, 5}, {65, 64}, {1000, 3}, {2049, 2048}, {1500, 977}};
+    for (const auto& [na, nb] : lengths) {
+        for (const bool ones : {false, true}) {
+            Words a(na, ~Word(0));
+            Words b(nb, ~Word(0));
+            if (!ones) {
+                for (Word& w : a)
+                    w = random();
+                for (Word& w : b)
+                    w = random();
+            }
+            SCOPED_TRACE(std::to_string(na) + " by " + std::to_string(nb) +
+                         (ones ? " words of ones" : " random words"));
+            EXPECT_EQ(BinaryByTransform(a, b), Schoolbook(a, b));
+            EXPECT_EQ(BinaryByTransform(a, a), Schoolbook(a, a));
+        }
+    }
+    const Words factor(300, ~Word(0));
+    const TransformedFactor transformed(factor.data(), factor.size(), 400, WordBase::Binary);
+    const Words other(400, Word(1) << 63);
+    Words product(700);
+    transformed.Multiply(other.data(), other.size(), product.data());
+    Trim(product);
+    EXPECT_EQ(product, Schoolbook(other, factor));
+    Words square(600);
+    transformed.Square(square.data());
+    Trim(square);
+    EXPECT_EQ(square, Schoolbook(factor, factor));
 }
 
 // One transformed factor serves products with operands of every length up to its bound, and its

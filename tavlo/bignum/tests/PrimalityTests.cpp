@@ -110,6 +110,28 @@ TEST(TrialDivision, RejectsMultiplesOfTheSmallPrimes) {
     }
 }
 
+// Each prime from 257 to 16381 in every group of the wider trial division, times a prime of 13
+// digits; a prime, primes beyond the bound and the primes to 251, which it leaves to
+// PassesTrialDivision, pass.
+TEST_F(PrimalityTest, WideTrialDivisionRefusesEveryPrimeFrom257To16381) {
+    const DigitString large = "1000000000039";
+    std::size_t refused = 0;
+    for (std::uint32_t p = 252; p <= WideSievePrimeBound; ++p) {
+        bool prime = true;
+        for (std::uint32_t d = 2; d * d <= p; ++d)
+            prime = prime && p % d != 0;
+        if (prime) {
+            EXPECT_FALSE(PassesWideTrialDivision(BigMul(std::to_string(p), large))) << p;
+            ++refused;
+        }
+    }
+    EXPECT_EQ(refused, 1900u - 54u);
+    EXPECT_TRUE(PassesWideTrialDivision(large));
+    EXPECT_TRUE(PassesWideTrialDivision("170141183460469231731687303715884105727"));
+    EXPECT_TRUE(PassesWideTrialDivision(BigMul("16411", "16417")));
+    EXPECT_TRUE(PassesWideTrialDivision(BigMul("251", large)));
+}
+
 TEST_F(PrimalityTest, LehmannTestPassesPrimesWithEveryBase) {
     for (char base = '2'; base <= '9'; ++base) {
         HoldBase(base);

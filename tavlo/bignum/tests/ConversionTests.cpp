@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,12 +121,13 @@ std::vector<std::string> ShapesOfLength(std::size_t length, std::string_view alp
 }
 
 // Lengths on both sides of every limb, block and join level of the conversions (nine digits a
-// limb, 16 words a block, levels doubling) and of the product thresholds they reach.
+// limb; blocks of 128 limbs, 1,152 digits, from decimal and of 8 words from hexadecimal; levels
+// doubling) and of the product thresholds they reach.
 TEST(Conversion, AgreesWithAQuadraticReferenceAtEveryBoundary) {
     std::uint64_t seed = 20261216;
     for (const std::size_t length :
-         {1,   2,   8,   9,    10,   18,   19,   20,   143,  144,  145,  288,
-          289, 575, 577, 1151, 1153, 1727, 1729, 2303, 2305, 4607, 4609, 7000}) {
+         {1,   2,    8,    9,    10,   18,   19,   20,   143,  144,  145,  288,  289,  575,
+          577, 1151, 1152, 1153, 1727, 1729, 2303, 2305, 4607, 4609, 7000, 9217, 18433}) {
         for (const std::string& digits : ShapesOfLength(length, "0123456789", seed)) {
             SCOPED_TRACE("decimal, " + std::to_string(length) + " digits: " + digits.substr(0, 20));
             const std::string hex = DecToHex(digits);
@@ -149,6 +151,20 @@ TEST(Conversion, AgreesWithAQuadraticReferenceAtEveryBoundary) {
             }
             EXPECT_EQ(DecToHex(decimal), hex.substr(hex.find_first_not_of('0')));
         }
+    }
+}
+
+// From about 200,000 digits the binary joins of DecToHex take the transforms, and the level's
+// power serves every join of it from one transform; HexToDec's decimal joins take theirs from
+// 20,000 digits, so each checks the other.
+TEST(Conversion, RoundTripsWhereTheBinaryJoinsTakeTheTransforms) {
+    std::mt19937_64 random(66);
+    for (const std::size_t length : {250000, 700000}) {
+        std::string digits(length, '0');
+        for (char& c : digits)
+            c = char('0' + random() % 10);
+        digits.front() = '7';
+        EXPECT_EQ(HexToDec(DecToHex(digits)), digits) << length << " digits";
     }
 }
 
