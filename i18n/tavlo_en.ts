@@ -366,145 +366,6 @@ Do you want to replace it?</translation>
         <translation>TAVLO signs documents with RSA and MD5 and verifies signed documents (.dsf), for learning.</translation>
     </message>
     <message>
-        <source>Penggunaan:
-  tavlo-cli keygen [--digits N] [--random system|clock] --private FILE.pri --public FILE.pub
-  tavlo-cli keygen [--digits N] --weak close|smooth|small-d --private FILE.pri --public FILE.pub
-  tavlo-cli keygen [--digits N] --weak shared --count N --dir DIR
-  tavlo-cli sign --key FILE.pri [-o OUTPUT] DOCUMENT
-  tavlo-cli verify --key FILE.pub SIGNED
-  tavlo-cli extract (--document | --signature) [-o OUTPUT] SIGNED
-  tavlo-cli explain sign --key FILE.pri [--json] [--html OUT.html] DOCUMENT
-  tavlo-cli explain verify --key FILE.pub [--json] [--html OUT.html] SIGNED
-  tavlo-cli crack --key FILE.pub [--method auto|fermat|p-1|wiener|rho|clock] [--bound B]
-                  [--around TIME [--minutes M]] [--private OUT.pri] [--seconds S] [--json]
-                  [--html OUT.html]
-  tavlo-cli crack --batch FILE.pub|DIR... [--private-dir DIR] [--json] [--html OUT.html]
-  tavlo-cli crack --table [--max-digits N] [--json]
-  tavlo-cli forge --codebook DIR --key FILE.pub -o OUT.dsf [--max-variants N] DOCUMENT
-  tavlo-cli forge --multiply --key FILE.pub SIGNED
-  tavlo-cli export --pem --key FILE [--public-key FILE.pub] [-o OUT.pem]
-  tavlo-cli import KEY.pem [--private FILE.pri] --public FILE.pub
-  tavlo-cli worksheet -o OUT.html [--seed S] [--blank LIST] [--answers] [--inputs DIR]
-  tavlo-cli PERINTAH --help
-  tavlo-cli --version
-
---lang id|en  teks dalam bahasa Indonesia atau Inggris; bawaannya bahasa sistem. Status
-         keluar dan keluaran --json sama dalam setiap bahasa.
-
-keygen   Membangkitkan p dan q acak dengan N digit (bawaan 3, minimal 3), lalu kunci
-         publik (n, e) dan kunci privat (n, d). Kunci privat hanya dapat dibaca pemiliknya.
-         Bilangan acaknya dari sumber acak aman sistem (--random system, bawaan);
-         --random clock memakai pembangkit jam, yang kuncinya dapat dihitung ulang.
-         --weak membuat kunci yang lemah dengan sengaja, untuk serangan yang
-         memecahkannya: close (p dan q berdekatan: Fermat), smooth (p - 1 mulus: p - 1
-         Pollard), small-d (d kecil: Wiener), shared (N pasang kunci DIR/k001.pri,
-         DIR/k001.pub, ..., sebagian memakai bilangan prima bersama: crack --batch).
-sign     Menandatangani DOCUMENT dengan kunci privat; hasilnya ditulis ke OUTPUT
-         (bawaan: DOCUMENT.dsf).
-verify   Menguji tanda tangan dokumen SIGNED dengan kunci publik. Status keluar 0 bila
-         berhasil, 1 bila dokumen atau tanda tangan berubah, 2 bila terjadi kesalahan.
-extract  Menulis bagian dokumen atau bagian tanda tangan dari SIGNED ke OUTPUT
-         (bawaan: keluaran standar), tanpa menambah baris baru.
-explain  Menunjukkan setiap langkah penandatanganan atau pengujian dengan nilai sebenarnya;
-         --html juga menulisnya sebagai halaman yang dapat dicetak (crack juga).
-crack    Memecahkan kunci publik: apa yang dibocorkannya sendiri, Wiener, Fermat, p - 1,
-         lalu memfaktorkan n (--method memilih satu serangan; clock memutar ulang
-         pembangkit jam); --batch mencari bilangan prima bersama banyak kunci; --table
-         membuat tabel waktunya. Status keluar 3 bila batas waktu tercapai, 4 bila
-         serangan selesai tanpa menemukan apa pun.
-forge    Memalsukan tanda tangan tanpa kunci privat, dari buku kode potongan dan token
-         dokumen bertanda tangan (--codebook), atau menunjukkan bahwa token dapat dikalikan
-         (--multiply). Status keluar 4 bila tidak ada varian yang dapat ditandatangani.
-export   Menulis kunci sebagai PEM standar untuk openssl.
-import   Membaca kunci PEM buatan openssl ke berkas kunci TAVLO.
-worksheet Menulis lembar kerja latihan RSA (Euclid, kuadrat dan kali, token, keputusan)
-         untuk seed seorang siswa; --answers mengisinya, --inputs menulis berkasnya.
-
-Setiap perintah punya --help sendiri dan menerima -q (hanya galat dan peringatan keamanan)
-serta -v (setiap langkah pada keluaran galat). DOCUMENT atau SIGNED berupa &quot;-&quot; dibaca dari
-masukan standar, OUTPUT berupa &quot;-&quot; ditulis ke keluaran standar (tidak utuh-atau-tidak-sama-
-sekali seperti berkas). Dengan &quot;-&quot; sebagai DOCUMENT, sign memerlukan -o. Berkas kunci
-selalu berkas biasa, dan keygen tidak pernah menulis kunci ke keluaran standar.
-
-Keluaran tidak boleh berupa salah satu masukan perintah (berkas kunci, dokumen, dokumen
-bertanda tangan) atau keluaran lainnya, dengan nama apa pun. keygen menulis kedua berkas
-kunci sampai selesai sebelum mengganti berkas lama; bila gagal, keduanya tetap seperti
-semula. Bila verify gagal dan tanda tangan tidak menghasilkan digest, baris kedua pada
-keluaran galat menyebut kemungkinan kunci yang salah; status keluar tetap 1.
-
-Setiap jeda baris dokumen dibaca sebagai CR LF dan teks berakhir pada byte NUL pertama,
-seperti di jendela TAVLO.
-</source>
-        <translation>Usage:
-  tavlo-cli keygen [--digits N] [--random system|clock] --private FILE.pri --public FILE.pub
-  tavlo-cli keygen [--digits N] --weak close|smooth|small-d --private FILE.pri --public FILE.pub
-  tavlo-cli keygen [--digits N] --weak shared --count N --dir DIR
-  tavlo-cli sign --key FILE.pri [-o OUTPUT] DOCUMENT
-  tavlo-cli verify --key FILE.pub SIGNED
-  tavlo-cli extract (--document | --signature) [-o OUTPUT] SIGNED
-  tavlo-cli explain sign --key FILE.pri [--json] [--html OUT.html] DOCUMENT
-  tavlo-cli explain verify --key FILE.pub [--json] [--html OUT.html] SIGNED
-  tavlo-cli crack --key FILE.pub [--method auto|fermat|p-1|wiener|rho|clock] [--bound B]
-                  [--around TIME [--minutes M]] [--private OUT.pri] [--seconds S] [--json]
-                  [--html OUT.html]
-  tavlo-cli crack --batch FILE.pub|DIR... [--private-dir DIR] [--json] [--html OUT.html]
-  tavlo-cli crack --table [--max-digits N] [--json]
-  tavlo-cli forge --codebook DIR --key FILE.pub -o OUT.dsf [--max-variants N] DOCUMENT
-  tavlo-cli forge --multiply --key FILE.pub SIGNED
-  tavlo-cli export --pem --key FILE [--public-key FILE.pub] [-o OUT.pem]
-  tavlo-cli import KEY.pem [--private FILE.pri] --public FILE.pub
-  tavlo-cli worksheet -o OUT.html [--seed S] [--blank LIST] [--answers] [--inputs DIR]
-  tavlo-cli COMMAND --help
-  tavlo-cli --version
-
---lang id|en  Indonesian or English texts; by default the system&apos;s language. Exit
-         statuses and --json output are the same in every language.
-
-keygen   Generates random p and q of N digits (default 3, at least 3), then the public
-         key (n, e) and the private key (n, d). Only its owner may read the private key.
-         The random numbers come from the system&apos;s secure random source (--random system,
-         the default); --random clock uses the clock generator, whose keys can be computed
-         again. --weak makes a key weak on purpose, for the attack that breaks it: close
-         (p and q close together: Fermat), smooth (p - 1 smooth: Pollard&apos;s p - 1), small-d
-         (small d: Wiener), shared (N key pairs DIR/k001.pri, DIR/k001.pub, ..., some of
-         them sharing a prime: crack --batch).
-sign     Signs DOCUMENT with the private key; the result goes to OUTPUT
-         (default: DOCUMENT.dsf).
-verify   Tests the signature of the signed document SIGNED with the public key. Exit
-         status 0 when it holds, 1 when the document or the signature changed, 2 on an error.
-extract  Writes the document part or the signature part of SIGNED to OUTPUT
-         (default: standard output), adding no line break.
-explain  Shows every step of signing or verification with its real values; --html also
-         writes it as a printable page (crack too).
-crack    Breaks a public key: what it gives away itself, Wiener, Fermat, p - 1, then
-         factoring n (--method chooses one attack; clock replays the clock generator);
-         --batch looks for primes shared by many keys; --table makes a table of its times.
-         Exit status 3 when the time limit is reached, 4 when the attacks end without
-         finding anything.
-forge    Forges a signature without the private key, from a code book of pieces and tokens
-         of signed documents (--codebook), or shows that tokens can be multiplied
-         (--multiply). Exit status 4 when no variant can be signed.
-export   Writes a key as standard PEM for openssl.
-import   Reads a PEM key made by openssl into TAVLO key files.
-worksheet Writes an RSA exercise worksheet (Euclid, square and multiply, tokens, verdict)
-         for one student&apos;s seed; --answers fills it in, --inputs writes its files.
-
-Every command has its own --help and takes -q (only errors and security warnings) and -v
-(every step on standard error). A DOCUMENT or SIGNED of &quot;-&quot; is read from standard input, an
-OUTPUT of &quot;-&quot; is written to standard output (not whole-or-not-at-all as a file is). With &quot;-&quot;
-as DOCUMENT, sign needs -o. Key files are always regular files, and keygen never writes a key
-to standard output.
-
-An output may be none of the command&apos;s inputs (key file, document, signed document) nor its
-other output, under any name. keygen writes both key files completely before it replaces the
-old ones; when it fails, both stay as they were. When verify fails and the signature gives no
-digest, a second line on standard error names a probably wrong key; the exit status stays 1.
-
-Every line break of a document is read as CR LF and the text ends at its first NUL byte, as
-in TAVLO&apos;s window.
-</translation>
-    </message>
-    <message>
         <source>hanya menampilkan galat dan peringatan keamanan</source>
         <translation>say nothing but errors and security warnings</translation>
     </message>
@@ -669,6 +530,161 @@ in TAVLO&apos;s window.
     <message>
         <source>berkas yang ditulis; &quot;-&quot; untuk keluaran standar</source>
         <translation>the file to write; &quot;-&quot; for standard output</translation>
+    </message>
+    <message>
+        <source>Penggunaan:
+  tavlo-cli keygen [--digits N] [--random system|clock] --private FILE.pri --public FILE.pub
+  tavlo-cli keygen [--digits N] --weak close|smooth|small-d --private FILE.pri --public FILE.pub
+  tavlo-cli keygen [--digits N] --weak shared --count N --dir DIR
+  tavlo-cli sign --key FILE.pri [-o OUTPUT] DOCUMENT
+  tavlo-cli verify --key FILE.pub SIGNED
+  tavlo-cli extract (--document | --signature) [-o OUTPUT] SIGNED
+  tavlo-cli explain sign --key FILE.pri [--json] [--html OUT.html] DOCUMENT
+  tavlo-cli explain verify --key FILE.pub [--json] [--html OUT.html] SIGNED
+  tavlo-cli crack --key FILE.pub [--method auto|fermat|p-1|wiener|rho|clock] [--bound B]
+                  [--around TIME [--minutes M]] [--private OUT.pri] [--seconds S] [--json]
+                  [--html OUT.html]
+  tavlo-cli crack --batch FILE.pub|DIR... [--private-dir DIR] [--json] [--html OUT.html]
+  tavlo-cli crack --table [--max-digits N] [--json]
+  tavlo-cli forge --codebook DIR --key FILE.pub -o OUT.dsf [--max-variants N] DOCUMENT
+  tavlo-cli forge --multiply --key FILE.pub SIGNED
+  tavlo-cli export --pem --key FILE [--public-key FILE.pub] [-o OUT.pem]
+  tavlo-cli import KEY.pem [--private FILE.pri] --public FILE.pub
+  tavlo-cli worksheet -o OUT.html [--seed S] [--blank LIST] [--answers] [--inputs DIR]
+  tavlo-cli hash compare [--changes N] [--json] A B
+  tavlo-cli hash birthday --bits K [--json] A B
+  tavlo-cli collide --prefix DOCUMENT [--threads N] [--seconds S] [--first-block HEX]
+                    [--key FILE.pri --public-key FILE.pub] [--json] [--html OUT.html] A B
+  tavlo-cli PERINTAH --help
+  tavlo-cli --version
+
+--lang id|en  teks dalam bahasa Indonesia atau Inggris; bawaannya bahasa sistem. Status
+         keluar dan keluaran --json sama dalam setiap bahasa.
+
+keygen   Membangkitkan p dan q acak dengan N digit (bawaan 3, minimal 3), lalu kunci
+         publik (n, e) dan kunci privat (n, d). Kunci privat hanya dapat dibaca pemiliknya.
+         Bilangan acaknya dari sumber acak aman sistem (--random system, bawaan);
+         --random clock memakai pembangkit jam, yang kuncinya dapat dihitung ulang.
+         --weak membuat kunci yang lemah dengan sengaja, untuk serangan yang
+         memecahkannya: close (p dan q berdekatan: Fermat), smooth (p - 1 mulus: p - 1
+         Pollard), small-d (d kecil: Wiener), shared (N pasang kunci DIR/k001.pri,
+         DIR/k001.pub, ..., sebagian memakai bilangan prima bersama: crack --batch).
+sign     Menandatangani DOCUMENT dengan kunci privat; hasilnya ditulis ke OUTPUT
+         (bawaan: DOCUMENT.dsf).
+verify   Menguji tanda tangan dokumen SIGNED dengan kunci publik. Status keluar 0 bila
+         berhasil, 1 bila dokumen atau tanda tangan berubah, 2 bila terjadi kesalahan.
+extract  Menulis bagian dokumen atau bagian tanda tangan dari SIGNED ke OUTPUT
+         (bawaan: keluaran standar), tanpa menambah baris baru.
+explain  Menunjukkan setiap langkah penandatanganan atau pengujian dengan nilai sebenarnya;
+         --html juga menulisnya sebagai halaman yang dapat dicetak (crack juga).
+crack    Memecahkan kunci publik: apa yang dibocorkannya sendiri, Wiener, Fermat, p - 1,
+         lalu memfaktorkan n (--method memilih satu serangan; clock memutar ulang
+         pembangkit jam); --batch mencari bilangan prima bersama banyak kunci; --table
+         membuat tabel waktunya. Status keluar 3 bila batas waktu tercapai, 4 bila
+         serangan selesai tanpa menemukan apa pun.
+forge    Memalsukan tanda tangan tanpa kunci privat, dari buku kode potongan dan token
+         dokumen bertanda tangan (--codebook), atau menunjukkan bahwa token dapat dikalikan
+         (--multiply). Status keluar 4 bila tidak ada varian yang dapat ditandatangani.
+export   Menulis kunci sebagai PEM standar untuk openssl.
+import   Membaca kunci PEM buatan openssl ke berkas kunci TAVLO.
+worksheet Menulis lembar kerja latihan RSA (Euclid, kuadrat dan kali, token, keputusan)
+         untuk seed seorang siswa; --answers mengisinya, --inputs menulis berkasnya.
+hash     compare: MD5 dua berkas, bit yang berbeda, dan efek longsoran atas banyak
+         perubahan satu bit; birthday: dua dokumen yang K bit pertama digestnya sama.
+collide  Dua dokumen berbeda yang diawali DOCUMENT dengan satu digest MD5, sehingga satu
+         tanda tangan berlaku untuk keduanya. Status keluar 3 bila --seconds tercapai.
+
+Setiap perintah punya --help sendiri dan menerima -q (hanya galat dan peringatan keamanan)
+serta -v (setiap langkah pada keluaran galat). DOCUMENT atau SIGNED berupa &quot;-&quot; dibaca dari
+masukan standar, OUTPUT berupa &quot;-&quot; ditulis ke keluaran standar (tidak utuh-atau-tidak-sama-
+sekali seperti berkas). Dengan &quot;-&quot; sebagai DOCUMENT, sign memerlukan -o. Berkas kunci
+selalu berkas biasa, dan keygen tidak pernah menulis kunci ke keluaran standar.
+
+Keluaran tidak boleh berupa salah satu masukan perintah (berkas kunci, dokumen, dokumen
+bertanda tangan) atau keluaran lainnya, dengan nama apa pun. keygen menulis kedua berkas
+kunci sampai selesai sebelum mengganti berkas lama; bila gagal, keduanya tetap seperti
+semula. Bila verify gagal dan tanda tangan tidak menghasilkan digest, baris kedua pada
+keluaran galat menyebut kemungkinan kunci yang salah; status keluar tetap 1.
+
+Setiap jeda baris dokumen dibaca sebagai CR LF dan teks berakhir pada byte NUL pertama,
+seperti di jendela TAVLO.
+</source>
+        <translation>Usage:
+  tavlo-cli keygen [--digits N] [--random system|clock] --private FILE.pri --public FILE.pub
+  tavlo-cli keygen [--digits N] --weak close|smooth|small-d --private FILE.pri --public FILE.pub
+  tavlo-cli keygen [--digits N] --weak shared --count N --dir DIR
+  tavlo-cli sign --key FILE.pri [-o OUTPUT] DOCUMENT
+  tavlo-cli verify --key FILE.pub SIGNED
+  tavlo-cli extract (--document | --signature) [-o OUTPUT] SIGNED
+  tavlo-cli explain sign --key FILE.pri [--json] [--html OUT.html] DOCUMENT
+  tavlo-cli explain verify --key FILE.pub [--json] [--html OUT.html] SIGNED
+  tavlo-cli crack --key FILE.pub [--method auto|fermat|p-1|wiener|rho|clock] [--bound B]
+                  [--around TIME [--minutes M]] [--private OUT.pri] [--seconds S] [--json]
+                  [--html OUT.html]
+  tavlo-cli crack --batch FILE.pub|DIR... [--private-dir DIR] [--json] [--html OUT.html]
+  tavlo-cli crack --table [--max-digits N] [--json]
+  tavlo-cli forge --codebook DIR --key FILE.pub -o OUT.dsf [--max-variants N] DOCUMENT
+  tavlo-cli forge --multiply --key FILE.pub SIGNED
+  tavlo-cli export --pem --key FILE [--public-key FILE.pub] [-o OUT.pem]
+  tavlo-cli import KEY.pem [--private FILE.pri] --public FILE.pub
+  tavlo-cli worksheet -o OUT.html [--seed S] [--blank LIST] [--answers] [--inputs DIR]
+  tavlo-cli hash compare [--changes N] [--json] A B
+  tavlo-cli hash birthday --bits K [--json] A B
+  tavlo-cli collide --prefix DOCUMENT [--threads N] [--seconds S] [--first-block HEX]
+                    [--key FILE.pri --public-key FILE.pub] [--json] [--html OUT.html] A B
+  tavlo-cli COMMAND --help
+  tavlo-cli --version
+
+--lang id|en  Indonesian or English texts; by default the system&apos;s language. Exit
+         statuses and --json output are the same in every language.
+
+keygen   Generates random p and q of N digits (default 3, at least 3), then the public
+         key (n, e) and the private key (n, d). Only its owner may read the private key.
+         The random numbers come from the system&apos;s secure random source (--random system,
+         the default); --random clock uses the clock generator, whose keys can be computed
+         again. --weak makes a key weak on purpose, for the attack that breaks it: close
+         (p and q close together: Fermat), smooth (p - 1 smooth: Pollard&apos;s p - 1), small-d
+         (small d: Wiener), shared (N key pairs DIR/k001.pri, DIR/k001.pub, ..., some of
+         them sharing a prime: crack --batch).
+sign     Signs DOCUMENT with the private key; the result goes to OUTPUT
+         (default: DOCUMENT.dsf).
+verify   Tests the signature of the signed document SIGNED with the public key. Exit
+         status 0 when it holds, 1 when the document or the signature changed, 2 on an error.
+extract  Writes the document part or the signature part of SIGNED to OUTPUT
+         (default: standard output), adding no line break.
+explain  Shows every step of signing or verification with its real values; --html also
+         writes it as a printable page (crack too).
+crack    Breaks a public key: what it gives away itself, Wiener, Fermat, p - 1, then
+         factoring n (--method chooses one attack; clock replays the clock generator);
+         --batch looks for primes shared by many keys; --table makes a table of its times.
+         Exit status 3 when the time limit is reached, 4 when the attacks end without
+         finding anything.
+forge    Forges a signature without the private key, from a code book of pieces and tokens
+         of signed documents (--codebook), or shows that tokens can be multiplied
+         (--multiply). Exit status 4 when no variant can be signed.
+export   Writes a key as standard PEM for openssl.
+import   Reads a PEM key made by openssl into TAVLO key files.
+worksheet Writes an RSA exercise worksheet (Euclid, square and multiply, tokens, verdict)
+         for one student&apos;s seed; --answers fills it in, --inputs writes its files.
+hash     compare: the MD5 of two files, the bits that differ, and the avalanche over many
+         one-bit changes; birthday: two documents whose digests agree in their first K bits.
+collide  Two different documents that begin with DOCUMENT and have one MD5 digest, so that one
+         signature holds for both. Exit status 3 when --seconds is reached.
+
+Every command has its own --help and takes -q (only errors and security warnings) and -v
+(every step on standard error). A DOCUMENT or SIGNED of &quot;-&quot; is read from standard input, an
+OUTPUT of &quot;-&quot; is written to standard output (not whole-or-not-at-all as a file is). With &quot;-&quot;
+as DOCUMENT, sign needs -o. Key files are always regular files, and keygen never writes a key
+to standard output.
+
+An output may be none of the command&apos;s inputs (key file, document, signed document) nor its
+other output, under any name. keygen writes both key files completely before it replaces the
+old ones; when it fails, both stay as they were. When verify fails and the signature gives no
+digest, a second line on standard error names a probably wrong key; the exit status stays 1.
+
+Every line break of a document is read as CR LF and the text ends at its first NUL byte, as
+in TAVLO&apos;s window.
+</translation>
     </message>
 </context>
 </TS>

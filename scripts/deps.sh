@@ -18,7 +18,8 @@ packages=(
   xvfb xauth fonts-dejavu-core
   cmark-gfm librsvg2-bin
   openssl xxd
-  # The pages printed in a real browser (tests/pages), and the picture of a printed page.
+  # The pages printed in a real browser (tests/pages), and the picture of a printed page;
+  # Python's hashlib checks the collisions of tavlo-cli's tests.
   python3 chromium poppler-utils
 )
 case "${1:-}" in

@@ -3,6 +3,7 @@
 #include "uCatalogue.h"
 #include "uCliFront.h"
 #include "uCliSupport.h"
+#include "uCollisionCommands.h"
 #include "uCrack.h"
 #include "uCrackCommands.h"
 #include "uDocumentFiles.h"
@@ -455,7 +456,7 @@ constexpr kt::TText ExitStatusText = kt::Tx(
 
 bool IsRoadCommand(std::string_view name) {
     return name == "explain" || name == "crack" || name == "forge" || name == "export" ||
-           name == "import" || name == "worksheet";
+           name == "import" || name == "worksheet" || name == "hash" || name == "collide";
 }
 
 int RunRoadCommand(const std::vector<std::string>& arguments) {
@@ -658,6 +659,8 @@ int RunRoadCommand(const std::vector<std::string>& arguments) {
     worksheet->add_option("--inputs", worksheetOptions.inputs,
                           "juga menulis kunci.pri, kunci.pub, dokumen.txt, dokumen.dsf dan "
                           "diubah.dsf ke folder ini, asal bilangan lembar kerja");
+    CollisionCommandOptions collisionOptions;
+    const CollisionCommands collisionCommands = AddCollisionCommands(app, collisionOptions);
     kt::cli::AddVerbosityFlags(
         app, kt::Tr("TAVLO", "hanya menampilkan galat dan peringatan keamanan"),
         kt::Tr("TAVLO", "menampilkan setiap langkah yang dikerjakan pada keluaran galat"));
@@ -701,6 +704,9 @@ int RunRoadCommand(const std::vector<std::string>& arguments) {
 
     if (sign->parsed()) {
         return ExplainSign(signOptions);
+    }
+    if (const auto status = RunCollisionCommand(collisionCommands, collisionOptions)) {
+        return *status;
     }
     if (verify->parsed()) {
         return ExplainVerify(verifyOptions);

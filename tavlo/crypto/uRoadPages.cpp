@@ -317,4 +317,68 @@ std::string BatchRoadPage(const std::vector<BatchKeyFacts>& keys,
     return page.Text();
 }
 
+std::string CollisionRoadPage(const CollisionFacts& facts) {
+    HtmlPage page(PageText("Dua dokumen, satu digest MD5"), Language);
+    page.Section(PageText("Dua dokumen, satu digest MD5"));
+    page.Paragraph(Arg(PageText("%1 dan %2 diawali %3 byte yang sama, lalu masing-masing 128 byte "
+                                "yang berbeda. Byte yang berbeda ditandai."),
+                       {facts.nameA, facts.nameB, Number(facts.prefixBytes)}));
+    // The marked bytes are markup that the page makes itself from hexadecimal digits only.
+    std::string table =
+        "<table class=\"steps\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>" +
+        kt::html::Escaped(PageText("offset")) + "</th><th>" + kt::html::Escaped(facts.nameA) +
+        "</th><th>" + kt::html::Escaped(facts.nameB) + "</th></tr>";
+    // Eight bytes a row keep both columns inside an A4 page.
+    for (std::size_t row = 0; row < facts.blocksA.size(); row += 8) {
+        char offset[24];
+        std::snprintf(offset, sizeof offset, "%08llx",
+                      static_cast<unsigned long long>(facts.prefixBytes + row));
+        std::string cells[2];
+        for (std::size_t i = row; i < row + 8 && i < facts.blocksA.size(); ++i) {
+            const bool differs = facts.blocksA[i] != facts.blocksB[i];
+            for (int side = 0; side < 2; ++side) {
+                char hex[4];
+                std::snprintf(
+                    hex, sizeof hex, "%02x",
+                    static_cast<unsigned char>(side == 0 ? facts.blocksA[i] : facts.blocksB[i]));
+                std::string& cell = cells[static_cast<std::size_t>(side)];
+                if (i > row) {
+                    cell += ' ';
+                }
+                cell += differs ? "<b style=\"background-color:#ffd27f\">" : "";
+                cell.append(hex, 2);
+                cell += differs ? "</b>" : "";
+            }
+        }
+        table += "<tr><td><code>" + std::string(offset) + "</code></td><td><code>" + cells[0] +
+                 "</code></td><td><code>" + cells[1] + "</code></td></tr>";
+    }
+    page.Raw(table + "</table>");
+    page.Value(PageText("MD5 kedua dokumen"), Cell::Number(facts.digestHex));
+    const char* blockNames[2] = {"blok pertama", "blok kedua"};
+    for (std::size_t block = 0; block < 2; ++block) {
+        if (block == 0 && facts.firstBlockGiven) {
+            page.Paragraph(PageText("Blok pertama diberikan (--first-block); pencarian mulai dari "
+                                    "blok kedua."));
+            continue;
+        }
+        page.Paragraph(Arg(
+            PageText("Pencarian %1: %2 blok dicoba dalam %3 detik."),
+            {blockNames[block], Number(facts.blocksTried[block]), Seconds(facts.seconds[block])}));
+    }
+    if (facts.signature) {
+        page.Section(PageText("Satu tanda tangan, dua keputusan"));
+        page.Value(PageText("tanda tangan"), Cell::Number(ShownSignature(*facts.signature)));
+        page.Value(Arg(PageText("keputusan untuk %1"), {facts.nameA}), Cell::Plain(facts.verdictA));
+        page.Value(Arg(PageText("keputusan untuk %1 dengan tanda tangan yang sama"), {facts.nameB}),
+                   Cell::Plain(facts.verdictB));
+    }
+    page.Paragraph(PageText("Tanda tangan TAVLO menandatangani digest MD5 dokumen, bukan "
+                            "dokumennya: dua dokumen dengan satu digest berbagi setiap tanda "
+                            "tangan. Jalur diferensial Wang dan Yu (2005) memberi pasangan seperti "
+                            "ini dalam hitungan menit; tanda tangan yang aman memakai fungsi hash "
+                            "tanpa tabrakan yang diketahui, seperti SHA-256."));
+    return page.Text();
+}
+
 } // namespace tavlo

@@ -12,6 +12,7 @@
 #include "uRsaSteps.h"
 #include "uSignatureRoad.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -87,5 +88,24 @@ struct SharedPrimeFacts {
 };
 std::string BatchRoadPage(const std::vector<BatchKeyFacts>& keys,
                           const std::vector<SharedPrimeFacts>& shared, double seconds);
+
+// Two documents with one MD5 digest (tavlo-cli collide): the blocks after the common prefix side
+// by side, the digest, how the search went, and with a key the one signature and its two
+// verdicts.
+struct CollisionFacts {
+    std::string nameA;
+    std::string nameB;
+    std::uint64_t prefixBytes = 0;
+    std::string blocksA; // the 128 bytes after the prefix
+    std::string blocksB;
+    std::string digestHex;
+    std::array<double, 2> seconds{};
+    std::array<std::uint64_t, 2> blocksTried{};
+    bool firstBlockGiven = false;
+    std::optional<std::string> signature;
+    std::string verdictA;
+    std::string verdictB;
+};
+std::string CollisionRoadPage(const CollisionFacts& facts);
 
 } // namespace tavlo

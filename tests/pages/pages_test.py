@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The printable pages of both tools, read as a browser and a printer read them.
 
-Every kind of page (tavlo-cli explain sign and verify, crack by each method and --batch, worksheet;
-kalvor-cli explain of a source and of an encrypted file, recover-key, break, worksheet) is made from
-small inputs, then:
+Every kind of page (tavlo-cli explain sign and verify, crack by each method and --batch, collide,
+worksheet; kalvor-cli explain of a source and of an encrypted file, recover-key, break, worksheet)
+is made from small inputs, then:
 
 - parsed with Python's html.parser, every element closed in the order it was opened, and its text
   holding every value of the JSON that the same command prints;
@@ -232,6 +232,21 @@ class Pages(unittest.TestCase):
         run(TAVLO, "keygen", "--digits", "8", "--weak", "shared", "--count", "6", "--dir",
             p("class"))
         cls.page("tavlo-crack-batch", ["crack", "--batch", p("class")], batch_values)
+
+        # Two documents with one digest, from a first block recorded for this prefix (the second
+        # block takes seconds).
+        with open(p("setuju.txt"), "w", encoding="utf-8") as document:
+            document.write("Saya menyetujui pembayaran Rp 1.000.000 kepada Budi.\n")
+        first_block = ("42789a422d32cee5ee2292a57865213f2cc9d4ad93a74e563e12bebdc20867f0"
+                       "d1ed3406039053e4a3a13487823fd254cf7c0e88e6969c8cbe73edd4a131d5d7")
+
+        def collide_values(road):
+            return [road["md5"], road["signature"], road["verdict_a"], road["verdict_b"],
+                    road["blocks_a"][:16], road["blocks_b"][-16:]]
+        cls.page("tavlo-collide",
+                 ["collide", "--prefix", p("setuju.txt"), "--first-block", first_block, "--key",
+                  p("k.pri"), "--public-key", p("k.pub"), p("A.txt"), p("B.txt")],
+                 collide_values)
 
         # A worksheet, its answers and its inputs; explain on the inputs gives the answers.
         run(TAVLO, "worksheet", "-o", p("tavlo-worksheet.html"), "--seed", "7")

@@ -1,0 +1,570 @@
+#include "uCollisionCommands.h"
+
+#include "uCliSupport.h"
+#include "uDigestLessons.h"
+#include "uDocumentFiles.h"
+#include "uJson.h"
+#include "uMd5Collision.h"
+#include "uOutputFile.h"
+#include "uRoadPages.h"
+#include "uSignature.h"
+#include "uWindows1252.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
+namespace tavlo::cli {
+namespace {
+
+constexpr int Done = 0;
+constexpr int TimeLimit = 3;
+
+constexpr std::string_view VerdictSuccess = "Otentikasi berhasil!";
+constexpr std::string_view VerdictFailure = "Otentikasi gagal, ada perubahan pada file!";
+
+constexpr const char* HashExitStatus =
+    "Status keluar: 0 selesai, 2 kesalahan penggunaan atau kesalahan lain (satu baris pada "
+    "keluaran galat).\n";
+constexpr const char* CollideExitStatus =
+    "Status keluar: 0 dua dokumen ditulis, 2 kesalahan penggunaan atau kesalahan lain (satu baris "
+    "pada keluaran galat), 3 batas waktu --seconds tercapai lebih dulu (blok pertama yang sudah "
+    "ditemukan disebut pada keluaran galat, untuk --first-block).\n";
+
+// One line of progress on a terminal, redrawn at most four times a second, cleared at the end.
+class ProgressLine {
+public:
+    explicit ProgressLine(bool shown) : shown_(shown) {}
+    ~ProgressLine() {
+        if (drawn_) {
+            std::fputs("\r\x1b[K", stderr);
+        }
+    }
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+    void Show(const std::string& line) {
+        if (!shown_) {
+            return;
+        }
+        drawn_ = true;
+        std::fprintf(stderr, "\r\x1b[K  %s", line.c_str());
+        std::fflush(stderr);
+    }
+
+private:
+    bool shown_;
+    bool drawn_ = false;
+};
+
+std::string Hex(std::string_view bytes) {
+    std::string out;
+    char two[3];
+    for (const char c : bytes) {
+        std::snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(c));
+        out += two;
+    }
+    return out;
+}
+
+std::string DigestHex(const Md5Digest& digest) {
+    return Md5ToHex(digest);
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::span<const std::uint8_t> Bytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+void RequireDistinctOutputs(const std::string& a, const std::string& b,
+                            const std::optional<std::string>& input, std::string_view inputRole) {
+    if (kt::IsSameFile(a, b)) {
+        throw std::runtime_error("A " + Quoted(a) + " dan B " + Quoted(b) +
+                                 " adalah berkas yang sama; pilih dua berkas");
+    }
+    for (const std::string& output : {a, b}) {
+        if (input && kt::IsSameFile(output, *input)) {
+            throw std::runtime_error("keluaran " + Quoted(output) + " adalah " +
+                                     std::string(inputRole) + "; pilih berkas lain");
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// hash compare
+
+int HashCompare(const CollisionCommandOptions& options) {
+    const std::string a = ReadFileBytes(options.compareA);
+    const std::string b = ReadFileBytes(options.compareB);
+    const Md5Digest digestB = Md5OfText(b);
+    const Avalanche avalanche = MeasureAvalanche(Bytes(a), options.changes);
+    const std::vector<int> differing = DigestBitsThatDiffer(avalanche.digest, digestB);
+    const std::string hexA = DigestHex(avalanche.digest);
+    const std::string hexB = DigestHex(digestB);
+
+    if (options.json) {
+        kt::JsonArray positions;
+        for (const int bit : differing) {
+            positions.Push(std::to_string(bit));
+        }
+        kt::JsonArray rows;
+        for (const AvalancheRow& row : avalanche.rows) {
+            rows.Push(kt::JsonObject()
+                          .Add("byte", row.byte)
+                          .Add("bit", row.bit)
+                          .Add("md5", DigestHex(row.digest))
+                          .Add("bits_changed", row.bitsChanged));
+        }
+        Print(kt::JsonObject()
+                  .Add("file_a", options.compareA)
+                  .Add("file_b", options.compareB)
+                  .Add("md5_a", hexA)
+                  .Add("md5_b", hexB)
+                  .Add("differing_bits", static_cast<std::uint64_t>(differing.size()))
+                  .Raw("differing_positions", positions.Text())
+                  .Raw("avalanche", rows.Text())
+                  .Add("mean", avalanche.mean)
+                  .Add("spread", avalanche.spread)
+                  .Text() +
+              "\n");
+        return Done;
+    }
+    std::string marks(32, ' ');
+    for (const int bit : differing) {
+        marks[static_cast<std::size_t>(bit / 4)] = '^';
+    }
+    std::string labelA = "MD5 " + Quoted(options.compareA) + ":";
+    std::string labelB = "MD5 " + Quoted(options.compareB) + ":";
+    const std::size_t width = std::max(labelA.size(), labelB.size());
+    labelA.resize(width, ' ');
+    labelB.resize(width, ' ');
+    std::string out = labelA + " " + hexA + "\n" + labelB + " " + hexB + "\n";
+    out += std::string(width + 1, ' ') + marks + "\n";
+    out += std::to_string(differing.size()) + " dari 128 bit berbeda";
+    if (!differing.empty()) {
+        out += " (bit ke-";
+        for (std::size_t i = 0; i < differing.size(); ++i) {
+            out += (i ? ", " : "") + std::to_string(differing[i]);
+        }
+        out += "; bit 0 adalah bit tertinggi byte pertama)";
+    }
+    out += ".\n\n";
+    if (avalanche.rows.empty()) {
+        out += Quoted(options.compareA) + " kosong: tidak ada bit yang dapat diubah untuk efek "
+                                          "longsoran.\n";
+        Print(out);
+        return Done;
+    }
+    out += "Efek longsoran: satu bit " + Quoted(options.compareA) + " diubah, " +
+           std::to_string(avalanche.rows.size()) + " kali di tempat yang berbeda:\n";
+    out += "  byte        bit  MD5 setelah perubahan              bit berubah\n";
+    for (const AvalancheRow& row : avalanche.rows) {
+        char line[128];
+        std::snprintf(line, sizeof line, "  %-10llu  %d    %s  %3d\n",
+                      static_cast<unsigned long long>(row.byte), row.bit,
+                      DigestHex(row.digest).c_str(), row.bitsChanged);
+        out += line;
+    }
+    out += "Rata-rata " + Fixed(avalanche.mean, 2) +
+           " bit berubah dari 128 (separuhnya 64), "
+           "simpangan baku " +
+           Fixed(avalanche.spread, 2) + " (untuk digest acak: akar 32 = 5.66).\n";
+    Print(out);
+    return Done;
+}
+
+// ---------------------------------------------------------------------------------------------
+// hash birthday
+
+int HashBirthday(const CollisionCommandOptions& options) {
+    RequireDistinctOutputs(options.birthdayA, options.birthdayB, std::nullopt, "");
+    const auto begun = std::chrono::steady_clock::now();
+    std::optional<BirthdayPair> pair;
+    {
+        ProgressLine progress(StderrIsTerminal() && !options.json);
+        pair = FindBirthdayPair(options.bits, {}, [&](const BirthdayProgress& now) {
+            progress.Show("percobaan: " + std::to_string(now.tries) + ", " + Fixed(now.seconds, 1) +
+                          " detik");
+        });
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+    const std::string documentA = BirthdayDocument(pair->first);
+    const std::string documentB = BirthdayDocument(pair->second);
+    WriteFileBytes(options.birthdayA, documentA);
+    WriteFileBytes(options.birthdayB, documentB);
+    const Md5Digest digestA = Md5OfText(documentA);
+    const Md5Digest digestB = Md5OfText(documentB);
+    const double bound = std::pow(2.0, options.bits / 2.0);
+    const double ratio = static_cast<double>(pair->tries) / bound;
+
+    if (options.json) {
+        Print(kt::JsonObject()
+                  .Add("bits", options.bits)
+                  .Add("file_a", options.birthdayA)
+                  .Add("file_b", options.birthdayB)
+                  .Add("md5_a", DigestHex(digestA))
+                  .Add("md5_b", DigestHex(digestB))
+                  .Add("tries", pair->tries)
+                  .Add("birthday_bound", bound)
+                  .Add("ratio", ratio)
+                  .Add("distinguished_points", pair->distinguishedPoints)
+                  .Add("seconds", seconds)
+                  .Text() +
+              "\n");
+        return Done;
+    }
+    std::string shared(32, ' ');
+    for (int i = 0; i < options.bits / 4; ++i) {
+        shared[static_cast<std::size_t>(i)] = '^';
+    }
+    std::string out =
+        "Dua dokumen yang " + std::to_string(options.bits) + " bit pertama digest MD5-nya sama:\n";
+    out += "  " + Quoted(options.birthdayA) + ": " + DigestHex(digestA) + "  " +
+           std::string(documentA.substr(0, documentA.size() - 2)) + "\n";
+    out += "  " + Quoted(options.birthdayB) + ": " + DigestHex(digestB) + "  " +
+           std::string(documentB.substr(0, documentB.size() - 2)) + "\n";
+    out += "Percobaan: " + std::to_string(pair->tries) + ", 2^(" + std::to_string(options.bits) +
+           "/2) = " + Fixed(bound, 0) + ", perbandingannya " + Fixed(ratio, 2) + "; " +
+           std::to_string(pair->distinguishedPoints) + " titik terbedakan disimpan, " +
+           Fixed(seconds, 2) + " detik.\n";
+    out += "Mencari dokumen untuk satu digest yang sudah ditentukan memerlukan sekitar 2^" +
+           std::to_string(options.bits) + " = " + Fixed(std::pow(2.0, options.bits), 0) +
+           " percobaan: paradoks ulang tahun membuat tabrakan jauh lebih murah.\n";
+    Print(out);
+    return Done;
+}
+
+// ---------------------------------------------------------------------------------------------
+// collide
+
+Md5Block ReadFirstBlock(const std::string& hex) {
+    Md5Block block{};
+    if (hex.size() != 128) {
+        throw std::runtime_error(
+            "--first-block memerlukan 128 digit heksadesimal (64 byte), bukan " +
+            std::to_string(hex.size()));
+    }
+    for (std::size_t i = 0; i < 64; ++i) {
+        unsigned value = 0;
+        for (std::size_t k = 0; k < 2; ++k) {
+            const char c = hex[2 * i + k];
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0) {
+                throw std::runtime_error(
+                    "--first-block memerlukan digit heksadesimal (0-9, a-f), bukan " +
+                    std::string(1, c));
+            }
+            value = value * 16 + static_cast<unsigned>(digit);
+        }
+        block[i] = static_cast<std::uint8_t>(value);
+    }
+    return block;
+}
+
+int Collide(const CollisionCommandOptions& options) {
+    RequireDistinctOutputs(options.collideA, options.collideB, options.prefix, "DOCUMENT");
+    for (const auto& key : {options.key, options.publicKey}) {
+        if (key) {
+            RequireDistinctOutputs(options.collideA, options.collideB, key, "berkas kunci");
+        }
+    }
+    if (options.key.has_value() != options.publicKey.has_value()) {
+        throw std::runtime_error("opsi --key dan --public-key diberikan bersama: kunci privat "
+                                 "untuk tanda tangan, kunci publik untuk kedua keputusan");
+    }
+    if (options.seconds && std::isnan(*options.seconds)) {
+        throw std::runtime_error("--seconds memerlukan bilangan, bukan nan");
+    }
+    std::optional<KeyFile> privateKey;
+    std::optional<KeyFile> publicKey;
+    if (options.key) {
+        privateKey = ReadCheckedKeyFile(*options.key);
+        publicKey = ReadCheckedKeyFile(*options.publicKey);
+    }
+    std::string prefix = ReadDocument(options.prefix);
+    prefix.append((64 - prefix.size() % 64) % 64, ' ');
+
+    Md5CollisionOptions search;
+    search.threads = options.threads;
+    if (options.firstBlock) {
+        search.firstBlock = ReadFirstBlock(*options.firstBlock);
+    }
+    std::optional<Md5Block> firstFound;
+    search.firstBlockFound = [&](const Md5Block& block) { firstFound = block; };
+    std::stop_source stop;
+    std::optional<Md5Collision> found;
+    {
+        ProgressLine progress(StderrIsTerminal() && !options.json);
+        search.progress = [&](const Md5CollisionProgress& now) {
+            const double rate = now.seconds > 0 ? now.blocksTried / now.seconds : 0;
+            progress.Show("blok " + std::to_string(now.block) + ": " +
+                          std::to_string(now.blocksTried) + " blok dicoba, " + Fixed(rate, 0) +
+                          " per detik, " + Fixed(now.seconds, 1) + " detik");
+        };
+        std::jthread timer;
+        if (options.seconds) {
+            timer = std::jthread([&, limit = *options.seconds](std::stop_token cancelled) {
+                const auto until =
+                    std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+                while (!cancelled.stop_requested() && std::chrono::steady_clock::now() < until) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+                if (!cancelled.stop_requested()) {
+                    stop.request_stop();
+                }
+            });
+        }
+        // The first block, once found, is told even when the time runs out in the second.
+        try {
+            found = FindMd5Collision(Md5ChainOfPrefix(Bytes(prefix)), search, stop.get_token());
+        } catch (const Md5FirstBlockMismatch&) {
+            throw std::runtime_error("--first-block tidak mengikuti jalur tabrakan setelah " +
+                                     Quoted(options.prefix) +
+                                     ": blok pertama hanya berlaku untuk awalan tempat ia "
+                                     "ditemukan");
+        }
+    }
+    if (!found) {
+        std::fprintf(stderr,
+                     "tavlo-cli: batas waktu %s detik tercapai sebelum dua blok ditemukan\n",
+                     Fixed(*options.seconds, 1).c_str());
+        if (firstFound && !options.firstBlock) {
+            const std::string first(firstFound->begin(), firstFound->end());
+            std::fprintf(stderr,
+                         "tavlo-cli: blok pertama sudah ditemukan; lanjutkan dengan --first-block "
+                         "%s\n",
+                         Hex(first).c_str());
+        }
+        return TimeLimit;
+    }
+    const std::string blocksA(found->blocks.begin(), found->blocks.end());
+    const std::string blocksB(found->blocksPrime.begin(), found->blocksPrime.end());
+    const std::string documentA = prefix + blocksA;
+    const std::string documentB = prefix + blocksB;
+    WriteFileBytes(options.collideA, documentA);
+    WriteFileBytes(options.collideB, documentB);
+    const std::string digest = Md5ToHex(Md5OfText(documentA));
+
+    CollisionFacts facts;
+    facts.nameA = kt::ShownAsUtf8(options.collideA);
+    facts.nameB = kt::ShownAsUtf8(options.collideB);
+    facts.prefixBytes = prefix.size();
+    facts.blocksA = blocksA;
+    facts.blocksB = blocksB;
+    facts.digestHex = digest;
+    facts.seconds = found->seconds;
+    facts.blocksTried = found->blocksTried;
+    facts.firstBlockGiven = search.firstBlock.has_value();
+    if (privateKey) {
+        // One signature block, made for A, placed in front of each document.
+        const std::string block =
+            SignatureBlock(documentA, privateKey->exponent, privateKey->modulus);
+        facts.signature = EkstraksiSign(block);
+        const auto verdict = [&](const std::string& document) {
+            return std::string(VerifyText(block + document, publicKey->exponent, publicKey->modulus)
+                                   ? VerdictSuccess
+                                   : VerdictFailure);
+        };
+        facts.verdictA = verdict(documentA);
+        facts.verdictB = verdict(documentB);
+    }
+    if (options.html) {
+        WriteFileBytes(*options.html, CollisionRoadPage(facts));
+    }
+
+    std::vector<std::size_t> differing;
+    for (std::size_t i = 0; i < blocksA.size(); ++i) {
+        if (blocksA[i] != blocksB[i]) {
+            differing.push_back(prefix.size() + i);
+        }
+    }
+    if (options.json) {
+        kt::JsonArray offsets;
+        for (const std::size_t offset : differing) {
+            offsets.Push(std::to_string(offset));
+        }
+        Print(kt::JsonObject()
+                  .Add("file_a", options.collideA)
+                  .Add("file_b", options.collideB)
+                  .Add("prefix_bytes", std::uint64_t{prefix.size()})
+                  .Add("blocks_a", Hex(blocksA))
+                  .Add("blocks_b", Hex(blocksB))
+                  .Raw("differing_offsets", offsets.Text())
+                  .Add("md5", digest)
+                  .Add("first_block_given", facts.firstBlockGiven)
+                  .Add("first_block_tries", found->blocksTried[0])
+                  .Add("first_block_seconds", found->seconds[0])
+                  .Add("second_block_tries", found->blocksTried[1])
+                  .Add("second_block_seconds", found->seconds[1])
+                  .Raw("signature", facts.signature ? kt::JsonQuoted(*facts.signature) : "null")
+                  .Raw("verdict_a", facts.signature ? kt::JsonQuoted(facts.verdictA) : "null")
+                  .Raw("verdict_b", facts.signature ? kt::JsonQuoted(facts.verdictB) : "null")
+                  .Text() +
+              "\n");
+        return Done;
+    }
+    std::string out = "Dua dokumen berbeda dengan satu digest MD5, ditulis ke " +
+                      Quoted(options.collideA) + " dan " + Quoted(options.collideB) + ":\n";
+    out += "keduanya diawali " + std::to_string(prefix.size()) + " byte " + Quoted(options.prefix) +
+           " (dengan spasi sampai kelipatan 64 byte), lalu 128 byte yang "
+           "berbeda di " +
+           std::to_string(differing.size()) + " byte (ditandai *):\n\n";
+    out += "  offset    A                                                 B\n";
+    for (std::size_t row = 0; row < blocksA.size(); row += 16) {
+        char line[16];
+        std::snprintf(line, sizeof line, "  %08zx", prefix.size() + row);
+        std::string sides[2];
+        for (std::size_t i = row; i < row + 16; ++i) {
+            const char mark = blocksA[i] != blocksB[i] ? '*' : ' ';
+            for (int side = 0; side < 2; ++side) {
+                char cell[4];
+                std::snprintf(cell, sizeof cell, "%c%02x", mark,
+                              static_cast<unsigned char>(side == 0 ? blocksA[i] : blocksB[i]));
+                sides[side] += cell;
+            }
+        }
+        out += std::string(line) + " " + sides[0] + "  " + sides[1] + "\n";
+    }
+    out += "\nMD5 kedua dokumen: " + digest + "\n";
+    if (facts.firstBlockGiven) {
+        out += "Blok pertama dari --first-block; ";
+    } else {
+        out += "Blok pertama: " + std::to_string(found->blocksTried[0]) + " blok dicoba dalam " +
+               Fixed(found->seconds[0], 1) + " detik; ";
+    }
+    out += "blok kedua: " + std::to_string(found->blocksTried[1]) + " blok dicoba dalam " +
+           Fixed(found->seconds[1], 1) + " detik.\n";
+    if (!facts.firstBlockGiven) {
+        out +=
+            "Blok pertama (untuk --first-block dengan awalan ini): " + Hex(blocksA.substr(0, 64)) +
+            "\n";
+    }
+    if (facts.signature) {
+        out += "\nSatu tanda tangan, dibuat untuk " + Quoted(options.collideA) + " dengan " +
+               Quoted(*options.key) + ":\n  " + *facts.signature + "\n";
+        out += "verify " + Quoted(options.collideA) + ": " + facts.verdictA + "\n";
+        out += "verify " + Quoted(options.collideB) +
+               " dengan tanda tangan yang sama: " + facts.verdictB + "\n";
+    }
+    Print(out);
+    return Done;
+}
+
+} // namespace
+
+CollisionCommands AddCollisionCommands(CLI::App& app, CollisionCommandOptions& options) {
+    CollisionCommands commands;
+    CLI::App* hash = app.add_subcommand(
+        "hash", "Pelajaran MD5: efek longsoran (compare) dan paradoks ulang tahun (birthday).");
+    InTheRunsLanguage(*hash);
+    hash->require_subcommand(1);
+    hash->footer(HashExitStatus);
+
+    commands.compare = hash->add_subcommand(
+        "compare", "MD5 dua berkas dan bit yang berbeda, lalu efek longsoran: satu bit A diubah di "
+                   "banyak tempat, dengan banyaknya bit digest yang berubah setiap kali, rata-rata "
+                   "dan simpangan bakunya.");
+    InTheRunsLanguage(*commands.compare);
+    commands.compare->footer(HashExitStatus);
+    commands.compare
+        ->add_option("--changes", options.changes,
+                     "banyaknya perubahan satu bit pada A, tersebar rata (1 sampai 4096)")
+        ->type_name("N")
+        ->check(CLI::Range(std::size_t{1}, std::size_t{4096}))
+        ->default_str("64");
+    commands.compare->add_flag("--json", options.json,
+                               "menulis nilai-nilai sebagai satu objek JSON");
+    commands.compare->add_option("A", options.compareA, "berkas pertama")->required();
+    commands.compare->add_option("B", options.compareB, "berkas kedua")->required();
+
+    commands.birthday = hash->add_subcommand(
+        "birthday", "Mencari dua dokumen yang K bit pertama digest MD5-nya sama dengan metode "
+                    "ulang tahun (titik terbedakan, memori kecil), menulisnya ke A dan B, dan "
+                    "membandingkan banyaknya percobaan dengan 2^(K/2).");
+    InTheRunsLanguage(*commands.birthday);
+    commands.birthday->footer(HashExitStatus);
+    commands.birthday
+        ->add_option("--bits", options.bits, "K, banyaknya bit pertama yang sama (8 sampai 56)")
+        ->type_name("K")
+        ->check(CLI::Range(MinBirthdayBits, MaxBirthdayBits))
+        ->required();
+    commands.birthday->add_flag("--json", options.json,
+                                "menulis nilai-nilai sebagai satu objek JSON");
+    commands.birthday->add_option("A", options.birthdayA, "dokumen pertama yang ditulis")
+        ->required();
+    commands.birthday->add_option("B", options.birthdayB, "dokumen kedua yang ditulis")->required();
+
+    commands.collide = app.add_subcommand(
+        "collide", "Dua dokumen berbeda dengan satu digest MD5: keduanya diawali DOCUMENT (dengan "
+                   "spasi sampai kelipatan 64 byte), lalu dua blok 128 byte yang berbeda, tanpa "
+                   "byte 00, 0A dan 0D, dari jalur diferensial Wang dan Yu dengan terowongan "
+                   "Klima dan pencarian blok pertama Stevens, pada semua inti. Tanda tangan A "
+                   "diterima verify untuk B.");
+    InTheRunsLanguage(*commands.collide);
+    commands.collide->footer(CollideExitStatus);
+    commands.collide->add_option("--prefix", options.prefix, "DOCUMENT, awal kedua dokumen")
+        ->type_name("DOCUMENT")
+        ->required();
+    commands.collide
+        ->add_option("--threads", options.threads,
+                     "banyaknya thread pencarian (1 sampai 1024; bawaan: satu per inti)")
+        ->type_name("N")
+        ->check(CLI::Range(1u, 1024u));
+    commands.collide
+        ->add_option("--seconds", options.seconds,
+                     "batas waktu dalam detik; status keluar 3 bila tercapai lebih dulu")
+        ->type_name("S")
+        ->check(CLI::Range(0.001, 1e7));
+    commands.collide
+        ->add_option(
+            "--first-block", options.firstBlock,
+            "blok pertama A yang sudah ditemukan untuk awalan ini (128 digit heksadesimal): "
+            "pencarian mulai dari blok kedua")
+        ->type_name("HEX");
+    commands.collide
+        ->add_option("--key", options.key,
+                     "kunci privat (.pri): menandatangani A dan menunjukkan bahwa "
+                     "tanda tangannya berlaku juga untuk B")
+        ->type_name("FILE.pri");
+    commands.collide
+        ->add_option("--public-key", options.publicKey,
+                     "kunci publik (.pub) pasangan --key, untuk kedua keputusan")
+        ->type_name("FILE.pub");
+    commands.collide->add_flag("--json", options.json,
+                               "menulis nilai-nilai sebagai satu objek JSON");
+    commands.collide
+        ->add_option("--html", options.html,
+                     "juga menulis jalannya sebagai halaman HTML yang dapat dicetak "
+                     "ke berkas ini")
+        ->type_name("OUT.html");
+    commands.collide->add_option("A", options.collideA, "dokumen pertama yang ditulis")->required();
+    commands.collide->add_option("B", options.collideB, "dokumen kedua yang ditulis")->required();
+    return commands;
+}
+
+std::optional<int> RunCollisionCommand(const CollisionCommands& commands,
+                                       const CollisionCommandOptions& options) {
+    if (commands.compare->parsed()) {
+        return HashCompare(options);
+    }
+    if (commands.birthday->parsed()) {
+        return HashBirthday(options);
+    }
+    if (commands.collide->parsed()) {
+        return Collide(options);
+    }
+    return std::nullopt;
+}
+
+} // namespace tavlo::cli
