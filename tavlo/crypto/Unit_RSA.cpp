@@ -98,10 +98,6 @@ DigitString ModularInverse(const DigitString& a, const DigitString& m) {
     return s0;
 }
 
-bool IsSeparator(char c) {
-    return c == ' ' || c == '\r' || c == '\n';
-}
-
 struct TokenSurvey {
     std::size_t count = 0;
     std::optional<std::string_view> notHexadecimal; // the first such token
@@ -113,38 +109,22 @@ struct TokenSurvey {
 // hold a hundred million tokens, or one token of a quarter of a gigabyte, and nothing per token but
 // this is done before their number is known to be small. Each byte is classed by one table look-up.
 TokenSurvey SurveyTokens(std::string_view text) {
-    enum : std::uint8_t { Separator = 0, Digit = 1, Other = 3 };
-    static constexpr auto Classes = [] {
-        std::array<std::uint8_t, 256> classes{};
-        classes.fill(Other);
-        for (const unsigned char c : std::string_view("0123456789ABCDEF")) {
-            classes[c] = Digit;
-        }
-        for (const unsigned char c : std::string_view(" \r\n")) {
-            classes[c] = Separator;
-        }
-        return classes;
-    }();
     TokenSurvey survey;
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (true) {
-        while (i < size && Classes[static_cast<unsigned char>(text[i])] == Separator) {
+        while (i < size && signature_bytes::IsSeparator(text[i])) {
             ++i;
         }
         if (i == size) {
             return survey;
         }
         const std::size_t start = i;
-        std::uint8_t seen = 0;
-        for (std::uint8_t byteClass = 0;
-             i < size && (byteClass = Classes[static_cast<unsigned char>(text[i])]) != Separator;
-             ++i) {
-            seen |= byteClass;
-        }
+        bool hexadecimal = true;
+        i = signature_bytes::TokenEnd(text, start, hexadecimal);
         const std::string_view token = text.substr(start, i - start);
         ++survey.count;
-        if (seen == Other && !survey.notHexadecimal) {
+        if (!hexadecimal && !survey.notHexadecimal) {
             survey.notHexadecimal = token;
         }
         survey.secondToLast = survey.last;
@@ -157,7 +137,7 @@ template <class Visit>
 void ForEachToken(std::string_view text, const Visit& visit) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsSeparator(text[i])) {
+        if (signature_bytes::IsSeparator(text[i])) {
             if (start < i) {
                 visit(text.substr(start, i - start));
             }

@@ -13,6 +13,8 @@
 
 #include "Unit_new_int.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -105,6 +107,40 @@ void CheckKeyAndModulus(const DigitString& key, const DigitString& modulus);
 // digit count beyond a signed 32-bit integer, InvalidInteger.
 DigitString RsaDecrypt(const DigitString& key, const DigitString& modulus,
                        std::string_view signatureText);
+// How a signature text splits into tokens: blanks, CR and LF separate them, and a token is
+// hexadecimal when all its bytes are upper-case hexadecimal digits. Each byte is classed by one
+// table look-up, since a hostile signature may hold a hundred million tokens.
+namespace signature_bytes {
+enum Class : std::uint8_t { Separator = 0, Digit = 1, Other = 3 }; // classes OR to Other
+inline constexpr std::array<std::uint8_t, 256> Classes = [] {
+    std::array<std::uint8_t, 256> classes{};
+    classes.fill(Other);
+    for (const unsigned char c : std::string_view("0123456789ABCDEF")) {
+        classes[c] = Digit;
+    }
+    for (const unsigned char c : std::string_view(" \r\n")) {
+        classes[c] = Separator;
+    }
+    return classes;
+}();
+inline bool IsSeparator(char c) {
+    return Classes[static_cast<unsigned char>(c)] == Separator;
+}
+// The end of the token that starts at `start` (the next separator or the text's end), and in
+// `hexadecimal` whether it is a hexadecimal token.
+inline std::size_t TokenEnd(std::string_view text, std::size_t start, bool& hexadecimal) {
+    std::uint8_t seen = 0;
+    std::size_t i = start;
+    for (std::uint8_t byteClass = 0;
+         i < text.size() && (byteClass = Classes[static_cast<unsigned char>(text[i])]) != Separator;
+         ++i) {
+        seen |= byteClass;
+    }
+    hexadecimal = seen != Other;
+    return i;
+}
+} // namespace signature_bytes
+
 // What a signature text tells of itself before any block is decrypted, read in one pass over it.
 // The views point into the text.
 struct SignatureTokens {

@@ -1,5 +1,7 @@
 #include "uSignatureStream.h"
 
+#include "Unit_RSA.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -14,7 +16,7 @@ namespace tavlo {
 namespace {
 
 bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+    return signature_bytes::Classes[static_cast<unsigned char>(c)] == signature_bytes::Digit;
 }
 
 // The characters of a long hexadecimal token taken into its residue at a time: each step is one
@@ -40,23 +42,10 @@ void SignaturePartCollector::Append(std::string_view piece) {
             std::string().swap(raw_);
         }
     }
-    // Each byte classed by one table look-up: a hostile part may hold a hundred million tokens.
-    enum : std::uint8_t { Separator = 0, Digit = 1, Other = 3 };
-    static constexpr auto Classes = [] {
-        std::array<std::uint8_t, 256> classes{};
-        classes.fill(Other);
-        for (const unsigned char c : std::string_view("0123456789ABCDEF")) {
-            classes[c] = Digit;
-        }
-        for (const unsigned char c : std::string_view(" \r\n")) {
-            classes[c] = Separator;
-        }
-        return classes;
-    }();
     const std::size_t size = piece.size();
     std::size_t i = 0;
     while (i < size) {
-        if (Classes[static_cast<unsigned char>(piece[i])] == Separator) {
+        if (signature_bytes::IsSeparator(piece[i])) {
             if (current_) {
                 EndToken();
             }
@@ -64,12 +53,8 @@ void SignaturePartCollector::Append(std::string_view piece) {
             continue;
         }
         const std::size_t start = i;
-        std::uint8_t seen = 0;
-        for (std::uint8_t byteClass = 0;
-             i < size && (byteClass = Classes[static_cast<unsigned char>(piece[i])]) != Separator;
-             ++i) {
-            seen |= byteClass;
-        }
+        bool hexadecimal = true;
+        i = signature_bytes::TokenEnd(piece, start, hexadecimal);
         const std::string_view characters = piece.substr(start, i - start);
         // A short token whole in this piece is kept as it is, without the bookkeeping of a long
         // one.
@@ -79,7 +64,7 @@ void SignaturePartCollector::Append(std::string_view piece) {
             token.text.assign(characters);
             token.length = characters.size();
             token.ordinal = count_;
-            token.hexadecimal = seen != Other;
+            token.hexadecimal = hexadecimal;
             if (!token.hexadecimal && !firstNotHexadecimal_) {
                 firstNotHexadecimal_ = token;
             }
