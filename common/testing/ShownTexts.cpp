@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +16,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <QTimer>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace kt::testing {
 
@@ -148,6 +152,38 @@ QStringList CutControls(const QWidget& window) {
         }
     }
     return cut;
+}
+
+void ExpectSpeaks(const QWidget& window, Language language) {
+    SCOPED_TRACE(window.objectName().toStdString());
+    const QStringList foreign = ForeignTexts(ShownTexts(window), language);
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QStringLiteral("\n")).toStdString();
+#ifndef _WIN32
+    const QStringList cut = CutControls(window);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("\n")).toStdString();
+#endif
+}
+
+void OnNextPopup(std::function<void(QMenu&)> check) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, check] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        check(*menu);
+        menu->close();
+    });
+    timer->start();
+}
+
+void OpenContextMenu(QWidget& widget) {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                            widget.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&widget, &event);
 }
 
 } // namespace kt::testing

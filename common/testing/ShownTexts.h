@@ -7,7 +7,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QMenu;
 class QWidget;
 
 namespace kt::testing {
@@ -31,5 +33,15 @@ QStringList ForeignTexts(const QList<TShownText>& texts, Language language);
 // label, link, radio button or check box whose size hint exceeds its size, a push button or a
 // group box whose caption is wider than the room inside its frame.
 QStringList CutControls(const QWidget& window);
+
+// A test's expectation that window speaks language: no foreign text and (where the platform has
+// fonts to measure with: not under wine) no cut control.
+void ExpectSpeaks(const QWidget& window, Language language);
+
+// Runs check on the next popup menu that opens, then closes it.
+void OnNextPopup(std::function<void(QMenu&)> check);
+
+// The context menu of widget, as the menu key opens it.
+void OpenContextMenu(QWidget& widget);
 
 } // namespace kt::testing

@@ -26,42 +26,9 @@ namespace {
 
 using kt::Language;
 
-std::string Joined(const QStringList& lines) {
-    return lines.join(QStringLiteral("\n")).toStdString();
-}
-
-// The texts of window in language, none of the other language, none cut (the width of a text is
-// measured only where the platform has fonts: not under wine).
-void ExpectSpeaks(const QWidget& window, Language language) {
-    EXPECT_TRUE(kt::testing::ForeignTexts(kt::testing::ShownTexts(window), language).isEmpty())
-        << Joined(kt::testing::ForeignTexts(kt::testing::ShownTexts(window), language));
-#ifndef _WIN32
-    EXPECT_TRUE(kt::testing::CutControls(window).isEmpty())
-        << Joined(kt::testing::CutControls(window));
-#endif
-}
-
-// Runs check on the next popup menu that opens, then closes it.
-void OnNextPopup(std::function<void(QMenu&)> check) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, check] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr)
-            return;
-        timer->deleteLater();
-        timer->stop();
-        check(*menu);
-        menu->close();
-    });
-    timer->start();
-}
-
-void OpenContextMenu(QWidget& widget) {
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
-                            widget.mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(&widget, &event);
-}
+using kt::testing::ExpectSpeaks;
+using kt::testing::OnNextPopup;
+using kt::testing::OpenContextMenu;
 
 class KalvorLanguage : public testing::TestWithParam<Language> {
 protected:

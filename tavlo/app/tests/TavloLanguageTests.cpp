@@ -27,45 +27,9 @@ namespace {
 
 using kt::Language;
 
-std::string Joined(const QStringList& lines) {
-    return lines.join(QStringLiteral("\n")).toStdString();
-}
-
-// The texts of window in language, none of the other language, none cut (the width of a text is
-// measured only where the platform has fonts: not under wine).
-void ExpectSpeaks(const QWidget& window, Language language) {
-    SCOPED_TRACE(window.objectName().toStdString());
-    const QStringList foreign =
-        kt::testing::ForeignTexts(kt::testing::ShownTexts(window), language);
-    EXPECT_TRUE(foreign.isEmpty()) << Joined(foreign);
-#ifndef _WIN32
-    const QStringList cut = kt::testing::CutControls(window);
-    EXPECT_TRUE(cut.isEmpty()) << Joined(cut);
-#endif
-}
-
-// Runs check on the next popup menu that opens, then closes it.
-void OnNextPopup(std::function<void(QMenu&)> check) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, check] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        check(*menu);
-        menu->close();
-    });
-    timer->start();
-}
-
-// The menu that a right click on widget opens.
-void OpenContextMenu(QWidget& widget) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            widget.mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(&widget, &event);
-}
+using kt::testing::ExpectSpeaks;
+using kt::testing::OnNextPopup;
+using kt::testing::OpenContextMenu;
 
 class TavloLanguage : public testing::TestWithParam<Language> {
 protected:
