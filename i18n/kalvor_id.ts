@@ -548,5 +548,37 @@ Sandi ini untuk belajar: sandi ini tidak melindungi rahasia dari penyerang yang 
         <source>unknown command %1 (the commands are encrypt, decrypt, explain, recover-key, break, picture and worksheet)</source>
         <translation>perintah tidak dikenal %1 (perintahnya encrypt, decrypt, explain, recover-key, break, picture dan worksheet)</translation>
     </message>
+    <message>
+        <source>Show the &amp;Road</source>
+        <translation>Tampilkan &amp;Jalan</translation>
+    </message>
+    <message>
+        <source>Road</source>
+        <translation>Jalan</translation>
+    </message>
+    <message>
+        <source>Save As &amp;HTML...</source>
+        <translation>Simpan sebagai &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>Save As &amp;PDF...</source>
+        <translation>Simpan sebagai &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Cetak...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Tutup</translation>
+    </message>
+    <message>
+        <source>HTML Pages (*.html)|*.html|All Files|*.*</source>
+        <translation>Halaman HTML (*.html)|*.html|Semua File|*.*</translation>
+    </message>
+    <message>
+        <source>PDF Documents (*.pdf)|*.pdf|All Files|*.*</source>
+        <translation>Dokumen PDF (*.pdf)|*.pdf|Semua File|*.*</translation>
+    </message>
 </context>
 </TS>

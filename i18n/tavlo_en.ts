@@ -686,5 +686,37 @@ Every line break of a document is read as CR LF and the text ends at its first N
 in TAVLO&apos;s window.
 </translation>
     </message>
+    <message>
+        <source>Tampilkan &amp;Jalan</source>
+        <translation>Show the &amp;Road</translation>
+    </message>
+    <message>
+        <source>Jalan</source>
+        <translation>Road</translation>
+    </message>
+    <message>
+        <source>Simpan sebagai &amp;HTML...</source>
+        <translation>Save As &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>Simpan sebagai &amp;PDF...</source>
+        <translation>Save As &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Cetak...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>&amp;Tutup</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Halaman HTML (*.html)|*.html|Semua File (*.*)|*.*</source>
+        <translation>HTML Pages (*.html)|*.html|All Files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Dokumen PDF (*.pdf)|*.pdf|Semua File (*.*)|*.*</source>
+        <translation>PDF Documents (*.pdf)|*.pdf|All Files (*.*)|*.*</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "uRoadWindow.h"
 
 #include "uApplication.h"
+#include "uTranslation.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -50,7 +51,7 @@ bool CanPrint() {
 TRoadWindow::TRoadWindow(const TRoadWindowTexts& texts, QWidget* parent)
     : QDialog(parent), btnPrint(nullptr), texts_(texts) {
     setObjectName(QStringLiteral("frmRoad"));
-    setWindowTitle(texts.caption);
+    SetTranslated(*this, "windowTitle", texts.caption);
     setModal(false);
     setSizeGripEnabled(true);
     resize(760, 820);
@@ -58,14 +59,15 @@ TRoadWindow::TRoadWindow(const TRoadWindowTexts& texts, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     brRoad = new QTextBrowser(this);
     brRoad->setObjectName(QStringLiteral("brRoad"));
-    brRoad->setAccessibleName(texts.caption);
+    SetTranslated(*brRoad, "accessibleName", texts.caption);
     // The pages hold no links; any that a document brings along must not load a file.
     brRoad->setOpenLinks(false);
     layout->addWidget(brRoad, 1);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [this, buttons](const char* name, const QString& caption) {
-        auto* made = new QPushButton(caption, this);
+    const auto button = [this, buttons](const char* name, TText caption) {
+        auto* made = new QPushButton(this);
+        SetTranslated(*made, "text", caption);
         made->setObjectName(QString::fromLatin1(name));
         made->setAutoDefault(false);
         buttons->addWidget(made);
@@ -79,11 +81,11 @@ TRoadWindow::TRoadWindow(const TRoadWindowTexts& texts, QWidget* parent)
     btnClose = button("btnClose", texts.close);
     layout->addLayout(buttons);
 
-    const auto saveDialog = [this, &texts](const char* name, const QString& filter,
+    const auto saveDialog = [this, &texts](const char* name, TText filter,
                                            const char* extension) {
         auto* dialog = new TFileDialog(TFileDialog::Kind::Save, this);
         dialog->setObjectName(QString::fromLatin1(name));
-        dialog->Filter = filter;
+        SetTranslated(*dialog, "Filter", filter);
         dialog->DefaultExt = QString::fromLatin1(extension);
         dialog->ReplaceQuestion = texts.replaceQuestion;
         return dialog;

@@ -21,15 +21,16 @@ class QTextDocument;
 
 namespace kt {
 
-// The window's texts in the program's language.
+// The window's texts, which follow the language (uTranslation.h), but the message of a failed
+// save: a platform's text where the program gives one.
 struct TRoadWindowTexts {
-    QString caption;
-    QString saveHtml;
-    QString savePdf;
-    QString print; // unused where there is no print support
-    QString close;
-    QString htmlFilter; // the save dialogs' filters, "Description|patterns" (uFileDialog.h)
-    QString pdfFilter;
+    TText caption;
+    TText saveHtml;
+    TText savePdf;
+    TText print; // unused where there is no print support
+    TText close;
+    TText htmlFilter; // the save dialogs' filters, "Description|patterns" (uFileDialog.h)
+    TText pdfFilter;
     TReplaceQuestion replaceQuestion;
     QString saveFailed; // %1 the file, %2 why
 };

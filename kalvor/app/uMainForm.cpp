@@ -225,7 +225,8 @@ void TMainForm::CreateControls() {
     connect(AboutButton, &QToolButton::clicked, this,
             kt::HandlerSlot(this, &TMainForm::AboutButtonClick));
 
-    actRoad = new QAction(QStringLiteral("Show the &Road"), this);
+    actRoad = new QAction(this);
+    kt::SetTranslated(*actRoad, "text", kt::Tx("Kalvor", "Show the &Road"));
     actRoad->setObjectName(QStringLiteral("actRoad"));
     actRoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     addAction(actRoad);
@@ -233,11 +234,11 @@ void TMainForm::CreateControls() {
     MPHexEditor2->SetContextActions({actRoad});
     connect(actRoad, &QAction::triggered, this, kt::HandlerSlot(this, &TMainForm::actRoadClick));
     frmRoad = new kt::TRoadWindow(
-        {QStringLiteral("Road"), QStringLiteral("Save As &HTML..."),
-         QStringLiteral("Save As &PDF..."), QStringLiteral("&Print..."), QStringLiteral("&Close"),
-         QStringLiteral("HTML Pages (*.html)|*.html|All Files|*.*"),
-         QStringLiteral("PDF Documents (*.pdf)|*.pdf|All Files|*.*"), kt::EnglishReplaceQuestion,
-         QStringLiteral("Error writing to file. (%1): %2")},
+        {kt::Tx("Kalvor", "Road"), kt::Tx("Kalvor", "Save As &HTML..."),
+         kt::Tx("Kalvor", "Save As &PDF..."), kt::Tx("Kalvor", "&Print..."),
+         kt::Tx("Kalvor", "&Close"), kt::Tx("Kalvor", "HTML Pages (*.html)|*.html|All Files|*.*"),
+         kt::Tx("Kalvor", "PDF Documents (*.pdf)|*.pdf|All Files|*.*"),
+         kt::EnglishReplaceQuestion, QStringLiteral("Error writing to file. (%1): %2")},
         this);
 }
 

@@ -166,7 +166,8 @@ TfrmMain::TfrmMain() {
     layout->addLayout(middle, 1);
     layout->addWidget(CreateCredits());
     CreateDialogs();
-    actJalan = new QAction("Tampilkan &Jalan", this);
+    actJalan = new QAction(this);
+    kt::SetTranslated(*actJalan, "text", kt::Tx("TAVLO", "Tampilkan &Jalan"));
     actJalan->setObjectName("actJalan");
     actJalan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     // Also from the key window and the road window, where a key is made and a road read.

@@ -93,15 +93,15 @@ kt::TFileDialog* FileDialog(kt::TFileDialog::Kind kind, const char* name, QObjec
 }
 
 kt::TRoadWindowTexts JalanTexts() {
-    return {"Jalan",
-            "Simpan sebagai &HTML...",
-            "Simpan sebagai &PDF...",
-            "&Cetak...",
-            "&Tutup",
-            "Halaman HTML (*.html)|*.html|Semua File (*.*)|*.*",
-            "Dokumen PDF (*.pdf)|*.pdf|Semua File (*.*)|*.*",
+    return {kt::Tx("TAVLO", "Jalan"),
+            kt::Tx("TAVLO", "Simpan sebagai &HTML..."),
+            kt::Tx("TAVLO", "Simpan sebagai &PDF..."),
+            kt::Tx("TAVLO", "&Cetak..."),
+            kt::Tx("TAVLO", "&Tutup"),
+            kt::Tx("TAVLO", "Halaman HTML (*.html)|*.html|Semua File (*.*)|*.*"),
+            kt::Tx("TAVLO", "Dokumen PDF (*.pdf)|*.pdf|Semua File (*.*)|*.*"),
             ReplaceQuestion,
-            "Tidak dapat menulis %1: %2"};
+            QStringLiteral("Tidak dapat menulis %1: %2")};
 }
 
 } // namespace tavlo

@@ -9,6 +9,7 @@
 #include "uHexView.h"
 #include "uMainForm.h"
 #include "uModalScript.h"
+#include "uRoadWindow.h"
 #include "uTranslation.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -91,10 +93,13 @@ TEST(KalvorLanguageSwitch, TheHexViewsMenuSwitchesTheRunningProgram) {
         return QStringList{form.OpenButton->text(),    form.CloseButton->text(),
                            form.EncryptButton->text(), form.DecryptButton->text(),
                            form.AboutButton->text(),   form.Label1->text(),
-                           form.Label2->text()};
+                           form.Label2->text(),        form.actRoad->text(),
+                           form.frmRoad->windowTitle(), form.frmRoad->btnSaveHtml->text()};
     };
-    EXPECT_EQ(captions(), (QStringList{"Open", "Close", "Encrypt", "Decrypt", "About",
-                                       "Source File:", "Result File:"}));
+    const QStringList english{"Open",         "Close",         "Encrypt", "Decrypt",
+                              "About",        "Source File:",  "Result File:",
+                              "Show the &Road", "Road",        "Save As &HTML..."};
+    EXPECT_EQ(captions(), english);
     const auto choose = [&](const char* actionName) {
         OnNextPopup([actionName](QMenu& menu) {
             auto* action = menu.findChild<QAction*>(QString::fromLatin1(actionName));
@@ -107,12 +112,12 @@ TEST(KalvorLanguageSwitch, TheHexViewsMenuSwitchesTheRunningProgram) {
     };
     choose("Language_id");
     EXPECT_EQ(kt::CurrentLanguage(), Language::Indonesian);
-    EXPECT_EQ(captions(), (QStringList{"Buka", "Tutup", "Enkripsi", "Dekripsi", "Tentang",
-                                       "File Sumber:", "File Hasil:"}));
+    EXPECT_EQ(captions(),
+              (QStringList{"Buka", "Tutup", "Enkripsi", "Dekripsi", "Tentang", "File Sumber:",
+                           "File Hasil:", "Tampilkan &Jalan", "Jalan", "Simpan sebagai &HTML..."}));
     ExpectSpeaks(form, Language::Indonesian);
     choose("Language_en");
-    EXPECT_EQ(captions(), (QStringList{"Open", "Close", "Encrypt", "Decrypt", "About",
-                                       "Source File:", "Result File:"}));
+    EXPECT_EQ(captions(), english);
     ExpectSpeaks(form, Language::English);
 }
 

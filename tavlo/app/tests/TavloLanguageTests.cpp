@@ -10,6 +10,7 @@
 #include "uLinkLabel.h"
 #include "uModalScript.h"
 #include "uResult.h"
+#include "uRoadWindow.h"
 #include "uTandaTangan.h"
 #include "uTranslation.h"
 
@@ -103,7 +104,8 @@ TEST(TavloLanguageSwitch, TheCommandColumnsMenuSwitchesTheRunningProgram) {
         return QStringList{frmMain->lblEnc->text(),    frmMain->lblSign->text(),
                            frmMain->lblOten->text(),   frmMain->lblKunci->text(),
                            DlgKunci->btnBatal->text(), DlgKunci->windowTitle(),
-                           DlgTT->windowTitle(),       frmMain->btnSaveas->text()};
+                           DlgTT->windowTitle(),       frmMain->btnSaveas->text(),
+                           frmMain->actJalan->text(),  frmJalan->windowTitle()};
     };
     const QStringList indonesian{"      Buka",
                                  "      Pemberian Tanda Tangan",
@@ -112,7 +114,9 @@ TEST(TavloLanguageSwitch, TheCommandColumnsMenuSwitchesTheRunningProgram) {
                                  "Batal",
                                  "Pembangkitan Kunci",
                                  "Pemberian Tanda Tangan",
-                                 "Save As"};
+                                 "Save As",
+                                 "Tampilkan &Jalan",
+                                 "Jalan"};
     EXPECT_EQ(captions(), indonesian);
     const auto choose = [](QWidget& owner, const char* actionName) {
         OnNextPopup([actionName](QMenu& menu) {
@@ -126,7 +130,8 @@ TEST(TavloLanguageSwitch, TheCommandColumnsMenuSwitchesTheRunningProgram) {
     choose(*frmMain->lblKunci, "Language_en");
     EXPECT_EQ(captions(), (QStringList{"      Open", "      Add Signature",
                                        "      Authentication Test", "      Key Generation",
-                                       "Cancel", "Key Generation", "Add Signature", "Save As"}));
+                                       "Cancel", "Key Generation", "Add Signature", "Save As",
+                                       "Show the &Road", "Road"}));
     ExpectSpeaks(*frmMain, Language::English);
     choose(*frmMain->mmInput->viewport(), "Language_id");
     EXPECT_EQ(captions(), indonesian);
