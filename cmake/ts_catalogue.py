@@ -40,10 +40,10 @@ def entries(path):
             yield name, message.findtext("source"), translation.text
 
 
-def main(output, specs):
+def main(output, catalogues):
     tables = {language: {} for language in TABLES}
-    for spec in specs:
-        language, path = spec.split("=", 1)
+    for catalogue in catalogues:
+        language, path = catalogue.split("=", 1)
         for context, source, translation in entries(path):
             tables[language][(context, source)] = translation
     lines = ['#include "uCatalogue.h"', "", "namespace kt {", ""]

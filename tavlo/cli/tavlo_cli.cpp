@@ -132,7 +132,7 @@ public:
 
 // One option of a command as its --help shows it: a valued option takes the next argument (or
 // "=value"), a flag stands alone.
-struct OptionSpec {
+struct OptionHelp {
     std::string name;      // "--key", or "-o,--output"
     std::string valueName; // "FILE.pri"; empty for a flag
     kt::TText help;
@@ -141,10 +141,10 @@ struct OptionSpec {
 
 // A command's parser and its --help: what it does, its options, its one operand and its exit
 // statuses.
-struct CommandSpec {
+struct CommandHelp {
     std::string name; // "sign"
     kt::TText description;
-    std::vector<OptionSpec> options;
+    std::vector<OptionHelp> options;
     std::string operand;   // "DOCUMENT"; empty when the command takes none
     kt::TText operandHelp; // none when there is no operand
     kt::TText exitStatus;
@@ -158,7 +158,7 @@ struct Arguments {
     std::optional<std::string> help; // the command's --help, when it was asked for
 };
 
-// "--output" for "-o", and the long name of a spec's "-o,--output".
+// "--output" for "-o", and the long name of a command's "-o,--output".
 std::string CanonicalOption(const std::string& name) {
     if (name == "-o") {
         return "--output";
@@ -181,17 +181,17 @@ std::string WithoutValue(const std::vector<std::string>& args,
 
 // CLI11 reads the options; each is collected as often as it is given, so that a repeat, a missing
 // value and an unknown option are told in this tool's own words.
-Arguments ParseArguments(const std::vector<std::string>& args, const CommandSpec& spec) {
-    CLI::App app(kt::Tr(spec.description), "tavlo-cli " + spec.name);
+Arguments ParseArguments(const std::vector<std::string>& args, const CommandHelp& command) {
+    CLI::App app(kt::Tr(command.description), "tavlo-cli " + command.name);
     cli::InTheRunsLanguage(app);
     app.allow_extras();
-    app.footer(kt::Tr(spec.exitStatus));
+    app.footer(kt::Tr(command.exitStatus));
     Arguments parsed;
     std::set<std::string> valued;
     std::set<std::string> flags;
     std::map<std::string, std::vector<std::string>> given;
     std::map<std::string, int> counted;
-    for (const OptionSpec& option : spec.options) {
+    for (const OptionHelp& option : command.options) {
         const std::string name = CanonicalOption(option.name);
         if (option.valueName.empty()) {
             flags.insert(name);
@@ -209,9 +209,9 @@ Arguments ParseArguments(const std::vector<std::string>& args, const CommandSpec
         }
     }
     CLI::Option* operands =
-        app.add_option(spec.operand.empty() ? "operands" : spec.operand, parsed.positional,
-                       spec.operandHelp.source ? kt::Tr(spec.operandHelp) : "");
-    if (spec.operand.empty()) {
+        app.add_option(command.operand.empty() ? "operands" : command.operand, parsed.positional,
+                       command.operandHelp.source ? kt::Tr(command.operandHelp) : "");
+    if (command.operand.empty()) {
         operands->group("");
     }
     kt::cli::AddVerbosityFlags(
@@ -357,7 +357,7 @@ void HintWhenOtherHalf(const KeyFile& key, const std::string& path, cli::KeyHalf
     }
 }
 
-const CommandSpec KeygenSpec{
+const CommandHelp KeygenCommand{
     "keygen",
     kt::Tx("TAVLO",
            "Membangkitkan bilangan prima acak p dan q dengan N digit, lalu kunci publik (n, e) dan "
@@ -453,7 +453,7 @@ int KeygenShared(const Arguments& arguments, int digits) {
 }
 
 int Keygen(const std::vector<std::string>& args) {
-    const Arguments arguments = ParseArguments(args, KeygenSpec);
+    const Arguments arguments = ParseArguments(args, KeygenCommand);
     if (arguments.help) {
         std::fputs(arguments.help->c_str(), stdout);
         return Done;
@@ -530,7 +530,7 @@ int Keygen(const std::vector<std::string>& args) {
     return Done;
 }
 
-const CommandSpec SignSpec{
+const CommandHelp SignCommand{
     "sign",
     kt::Tx("TAVLO", "Menandatangani DOCUMENT dengan kunci privat: digest MD5 dokumen, lalu RSA "
                     "dengan d. Dokumen "
@@ -547,7 +547,7 @@ const CommandSpec SignSpec{
     StatusDoneOrError};
 
 int Sign(const std::vector<std::string>& args) {
-    const Arguments arguments = ParseArguments(args, SignSpec);
+    const Arguments arguments = ParseArguments(args, SignCommand);
     if (arguments.help) {
         std::fputs(arguments.help->c_str(), stdout);
         return Done;
@@ -585,7 +585,7 @@ int Sign(const std::vector<std::string>& args) {
     return Done;
 }
 
-const CommandSpec VerifySpec{
+const CommandHelp VerifyCommand{
     "verify",
     kt::Tx("TAVLO",
            "Menguji tanda tangan dokumen bertanda tangan SIGNED dengan kunci publik dan mencetak "
@@ -599,7 +599,7 @@ const CommandSpec VerifySpec{
            "penggunaan atau kesalahan lain (satu baris pada keluaran galat).")};
 
 int Verify(const std::vector<std::string>& args) {
-    const Arguments arguments = ParseArguments(args, VerifySpec);
+    const Arguments arguments = ParseArguments(args, VerifyCommand);
     if (arguments.help) {
         std::fputs(arguments.help->c_str(), stdout);
         return Done;
@@ -626,7 +626,7 @@ int Verify(const std::vector<std::string>& args) {
     return check.Holds ? Done : Changed;
 }
 
-const CommandSpec ExtractSpec{
+const CommandHelp ExtractCommand{
     "extract",
     kt::Tx(
         "TAVLO",
@@ -641,7 +641,7 @@ const CommandSpec ExtractSpec{
     StatusDoneOrError};
 
 int Extract(const std::vector<std::string>& args) {
-    const Arguments arguments = ParseArguments(args, ExtractSpec);
+    const Arguments arguments = ParseArguments(args, ExtractCommand);
     if (arguments.help) {
         std::fputs(arguments.help->c_str(), stdout);
         return Done;
