@@ -13,7 +13,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-  qt6-l10n-tools qt6-translations-l10n python3
+  qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libcli11-dev libstb-dev
   xvfb xauth fonts-dejavu-core
   cmark-gfm librsvg2-bin
