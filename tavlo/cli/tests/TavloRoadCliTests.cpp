@@ -157,8 +157,11 @@ TEST_F(TavloRoadCliTest, ExplainVerifyRefusesWhatVerifyRefusesBeforeAnyWork) {
 // quick): explain verify holds the file once, as verify does, and shows only its start; its peak
 // stays within verify's. explain sign holds the document once, where sign holds it twice. The
 // files are written piece by piece, since a forked tool's peak counts the test's own memory.
+// A peak may stray from another run's by a few MiB of the sanitizer's heap, never by a second
+// copy of the file: the margin is half of one.
 TEST_F(TavloRoadCliTest, TheRoadsNeedNoMoreMemoryThanTheCommandsTheyExplain) {
     constexpr std::size_t Size = std::size_t{16} << 20;
+    constexpr long MarginKiB = Size / 2 / 1024;
     Put("large.pub", LargePublic);
     // Under the exponent 1 the signature of a document is its code digits, and verifies.
     const std::string unitKey = "1" + std::string(1998, '0') + "7\r\n1\r\n";
@@ -194,7 +197,7 @@ TEST_F(TavloRoadCliTest, TheRoadsNeedNoMoreMemoryThanTheCommandsTheyExplain) {
             EXPECT_EQ(explained.status, verified.status) << row.file << explained.err;
             EXPECT_EQ(explained.err, verified.err) << row.file;
             EXPECT_LT(explained.out.size(), 16u << 10) << row.file;
-            EXPECT_LE(explained.peakKiB, verified.peakKiB + 4096)
+            EXPECT_LE(explained.peakKiB, verified.peakKiB + MarginKiB)
                 << row.file << " " << json << ": verify " << verified.peakKiB << " KiB";
         }
     }
@@ -207,7 +210,7 @@ TEST_F(TavloRoadCliTest, TheRoadsNeedNoMoreMemoryThanTheCommandsTheyExplain) {
         EXPECT_EQ(explained.status, 0) << explained.err;
         // Sign and its road read the document in pieces, though it doubles as its breaks become
         // CR LF.
-        EXPECT_LE(explained.peakKiB, signedLines.peakKiB + 4096)
+        EXPECT_LE(explained.peakKiB, signedLines.peakKiB + MarginKiB)
             << json << ": sign " << signedLines.peakKiB << " KiB";
     }
 }
