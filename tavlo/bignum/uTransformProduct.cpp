@@ -272,69 +272,139 @@ constexpr Word kInverseP0P1Mod2 =
 constexpr Word kInverseP1Mod2 =
     MulModByDoubling(PowModByDoubling(kP1 % kP2, kP2 - 2, kP2), kFields[2].One(), kP2);
 
+// The lengths of a product of count by at most maxOther words. Wrapping pays where the
+// coefficients spill at most a quarter of N past a power of two N: the short product then takes
+// a transform of at most N/2, and both together cost at most three quarters of one of length 2N.
+// Each operand must fit the length N on its own.
+struct Lengths {
+    std::size_t n;
+    std::size_t wrap;
+    std::size_t shortLength;
+};
+constexpr std::size_t kMinWrappedLength = 8;
+
+Lengths ChooseLengths(std::size_t count, std::size_t maxOther) {
+    const std::size_t coefficients = count + maxOther - 1;
+    const std::size_t full = std::max<std::size_t>(2, std::bit_ceil(coefficients));
+    const std::size_t half = full / 2;
+    if (half >= kMinWrappedLength && count <= half && maxOther <= half &&
+        coefficients - half <= half / 4) {
+        const std::size_t wrap = coefficients - half;
+        return {half, wrap, std::max<std::size_t>(2, std::bit_ceil(2 * wrap - 1))};
+    }
+    return {full, 0, 0};
+}
+
 } // namespace
+
+std::size_t TransformCost(std::size_t na, std::size_t nb) {
+    const Lengths lengths = ChooseLengths(nb, na);
+    return lengths.n + lengths.shortLength;
+}
 
 // The factor's transforms are multiplied by R²/n, which leaves them at R/n times the transform
 // once Mul takes its factor R^-1: a pointwise product with another transform then carries the
 // factor 1/n that the inverse transform's factor n cancels.
 TransformedFactor::TransformedFactor(const Word* factor, std::size_t count, std::size_t maxOther,
                                      WordBase base)
-    : base_(base), count_(count), maxOther_(maxOther),
-      n_(std::max<std::size_t>(2, std::bit_ceil(count + maxOther - 1))),
-      tables_(std::make_unique_for_overwrite<Word[]>(3 * 3 * n_)) {
+    : base_(base), count_(count), maxOther_(maxOther) {
     assert(count >= 1 && maxOther >= 1);
-    assert(std::countr_zero(n_) <= kMaxLogLength);
+    const Lengths lengths = ChooseLengths(count, maxOther);
+    n_ = lengths.n;
+    wrap_ = lengths.wrap;
+    shortLength_ = lengths.shortLength;
+    assert(std::countr_zero(n_) <= kMaxLogLength && shortLength_ <= n_);
+    tables_ = std::make_unique_for_overwrite<Word[]>(3 * TableStride());
     for (std::size_t i = 0; i < 3; ++i) {
         const Field& field = kFields[i];
-        Word* roots = tables_.get() + 3 * n_ * i;
-        Word* transform = roots + 2 * n_;
+        Word* roots = tables_.get() + TableStride() * i;
         FillRoots(field, kPrimes[i].generator, n_, roots, roots + n_);
-        Load(base_, kPrimes[i].modulus, factor, count, n_, transform);
-        Forward(field, roots, transform, n_);
-        const Word scale = field.Mul(field.Inverse(field.Enter(n_)), field.R());
-        for (std::size_t k = 0; k < n_; ++k)
-            transform[k] = field.Mul(transform[k], scale);
+        // The roots of a shorter length are the first entries of the tables (FillRoots).
+        const auto transformScaled = [&](std::size_t words, std::size_t length, Word* transform) {
+            Load(base_, kPrimes[i].modulus, factor, words, length, transform);
+            Forward(field, roots, transform, length);
+            const Word scale = field.Mul(field.Inverse(field.Enter(length)), field.R());
+            for (std::size_t k = 0; k < length; ++k)
+                transform[k] = field.Mul(transform[k], scale);
+        };
+        transformScaled(count, n_, roots + 2 * n_);
+        if (wrap_ != 0)
+            transformScaled(std::min(count, wrap_), shortLength_, roots + 3 * n_);
     }
 }
 
 void TransformedFactor::Multiply(const Word* a, std::size_t na, Word* out) const {
     assert(na >= 1 && na <= maxOther_);
-    const auto values = std::make_unique_for_overwrite<Word[]>(3 * n_);
+    const std::size_t coefficients = na + count_ - 1;
+    const std::size_t stride = n_ + wrap_;
+    const auto values = std::make_unique_for_overwrite<Word[]>(3 * stride + shortLength_);
+    Word* low = values.get() + 3 * stride;
     for (std::size_t i = 0; i < 3; ++i) {
-        const Word* roots = tables_.get() + 3 * n_ * i;
-        Word* x = values.get() + n_ * i;
+        const Word* roots = tables_.get() + TableStride() * i;
+        Word* x = values.get() + stride * i;
         Load(base_, kPrimes[i].modulus, a, na, n_, x);
         MultiplyTransformed(kFields[i], roots, roots + n_, roots + 2 * n_, x, n_);
+        if (coefficients > n_) {
+            Load(base_, kPrimes[i].modulus, a, std::min(na, wrap_), shortLength_, low);
+            MultiplyTransformed(kFields[i], roots, roots + n_, roots + 3 * n_, low, shortLength_);
+            Unwrap(i, low, x, coefficients);
+        }
     }
-    Finish(values.get(), na + count_ - 1, out);
+    Finish(values.get(), stride, coefficients, out);
 }
 
 // The held transform is R/n times the factor's: Mul of it by itself and then by n (not held) is
 // 1/n times the square's transform, as in a product.
 void TransformedFactor::Square(Word* out) const {
     assert(maxOther_ >= count_);
-    const auto values = std::make_unique_for_overwrite<Word[]>(3 * n_);
+    const std::size_t coefficients = 2 * count_ - 1;
+    const std::size_t stride = n_ + wrap_;
+    const auto values = std::make_unique_for_overwrite<Word[]>(3 * stride + shortLength_);
+    Word* low = values.get() + 3 * stride;
+    const auto squared = [](const Field& field, const Word* transform, std::size_t length,
+                            Word* x) {
+        for (std::size_t k = 0; k < length; ++k)
+            x[k] = field.Mul(field.Mul(transform[k], transform[k]), length);
+    };
     for (std::size_t i = 0; i < 3; ++i) {
         const Field& field = kFields[i];
-        const Word* roots = tables_.get() + 3 * n_ * i;
-        const Word* transform = roots + 2 * n_;
-        Word* x = values.get() + n_ * i;
-        for (std::size_t k = 0; k < n_; ++k)
-            x[k] = field.Mul(field.Mul(transform[k], transform[k]), n_);
+        const Word* roots = tables_.get() + TableStride() * i;
+        Word* x = values.get() + stride * i;
+        squared(field, roots + 2 * n_, n_, x);
         Inverse(field, roots + n_, x, n_);
+        if (coefficients > n_) {
+            squared(field, roots + 3 * n_, shortLength_, low);
+            Inverse(field, roots + n_, low, shortLength_);
+            Unwrap(i, low, x, coefficients);
+        }
     }
-    Finish(values.get(), 2 * count_ - 1, out);
+    Finish(values.get(), stride, coefficients, out);
 }
 
-// values holds the three inverse transforms, below 4p each, whose first coefficients are the
-// product's coefficients modulo each prime.
-void TransformedFactor::Finish(const Word* values, std::size_t coefficients, Word* out) const {
+// Both hold residues below 4p: values those of the product modulo x^n - 1, low those of the
+// short product, whose first coefficients are the whole product's.
+void TransformedFactor::Unwrap(std::size_t prime, const Word* low, Word* values,
+                               std::size_t coefficients) const {
+    const Word p = kPrimes[prime].modulus;
+    assert(coefficients > n_ && coefficients - n_ <= wrap_);
+    for (std::size_t k = 0; k < coefficients - n_; ++k) {
+        const Word lowK = Reduced(Reduced(low[k], 2 * p), p);
+        const Word wrapped = Reduced(Reduced(values[k], 2 * p), p);
+        values[n_ + k] = Reduced(wrapped + p - lowK, p);
+        values[k] = lowK;
+    }
+}
+
+// values holds the three inverse transforms, stride words apart and below 4p each, whose first
+// coefficients are the product's coefficients modulo each prime.
+void TransformedFactor::Finish(const Word* values, std::size_t stride, std::size_t coefficients,
+                               Word* out) const {
     const Field& field1 = kFields[1];
     const Field& field2 = kFields[2];
     const Wide p0p1 = Wide(kP0) * kP1;
     const Word p0p1Low = Word(p0p1), p0p1High = Word(p0p1 >> 64);
     const auto residue = [&](std::size_t i, std::size_t k, Word p) {
-        return Reduced(Reduced(values[n_ * i + k], 2 * p), p);
+        return Reduced(Reduced(values[stride * i + k], 2 * p), p);
     };
     Wide carry = 0;
     for (std::size_t k = 0; k < coefficients; ++k) {

@@ -156,10 +156,12 @@ TEST(Conversion, AgreesWithAQuadraticReferenceAtEveryBoundary) {
 
 // From about 200,000 digits the binary joins of DecToHex take the transforms, and the level's
 // power serves every join of it from one transform; HexToDec's decimal joins take theirs from
-// 20,000 digits, so each checks the other.
+// 20,000 digits, so each checks the other. At 72,000 digits HexToDec's blocks are of 8 words, and
+// the products of its upper levels spill a few words past a power of two, which wrap (the
+// transforms of uTransformProduct.h).
 TEST(Conversion, RoundTripsWhereTheBinaryJoinsTakeTheTransforms) {
     std::mt19937_64 random(66);
-    for (const std::size_t length : {250000, 700000}) {
+    for (const std::size_t length : {72000, 250000, 700000}) {
         std::string digits(length, '0');
         for (char& c : digits)
             c = char('0' + random() % 10);

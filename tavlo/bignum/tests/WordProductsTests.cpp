@@ -59,13 +59,14 @@ TEST(MulWords, ToomsSplitAgreesWithTheSchoolbookProduct) {
     }
 }
 
-// Binary products switch to the transforms at 12,000 words of product that fill three quarters of
-// the transform (6,200 by 6,200 words; 6,001 by 6,000 stays with Toom's split) and at 20,000 words
-// at any fill; lopsided as the conversions take them.
+// Binary products switch to the transforms from 8,000 words of product that take at most 1.25
+// times their length (4,100 by 4,100 words, which wrap; 4,000 by 4,000 and 6,001 by 6,000 stay with
+// Toom's split) and from 20,000 words that take at most 1.5 times; lopsided as the conversions take
+// them.
 TEST(MulWords, TheTransformsAgreeWithTheSchoolbookProductWhereTheyTakeOver) {
     std::mt19937_64 random(64);
     const std::pair<std::size_t, std::size_t> lengths[] = {
-        {6001, 6000}, {6200, 6200}, {10000, 10001}, {14000, 9800}};
+        {4000, 4000}, {4100, 4100}, {6001, 6000}, {10000, 10001}, {14000, 9800}};
     for (const auto& [na, nb] : lengths) {
         Words a(na);
         Words b(nb);
@@ -76,8 +77,9 @@ TEST(MulWords, TheTransformsAgreeWithTheSchoolbookProductWhereTheyTakeOver) {
         SCOPED_TRACE(std::to_string(na) + " by " + std::to_string(nb));
         EXPECT_EQ(MulWords(a, b), Schoolbook(a, b));
     }
+    EXPECT_FALSE(BinaryTransformPays(4000, 4000));
+    EXPECT_TRUE(BinaryTransformPays(4100, 4100));
     EXPECT_FALSE(BinaryTransformPays(6001, 6000));
-    EXPECT_TRUE(BinaryTransformPays(6200, 6200));
     EXPECT_TRUE(BinaryTransformPays(10000, 10001));
 }
 
@@ -225,6 +227,55 @@ TEST(TransformProduct, OneFactorServesSeveralProductsAndItsSquare) {
         Trim(square);
         EXPECT_EQ(square, WideDecimalColumns(factor, factor));
     }
+}
+
+// Products whose coefficients spill past a power of two N (from 8 words on) by one, by an eighth
+// of N, by a quarter of N (the most that wraps) and by one more, which goes to length 2N: in both
+// bases, with words at their largest and random, as products and as squares, and with one factor
+// kept for operands of every length up to its bound, below and past the point where they wrap.
+TEST(TransformProduct, ProductsPastAPowerOfTwoWrapAndComeOutExact) {
+    std::mt19937_64 random(66);
+    const auto randomWords = [&](WordBase base, std::size_t n, bool largest) {
+        Words x = base == WordBase::Binary ? Words(n, ~Word(0)) : Words(n, kNines);
+        if (!largest)
+            for (Word& w : x)
+                w = base == WordBase::Binary ? random() : random() % WideDecimalRadix::kWordBase;
+        x.back() |= 1;
+        return x;
+    };
+    const auto reference = [](WordBase base, const Words& a, const Words& b) {
+        return base == WordBase::Binary ? Schoolbook(a, b) : WideDecimalColumns(a, b);
+    };
+    for (const WordBase base : {WordBase::WideDecimal, WordBase::Binary})
+        for (const std::size_t n : {8, 64, 1024})
+            for (const std::size_t spill : {std::size_t(1), n / 8, n / 4, n / 4 + 1})
+                for (const bool largest : {false, true}) {
+                    const std::size_t coefficients = n + spill;
+                    const std::size_t na = (coefficients + 2) / 2;
+                    const std::size_t nb = coefficients + 1 - na;
+                    SCOPED_TRACE(std::to_string(na) + " by " + std::to_string(nb) +
+                                 (base == WordBase::Binary ? " binary" : " decimal") +
+                                 (largest ? " words at their largest" : " random words"));
+                    const Words a = randomWords(base, na, largest);
+                    const Words b = randomWords(base, nb, largest);
+                    const TransformedFactor factor(b.data(), b.size(), na, base);
+                    for (const std::size_t length :
+                         {std::size_t(1), n - nb, n - nb + 1, na - 1, na}) {
+                        const Words x(a.begin(), a.begin() + std::ptrdiff_t(length));
+                        Words product(length + nb);
+                        factor.Multiply(x.data(), x.size(), product.data());
+                        Trim(product);
+                        EXPECT_EQ(product, reference(base, x, b)) << length << " words";
+                    }
+                    Words square(2 * nb);
+                    factor.Square(square.data());
+                    Trim(square);
+                    EXPECT_EQ(square, reference(base, b, b));
+                    Words squareOfA(2 * na);
+                    TransformedFactor(a.data(), na, na, base).Square(squareOfA.data());
+                    Trim(squareOfA);
+                    EXPECT_EQ(squareOfA, reference(base, a, a));
+                }
 }
 
 // A carry or borrow that runs through every word and on into the words above y, whichever part of
