@@ -100,6 +100,15 @@ TEST(ModPowWords, MatchesTheBinaryMethodOnOddAndEvenModuli) {
         if (m.size() <= 3 || m.size() == 9 || m.size() == 17 || m.size() == 25 || m.size() == 33 ||
             m.size() == 52)
             moduli.push_back(m);
+    // Moduli whose squares reach Karatsuba's method (from 96 words) one and two levels deep, odd
+    // and times 2^65.
+    for (const std::size_t n : {95, 96, 97, 193}) {
+        Words odd = RandomWords(random, n);
+        odd[0] |= 1;
+        odd.back() |= Word(1) << 63;
+        moduli.push_back(odd);
+        moduli.push_back(ShiftLeftBits(odd, 65));
+    }
     // Even moduli: odd parts of one to nine words times 2^k around the word boundaries, and pure
     // powers of two.
     for (std::size_t k : {1, 2, 63, 64, 65, 127, 128, 200}) {

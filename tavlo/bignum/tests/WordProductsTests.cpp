@@ -16,19 +16,26 @@ Words Schoolbook(const Words& a, const Words& b) {
     return product;
 }
 
-// Lengths on both sides of the schoolbook threshold, of a Karatsuba level (odd halves) and of the
-// four-word turns of the add loops; all-ones words carry through every column.
-TEST(MulWords, SquaresAgreeWithTheSchoolbookProduct) {
+// Lengths on both sides of the schoolbook thresholds (64 words for products, 96 for squares), of
+// a Karatsuba level (odd halves) and of the four-word turns of the add loops; all-ones words carry
+// through every column.
+TEST(MulWords, SquaresAndProductsAgreeWithTheSchoolbookProduct) {
     std::mt19937_64 random(13);
-    for (const std::size_t n : {1, 2, 3, 5, 47, 48, 49, 95, 96, 97, 191, 193, 777}) {
+    for (const std::size_t n :
+         {1, 2, 3, 5, 47, 48, 49, 63, 64, 65, 95, 96, 97, 127, 129, 191, 193, 777}) {
         for (const bool ones : {false, true}) {
             Words a(n, ~Word(0));
-            if (!ones)
+            Words b(n, ~Word(0));
+            if (!ones) {
                 for (Word& w : a)
                     w = random();
+                for (Word& w : b)
+                    w = random();
+            }
             a.back() |= 1;
             SCOPED_TRACE(std::to_string(n) + (ones ? " words of ones" : " random words"));
             EXPECT_EQ(MulWords(a, a), Schoolbook(a, a));
+            EXPECT_EQ(MulWords(a, b), Schoolbook(a, b));
         }
     }
 }
