@@ -394,6 +394,8 @@ int RunBreakCommand(const std::vector<std::string>& arguments) {
                         "and Indonesian text. Each key byte comes with its evidence and its "
                         "confidence."),
                  "kalvor-cli break"};
+    // Before the verbosity flags, which name the option groups in the run's language.
+    app.set_help_flag("-h,--help", kt::Tr("Kalvor", "show this help and exit"));
     BreakOptions options;
     app.add_option("FILE", options.encrypted, kt::Tr("Kalvor", "the encrypted file"))
         ->type_name("FILE.enc")
@@ -410,7 +412,6 @@ int RunBreakCommand(const std::vector<std::string>& arguments) {
         app, kt::Tr("Kalvor", "say nothing but errors and security warnings"),
         kt::Tr("Kalvor", "say what is done, step by step, on standard error"));
     app.footer(kt::Tr(ExitStatusText));
-    app.set_help_flag("-h,--help", kt::Tr("Kalvor", "show this help and exit"));
     try {
         app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend() - 1));
     } catch (const CLI::CallForHelp&) {
