@@ -105,15 +105,15 @@ Words LowBits(const Words& x, std::size_t bits) {
 // Montgomery's product for long moduli in two steps: the whole product first, by MulWords
 // (Karatsuba's method, and squares with half the products), then the reduction row by row: for
 // each low word t[i], the multiple q·m with q = t[i]·(-m^-1) mod 2^64 that clears it, added by
-// AddMulRow on mulx, adcx and adox. As with any Montgomery product of values below m, the sum
-// stays below 2m·R and the result below 2m, one subtraction from under m. The column loops of
-// uMontgomeryKernel.h carry every product through one chain of additions, and from 25 words on
-// these rows, with two chains, took less time.
+// ReduceRows (uWordRows.h) on mulx, adcx and adox. As with any Montgomery product of values below
+// m, the sum stays below 2m·R and the result below 2m, one subtraction from under m. The column
+// loops of uMontgomeryKernel.h carry every product through one chain of additions, and from 25
+// words on these rows, with two chains, took less time.
 class RowMontgomery {
 public:
     RowMontgomery(const Words& modulus, const Words& one)
         : m_(modulus), negInverse_(NegatedInverse(modulus[0])), one_(one),
-          sum_(2 * modulus.size() + 1) {}
+          sum_(2 * modulus.size()) {}
     std::size_t Size() const { return m_.size(); }
     const Words& One() const { return one_; }
     void Multiply(const Word* a, const Word* b, Word* out) const {
@@ -133,15 +133,9 @@ private:
     void Reduce(const Words& product, Word* out) const {
         const std::size_t n = Size();
         std::fill(std::copy(product.begin(), product.end(), sum_.begin()), sum_.end(), 0);
-        for (std::size_t i = 0; i < n; ++i) {
-            Word carry = AddMulRow(&sum_[i], m_.data(), n, sum_[i] * negInverse_);
-            for (std::size_t k = i + n; carry != 0; ++k) {
-                sum_[k] += carry;
-                carry = Word(sum_[k] < carry);
-            }
-        }
+        const Word top = ReduceRows(sum_.data(), m_.data(), n, negInverse_);
         Word* high = &sum_[n];
-        if (sum_[2 * n] != 0 || Compare(Words(high, high + n), m_) >= 0)
+        if (top != 0 || CompareLimbs(high, m_.data(), n) >= 0)
             SubWordsInPlace(high, n, m_.data(), n);
         std::copy(high, high + n, out);
     }

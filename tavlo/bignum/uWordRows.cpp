@@ -169,6 +169,22 @@ Word AddMulRow(Word* rp, const Word* up, std::size_t n, Word v) {
     return AddMulRowPlain(rp + head, up + head, n - head, v, carry);
 }
 
+// A row of whole turns of eight words goes straight to the assembly, without the checks of
+// AddMulRow: at 104 and 208 words (moduli of 2,000 and 4,000 digits) the powers took 3-5% less
+// time, with the carries kept in the cleared words.
+Word ReduceRows(Word* t, const Word* m, std::size_t n, Word negInverse) {
+#ifdef KT_ASSEMBLY_ROWS
+    if (n % 8 == 0 && HasAssemblyRows()) {
+        for (std::size_t i = 0; i < n; ++i)
+            t[i] = AddMulRowAssembly(t + i, m, n, t[i] * negInverse, 0);
+        return AddWordsInPlace(t + n, n, t, n);
+    }
+#endif
+    for (std::size_t i = 0; i < n; ++i)
+        t[i] = AddMulRow(t + i, m, n, t[i] * negInverse);
+    return AddWordsInPlace(t + n, n, t, n);
+}
+
 Word AddWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny) {
     return CarryWordsInPlace<BinaryRadix::AddWithCarry, AddWords>(x, n, y, ny);
 }

@@ -22,6 +22,13 @@ Word AddMulRow(Word* rp, const Word* up, std::size_t n, Word v);
 Word AddWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny);
 Word SubWordsInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny);
 
+// Montgomery's reduction of t[0 .. 2n) by an odd m[0 .. n), with negInverse = -m^-1 mod 2^64:
+// row i adds the multiple q·m, q = t[i]·negInverse mod 2^64, that clears word i. The row's carry
+// is owed to word i + n; no later row's factor reads a word that high, so it waits in the cleared
+// word i, and all of them are added in one pass at the end. t[n .. 2n) then holds the low words of
+// (t + the multiples) / 2^(64n), and the word above them is returned.
+Word ReduceRows(Word* t, const Word* m, std::size_t n, Word negInverse);
+
 // True when AddMulRow runs the assembly row.
 bool HasAssemblyRows();
 
