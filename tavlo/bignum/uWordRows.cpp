@@ -24,14 +24,35 @@ bool CpuHasBmi2AndAdx() {
     return (ebx >> 8 & 1) != 0 && (ebx >> 19 & 1) != 0;
 }
 
-// Eight words a turn. Word i: its product's low word takes rp[i] through the CF chain (adcx) and
-// the previous product's high word through the OF chain (adox). rp[i] + lo + hi' + two carries
-// never exceeds the two words that hold it, so the chains never lose a bit, and at the end the
-// last high word takes what is left in both flags. The loop counts with lea and leaves with
-// jrcxz, which touch no flag. count is a positive multiple of 8.
+// Word i: its product's low word takes rp[i] through the CF chain (adcx) and the previous
+// product's high word through the OF chain (adox). rp[i] + lo + hi' + two carries never exceeds
+// the two words that hold it, so the chains never lose a bit, and at the end the last high word
+// takes what is left in both flags. The count % 8 words below a whole turn go one a turn, then
+// the rest eight a turn; the loops count with lea and leave with jrcxz, which touch no flag, and
+// mov keeps them too. count >= 1.
 Word AddMulRowAssembly(Word* rp, const Word* up, std::size_t count, Word v, Word carry) {
+    std::size_t single = count % 8;
+    const std::size_t whole = count - single;
     __asm__ volatile("xor %%r9d, %%r9d\n\t" // clears CF and OF
+                     "jrcxz 3f\n\t"
                      "1:\n\t"
+                     "mulx (%[up]), %%r9, %%r10\n\t"
+                     "adcx (%[rp]), %%r9\n\t"
+                     "adox %[carry], %%r9\n\t"
+                     "mov %%r9, (%[rp])\n\t"
+                     "mov %%r10, %[carry]\n\t"
+                     "lea 8(%[up]), %[up]\n\t"
+                     "lea 8(%[rp]), %[rp]\n\t"
+                     "lea -1(%[count]), %[count]\n\t"
+                     "jrcxz 3f\n\t"
+                     "jmp 1b\n\t"
+                     "3:\n\t"
+                     "mov %[whole], %[count]\n\t"
+                     "jrcxz 6f\n\t" // jrcxz reaches 127 bytes, not past the loop
+                     "jmp 4f\n\t"
+                     "6:\n\t"
+                     "jmp 5f\n\t"
+                     "4:\n\t"
                      "mulx (%[up]), %%r9, %%r10\n\t"
                      "adcx (%[rp]), %%r9\n\t"
                      "adox %[carry], %%r9\n\t"
@@ -67,14 +88,14 @@ Word AddMulRowAssembly(Word* rp, const Word* up, std::size_t count, Word v, Word
                      "lea 64(%[up]), %[up]\n\t"
                      "lea 64(%[rp]), %[rp]\n\t"
                      "lea -8(%[count]), %[count]\n\t"
-                     "jrcxz 2f\n\t"
-                     "jmp 1b\n\t"
-                     "2:\n\t"
+                     "jrcxz 5f\n\t"
+                     "jmp 4b\n\t"
+                     "5:\n\t"
                      "mov $0, %%r9d\n\t"
                      "adcx %%r9, %[carry]\n\t"
                      "adox %%r9, %[carry]\n\t"
-                     : [carry] "+&r"(carry), [up] "+&r"(up), [rp] "+&r"(rp), [count] "+&c"(count)
-                     : "d"(v)
+                     : [carry] "+&r"(carry), [up] "+&r"(up), [rp] "+&r"(rp), [count] "+&c"(single)
+                     : "d"(v), [whole] "r"(whole)
                      : "r9", "r10", "cc", "memory");
     return carry;
 }
@@ -160,21 +181,19 @@ bool HasAssemblyRows() {
 }
 
 Word AddMulRow(Word* rp, const Word* up, std::size_t n, Word v) {
-    const std::size_t head = n % 8;
-    Word carry = AddMulRowPlain(rp, up, head, v, 0);
 #ifdef KT_ASSEMBLY_ROWS
-    if (n > head && HasAssemblyRows())
-        return AddMulRowAssembly(rp + head, up + head, n - head, v, carry);
+    if (n > 0 && HasAssemblyRows())
+        return AddMulRowAssembly(rp, up, n, v, 0);
 #endif
-    return AddMulRowPlain(rp + head, up + head, n - head, v, carry);
+    return AddMulRowPlain(rp, up, n, v, 0);
 }
 
-// A row of whole turns of eight words goes straight to the assembly, without the checks of
-// AddMulRow: at 104 and 208 words (moduli of 2,000 and 4,000 digits) the powers took 3-5% less
-// time, with the carries kept in the cleared words.
+// The rows go straight to the assembly, without the checks of AddMulRow: at 104 and 208 words
+// (moduli of 2,000 and 4,000 digits) the powers took 3-5% less time, with the carries kept in the
+// cleared words.
 Word ReduceRows(Word* t, const Word* m, std::size_t n, Word negInverse) {
 #ifdef KT_ASSEMBLY_ROWS
-    if (n % 8 == 0 && HasAssemblyRows()) {
+    if (n > 0 && HasAssemblyRows()) {
         for (std::size_t i = 0; i < n; ++i)
             t[i] = AddMulRowAssembly(t + i, m, n, t[i] * negInverse, 0);
         return AddWordsInPlace(t + n, n, t, n);

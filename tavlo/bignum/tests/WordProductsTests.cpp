@@ -285,6 +285,33 @@ TEST(TransformProduct, ProductsPastAPowerOfTwoWrapAndComeOutExact) {
                 }
 }
 
+// A row of every length from 0 to 40 words (single words, whole turns of eight and both), against
+// the plain sum of word products: random words, and all ones, whose carries are the largest.
+TEST(AddMulRow, AddsEveryLengthAsThePlainSumDoes) {
+    std::mt19937_64 random(67);
+    for (int round = 0; round < 20; ++round)
+        for (std::size_t n = 0; n <= 40; ++n) {
+            const bool ones = round % 2 == 0;
+            const auto words = [&](std::size_t count) {
+                Words x(count, ~Word(0));
+                if (!ones)
+                    for (Word& w : x)
+                        w = random();
+                return x;
+            };
+            const Words up = words(n);
+            Words rp = words(n);
+            const Word v = words(1)[0];
+            Words expected = rp;
+            Word carry = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                expected[i] = MulAddWords(up[i], v, expected[i], carry, carry);
+            SCOPED_TRACE(std::to_string(n) + (ones ? " words of ones" : " random words"));
+            EXPECT_EQ(AddMulRow(rp.data(), up.data(), n, v), carry);
+            EXPECT_EQ(rp, expected);
+        }
+}
+
 // A carry or borrow that runs through every word and on into the words above y, whichever part of
 // the length the four-word turns take.
 TEST(WordsInPlace, CarryAndBorrowRunThroughEveryWord) {
