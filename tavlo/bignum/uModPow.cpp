@@ -15,7 +15,13 @@ namespace {
 // The window that costs the fewest products for an exponent of this many bits: a window of w bits
 // costs 2^(w-1) products to prepare its odd powers and saves products on long exponents.
 std::size_t WindowBits(std::size_t bits) {
-    return bits > 1791 ? 7 : bits > 671 ? 6 : bits > 239 ? 5 : bits > 79 ? 4 : bits > 23 ? 3 : 1;
+    return bits > 4607   ? 8
+           : bits > 1791 ? 7
+           : bits > 671  ? 6
+           : bits > 239  ? 5
+           : bits > 79   ? 4
+           : bits > 23   ? 3
+                         : 1;
 }
 
 // base^exponent by left-to-right sliding windows: the odd powers base^1, base^3, ..,
@@ -117,22 +123,18 @@ public:
     std::size_t Size() const { return m_.size(); }
     const Words& One() const { return one_; }
     void Multiply(const Word* a, const Word* b, Word* out) const {
-        Reduce(MulWords(Trimmed(a), Trimmed(b)), out);
+        MulWordsInto(a, Size(), b, Size(), sum_.data(), scratch_);
+        Reduce(out);
     }
     void Square(const Word* a, Word* out) const {
-        const Words x = Trimmed(a);
-        Reduce(MulWords(x, x), out);
+        MulWordsInto(a, Size(), a, Size(), sum_.data(), scratch_);
+        Reduce(out);
     }
 
 private:
-    Words Trimmed(const Word* x) const {
-        Words words(x, x + Size());
-        Trim(words);
-        return words;
-    }
-    void Reduce(const Words& product, Word* out) const {
+    // sum_ holds the product; out := it times R^-1 mod m.
+    void Reduce(Word* out) const {
         const std::size_t n = Size();
-        std::fill(std::copy(product.begin(), product.end(), sum_.begin()), sum_.end(), 0);
         const Word top = ReduceRows(sum_.data(), m_.data(), n, negInverse_);
         Word* high = &sum_[n];
         if (top != 0 || CompareLimbs(high, m_.data(), n) >= 0)
@@ -144,6 +146,7 @@ private:
     Word negInverse_;
     Words one_;
     mutable Words sum_;
+    mutable Words scratch_;
 };
 
 // Where RowMontgomery takes over from the column loops.

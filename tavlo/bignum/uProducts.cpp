@@ -494,6 +494,14 @@ Words MulWideDecimal(const Words& a, const Words& b) {
     return Product<WideDecimalRadix>(a, b);
 }
 
+void MulWordsInto(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out,
+                  Words& scratch) {
+    const std::size_t needed = KaratsubaScratch<BinaryRadix>(std::max(na, nb));
+    if (scratch.size() < needed)
+        scratch.resize(needed);
+    MulKaratsuba<BinaryRadix>(a, na, b, nb, out, scratch.data());
+}
+
 Words MulWords(const Words& a, const Words& b) {
     return Product<BinaryRadix>(a, b);
 }

@@ -135,7 +135,7 @@ TEST(ModPowWords, MatchesTheBinaryMethodOnOddAndEvenModuli) {
                     << "base words " << base.size() << ", exponent words " << exponent.size();
         // An exponent long enough for the widest window, on the shorter moduli.
         if (n <= 9) {
-            const Words exponent = RandomWords(random, 40);
+            const Words exponent = RandomWords(random, 80);
             ASSERT_EQ(ModPowWords(bases[3], exponent, m), PlainModPow(bases[3], exponent, m));
         }
     }
