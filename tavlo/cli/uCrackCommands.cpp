@@ -27,7 +27,6 @@ namespace {
 
 constexpr std::string_view Tool = "tavlo-cli";
 constexpr int Done = 0;
-constexpr int Failed = 2;
 constexpr int TimeUp = 3;
 constexpr int NothingFound = 4;
 
@@ -36,11 +35,6 @@ constexpr std::string_view MethodText =
     "siklus Brent";
 
 using Clock = std::chrono::steady_clock;
-
-// Bad usage found after the parser: told like the parser's own errors, exit status 2.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -843,19 +837,13 @@ int CrackOne(const CrackOptions& options) {
 } // namespace
 
 int RunCrack(const CrackOptions& options) {
-    try {
-        if (options.table) {
-            return CrackTable(options);
-        }
-        if (!options.batch.empty()) {
-            return CrackBatch(options);
-        }
-        return CrackOne(options);
-    } catch (const UsageError& error) {
-        std::fprintf(stderr, "%s: %s (lihat %s crack --help)\n", Tool.data(), error.what(),
-                     Tool.data());
-        return Failed;
+    if (options.table) {
+        return CrackTable(options);
     }
+    if (!options.batch.empty()) {
+        return CrackBatch(options);
+    }
+    return CrackOne(options);
 }
 
 } // namespace tavlo::cli
