@@ -24,8 +24,9 @@ NamedDetail SplitNamed(const std::string& what) {
     if (colon != std::string::npos && what.find(' ') > colon)
         return {what.substr(0, colon), what.substr(colon + 2)};
     const std::size_t dash = what.find(" -");
-    const std::string name =
-        dash == std::string::npos ? std::string() : what.substr(dash + 1, what.find(' ', dash + 1) - dash - 1);
+    const std::string name = dash == std::string::npos
+                                 ? std::string()
+                                 : what.substr(dash + 1, what.find(' ', dash + 1) - dash - 1);
     return {name, what};
 }
 
@@ -111,7 +112,8 @@ std::string ParseErrorText(const CLI::ParseError& error) {
         if (what.starts_with("A subcommand") || what.find("subcommands") != std::string::npos)
             return NoCommandText();
         if (what.ends_with(" is required")) {
-            const std::string name = what.substr(0, what.size() - std::string_view(" is required").size());
+            const std::string name =
+                what.substr(0, what.size() - std::string_view(" is required").size());
             return name.starts_with("-") ? RequiredOptionText(name) : MissingOperandText(name);
         }
         return what;
@@ -136,7 +138,8 @@ std::string ParseErrorText(const CLI::ParseError& error) {
 
 std::string CommandList(const CLI::App& command) {
     std::string list;
-    for (const CLI::App* subcommand : command.get_subcommands([](const CLI::App*) { return true; })) {
+    for (const CLI::App* subcommand :
+         command.get_subcommands([](const CLI::App*) { return true; })) {
         list += (list.empty() ? "" : ", ") + subcommand->get_name();
     }
     return list;

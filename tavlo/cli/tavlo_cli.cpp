@@ -36,8 +36,8 @@ namespace tavlo {
 namespace {
 
 using cli::Quoted;
-using cli::UsageError;
 using cli::ReadCheckedKeyFile;
+using cli::UsageError;
 
 constexpr kt::TText Usage = kt::Tx(
     "TAVLO",
@@ -154,9 +154,8 @@ void RequireDistinct(const Role& output, std::initializer_list<Role> others) {
 constexpr kt::TText OutputRole = kt::Tx("TAVLO", "keluaran");
 
 // A valued option of a command, as its --help shows it.
-CLI::Option* AddValue(CLI::App& command, const std::string& name,
-                      std::optional<std::string>& value, const std::string& valueName,
-                      kt::TText help) {
+CLI::Option* AddValue(CLI::App& command, const std::string& name, std::optional<std::string>& value,
+                      const std::string& valueName, kt::TText help) {
     return command.add_option(name, value, kt::Tr(help))->type_name(valueName);
 }
 
@@ -256,8 +255,9 @@ CLI::App* AddKeygen(CLI::App& app, KeygenOptions& options) {
                              "berbagi bilangan prima)"));
     AddValue(*command, "--count", options.count, "N",
              kt::Tx("TAVLO", "--weak shared: banyaknya pasangan kunci (2 sampai 10000)"));
-    AddValue(*command, "--dir", options.dir, "DIR",
-             kt::Tx("TAVLO", "--weak shared: folder tempat DIR/k001.pri, DIR/k001.pub, ... ditulis"));
+    AddValue(
+        *command, "--dir", options.dir, "DIR",
+        kt::Tx("TAVLO", "--weak shared: folder tempat DIR/k001.pri, DIR/k001.pub, ... ditulis"));
     AddValue(*command, "--private", options.privatePath, "FILE.pri",
              kt::Tx("TAVLO", "berkas kunci privat yang ditulis (wajib, kecuali --weak shared)"));
     AddValue(*command, "--public", options.publicPath, "FILE.pub",
@@ -340,8 +340,8 @@ constexpr kt::TText PublicKeyRole = kt::Tx("TAVLO", "berkas kunci publik");
 int Keygen(const KeygenOptions& options) {
     const std::optional<std::string>& weak = options.weak;
     const bool shared = weak == "shared";
-    for (const auto& [option, value] : {std::pair{"--count", &options.count},
-                                        std::pair{"--dir", &options.dir}}) {
+    for (const auto& [option, value] :
+         {std::pair{"--count", &options.count}, std::pair{"--dir", &options.dir}}) {
         if (!shared && *value) {
             throw UsageError(
                 kt::Format(kt::Tr("TAVLO", "opsi %1 hanya untuk --weak shared"), {option}));
@@ -353,8 +353,9 @@ int Keygen(const KeygenOptions& options) {
     const int digits = ReadDigitCount(options.digits.value_or("3"));
     CheckPrimeDigitCount(digits);
     if (weak && digits > MaxWeakDigits) {
-        throw UsageError(kt::Format(kt::Tr("TAVLO", "--weak membuat bilangan prima sampai %1 digit"),
-                                    {std::to_string(MaxWeakDigits)}));
+        throw UsageError(
+            kt::Format(kt::Tr("TAVLO", "--weak membuat bilangan prima sampai %1 digit"),
+                       {std::to_string(MaxWeakDigits)}));
     }
     if (shared) {
         for (const auto& [option, value] : {std::pair{"--private", &options.privatePath},
@@ -430,8 +431,9 @@ CLI::App* AddSign(CLI::App& app, SignOptions& options) {
         kt::Tr("TAVLO", "Menandatangani DOCUMENT dengan kunci privat: digest MD5 dokumen, lalu RSA "
                         "dengan d. Dokumen bertanda tangan ditulis ke OUTPUT."),
         kt::Tr(StatusDoneOrError));
-    command->add_option("--key", options.key,
-                        kt::Tr("TAVLO", "berkas kunci privat (wajib; berkas biasa)"))
+    command
+        ->add_option("--key", options.key,
+                     kt::Tr("TAVLO", "berkas kunci privat (wajib; berkas biasa)"))
         ->type_name("FILE.pri")
         ->required();
     AddValue(*command, "-o,--output", options.output, "OUTPUT",
@@ -455,9 +457,8 @@ int Sign(const SignOptions& options) {
     }
     const std::string outputPath = options.output.value_or(documentPath + ".dsf");
     if (!kt::cli::IsStandardStream(outputPath)) {
-        RequireDistinct({OutputRole, outputPath},
-                        {{kt::Tx("TAVLO", "berkas kunci"), keyPath},
-                         {kt::Tx("TAVLO", "dokumen"), documentPath}});
+        RequireDistinct({OutputRole, outputPath}, {{kt::Tx("TAVLO", "berkas kunci"), keyPath},
+                                                   {kt::Tx("TAVLO", "dokumen"), documentPath}});
     }
 
     const KeyFile key = ReadKeyForCommand(keyPath);
@@ -501,8 +502,9 @@ CLI::App* AddVerify(CLI::App& app, VerifyOptions& options) {
         kt::Tr("TAVLO", "Status keluar: 0 tanda tangan sah, 1 dokumen atau tanda tangan berubah, "
                         "2 kesalahan penggunaan atau kesalahan lain (satu baris pada keluaran "
                         "galat)."));
-    command->add_option("--key", options.key,
-                        kt::Tr("TAVLO", "berkas kunci publik (wajib; berkas biasa)"))
+    command
+        ->add_option("--key", options.key,
+                     kt::Tr("TAVLO", "berkas kunci publik (wajib; berkas biasa)"))
         ->type_name("FILE.pub")
         ->required();
     command->add_option("SIGNED", options.operands, kt::Tr(SignedOperandHelp));
@@ -572,12 +574,10 @@ int Extract(const ExtractOptions& options) {
     const std::string text = kt::cli::IsStandardStream(signedPath)
                                  ? NormalizeDocument(cli::ReadInputBytes(signedPath))
                                  : ReadDocument(signedPath);
-    Step(kt::Format(options.document
-                        ? kt::Tr("TAVLO", "memisahkan bagian dokumen dari %1")
-                        : kt::Tr("TAVLO", "memisahkan bagian tanda tangan dari %1"),
+    Step(kt::Format(options.document ? kt::Tr("TAVLO", "memisahkan bagian dokumen dari %1")
+                                     : kt::Tr("TAVLO", "memisahkan bagian tanda tangan dari %1"),
                     {Shown(signedPath)}));
-    WriteOutputBytes(outputPath,
-                     options.document ? EkstraksiDok(text) : EkstraksiSign(text));
+    WriteOutputBytes(outputPath, options.document ? EkstraksiDok(text) : EkstraksiSign(text));
     return Done;
 }
 
@@ -614,10 +614,10 @@ public:
             try {
                 app_.parse(std::vector<std::string>(args.rbegin(), args.rend()));
             } catch (const CLI::CallForHelp&) {
-                std::fputs(kt::cli::CommandHelp(kt::cli::ParsedCommand(app_),
-                                                kt::Tr("Common", "Usage"))
-                               .c_str(),
-                           stdout);
+                std::fputs(
+                    kt::cli::CommandHelp(kt::cli::ParsedCommand(app_), kt::Tr("Common", "Usage"))
+                        .c_str(),
+                    stdout);
                 return Done;
             } catch (const CLI::ParseError& error) {
                 throw UsageError(kt::cli::ParseErrorText(error));
@@ -689,9 +689,10 @@ int main(int argc, char** argv) {
             throw tavlo::cli::UsageError(*language.error);
         return tavlo::Run(args);
     } catch (const tavlo::cli::UsageError& error) {
-        std::fprintf(stderr, "tavlo-cli: %s\n",
-                     kt::Format(kt::Tr("TAVLO", "%1 (lihat %2 --help)"), {error.what(), error.Command})
-                         .c_str());
+        std::fprintf(
+            stderr, "tavlo-cli: %s\n",
+            kt::Format(kt::Tr("TAVLO", "%1 (lihat %2 --help)"), {error.what(), error.Command})
+                .c_str());
     } catch (const tavlo::CannotCreateFile& error) {
         std::fprintf(stderr, "tavlo-cli: %s: %s\n", error.what(), error.Cause.c_str());
     } catch (const std::exception& error) {

@@ -87,5 +87,4 @@ enum class KeyHalf { Public, Private };
 std::optional<std::string> OtherHalfHint(const KeyFile& key, const std::string& path,
                                          KeyHalf wanted);
 
-
 } // namespace tavlo::cli

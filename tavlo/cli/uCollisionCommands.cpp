@@ -522,8 +522,7 @@ CollisionCommands AddCollisionCommands(CLI::App& app, CollisionCommandOptions& o
                         "inti. Tanda tangan A diterima verify untuk B."),
         kt::Tr(CollideExitStatus));
     commands.collide
-        ->add_option("--prefix", options.prefix,
-                     kt::Tr("TAVLO", "DOCUMENT, awal kedua dokumen"))
+        ->add_option("--prefix", options.prefix, kt::Tr("TAVLO", "DOCUMENT, awal kedua dokumen"))
         ->type_name("DOCUMENT")
         ->required();
     commands.collide

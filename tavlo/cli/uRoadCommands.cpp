@@ -479,8 +479,8 @@ TRoadCommands::TRoadCommands(CLI::App& app) : parsed_(std::make_unique<TParsed>(
                "tabel waktu pemecahan untuk bilangan prima 3 sampai N digit, dengan perkiraan "
                "untuk kunci yang lebih panjang."),
         exitStatus);
-    CLI::Option* keyOption = crack->add_option("--key", crackOptions.key,
-                                               kt::Tr("TAVLO", "berkas kunci publik (.pub)"));
+    CLI::Option* keyOption =
+        crack->add_option("--key", crackOptions.key, kt::Tr("TAVLO", "berkas kunci publik (.pub)"));
     CLI::Option* batchOption = crack->add_option(
         "--batch", crackOptions.batch,
         kt::Tr("TAVLO", "berkas kunci publik (.pub) atau folder berisi kunci publik: mencari "
@@ -563,9 +563,9 @@ TRoadCommands::TRoadCommands(CLI::App& app) : parsed_(std::make_unique<TParsed>(
                         "hasil kalinya adalah token hasil kali potongannya."),
         exitStatus);
     CLI::App* forge = p.forge;
-    CLI::Option* codebookOption = forge->add_option(
-        "--codebook", forgeOptions.codebook,
-        kt::Tr("TAVLO", "folder dokumen bertanda tangan dengan kunci ini"));
+    CLI::Option* codebookOption =
+        forge->add_option("--codebook", forgeOptions.codebook,
+                          kt::Tr("TAVLO", "folder dokumen bertanda tangan dengan kunci ini"));
     CLI::Option* multiplyOption =
         forge->add_flag("--multiply", forgeOptions.multiply,
                         kt::Tr("TAVLO", "mengalikan dua token dari dokumen bertanda tangan"));
@@ -599,8 +599,7 @@ TRoadCommands::TRoadCommands(CLI::App& app) : parsed_(std::make_unique<TParsed>(
         ->add_flag("--pem", p.pemFormat, kt::Tr("TAVLO", "format PEM (satu-satunya format)"))
         ->required();
     p.exportCommand
-        ->add_option("--key", p.exportOptions.key,
-                     kt::Tr("TAVLO", "berkas kunci (.pub atau .pri)"))
+        ->add_option("--key", p.exportOptions.key, kt::Tr("TAVLO", "berkas kunci (.pub atau .pri)"))
         ->required();
     p.exportCommand->add_option("--public-key", p.exportOptions.publicKey,
                                 kt::Tr("TAVLO", "kunci publik pasangan kunci privat --key (.pub)"));
@@ -678,8 +677,7 @@ int TRoadCommands::Run() const {
     }
     if (p.forge->parsed()) {
         if (!p.forgeOptions.multiply && !p.forgeOptions.codebook) {
-            throw UsageError(
-                kt::Tr("TAVLO", "opsi --codebook atau --multiply wajib diberikan"));
+            throw UsageError(kt::Tr("TAVLO", "opsi --codebook atau --multiply wajib diberikan"));
         }
         return RunForge(p.forgeOptions);
     }

@@ -36,20 +36,48 @@ struct UsageCase {
 };
 
 const UsageCase Cases[] = {
-    {"missing value", {"encrypt", "--key-file"}, {"sign", "--key"}, "--key-file", "--key",
-     "option %s needs a value", "opsi %s memerlukan nilai"},
-    {"unknown option", {"encrypt", "--frob", "x"}, {"sign", "--frob", "--key", "k", "x"}, "", "",
-     "unknown option: --frob", "opsi tidak dikenal: --frob"},
-    {"repeat", {"explain", "--key-file", "a", "--key-file", "b", "x"},
-     {"verify", "--key", "a", "--key", "b", "x"}, "--key-file", "--key",
-     "option %s is given more than once", "opsi %s diberikan lebih dari sekali"},
-    {"missing operand", {"encrypt"}, {"verify", "--key", "k"}, "SOURCE", "SIGNED",
-     "no %s file given", "berkas %s belum diberikan"},
+    {"missing value",
+     {"encrypt", "--key-file"},
+     {"sign", "--key"},
+     "--key-file",
+     "--key",
+     "option %s needs a value",
+     "opsi %s memerlukan nilai"},
+    {"unknown option",
+     {"encrypt", "--frob", "x"},
+     {"sign", "--frob", "--key", "k", "x"},
+     "",
+     "",
+     "unknown option: --frob",
+     "opsi tidak dikenal: --frob"},
+    {"repeat",
+     {"explain", "--key-file", "a", "--key-file", "b", "x"},
+     {"verify", "--key", "a", "--key", "b", "x"},
+     "--key-file",
+     "--key",
+     "option %s is given more than once",
+     "opsi %s diberikan lebih dari sekali"},
+    {"missing operand",
+     {"encrypt"},
+     {"verify", "--key", "k"},
+     "SOURCE",
+     "SIGNED",
+     "no %s file given",
+     "berkas %s belum diberikan"},
     {"no command", {}, {}, "", "", "no command given", "perintah belum diberikan"},
-    {"unknown command", {"frob"}, {"frob"}, "", "", "unknown command: frob (the commands are ",
+    {"unknown command",
+     {"frob"},
+     {"frob"},
+     "",
+     "",
+     "unknown command: frob (the commands are ",
      "perintah tidak dikenal: frob (perintahnya "},
-    {"excluded options", {"encrypt", "-q", "-v", "x"}, {"sign", "-q", "-v", "--key", "k", "x"},
-     "", "", "option --quiet cannot be given together with --verbose",
+    {"excluded options",
+     {"encrypt", "-q", "-v", "x"},
+     {"sign", "-q", "-v", "--key", "k", "x"},
+     "",
+     "",
+     "option --quiet cannot be given together with --verbose",
      "opsi --quiet tidak dapat dipakai bersama --verbose"},
 };
 
@@ -74,8 +102,8 @@ TEST_P(CliAgreement, BothToolsWordEachUsageErrorAlike) {
         kalvorArguments.insert(kalvorArguments.end(), row.kalvor.begin(), row.kalvor.end());
         std::vector<std::string> tavloArguments = {"--lang", language};
         tavloArguments.insert(tavloArguments.end(), row.tavlo.begin(), row.tavlo.end());
-        const auto kalvor = kt::testing::RunProgram(KALVOR_CLI_PATH, kalvorArguments,
-                                                    folder.Path, {"LC_ALL=C.UTF-8"}, unset);
+        const auto kalvor = kt::testing::RunProgram(KALVOR_CLI_PATH, kalvorArguments, folder.Path,
+                                                    {"LC_ALL=C.UTF-8"}, unset);
         const auto tavlo = kt::testing::RunProgram(TAVLO_CLI_PATH, tavloArguments, folder.Path,
                                                    {"LC_ALL=C.UTF-8"}, unset);
         EXPECT_EQ(kalvor.status, 2) << row.kind;
@@ -83,8 +111,10 @@ TEST_P(CliAgreement, BothToolsWordEachUsageErrorAlike) {
         const std::string expected = language == "en" ? row.english : row.indonesian;
         const std::string kalvorSentence = Sentence(kalvor.err, "kalvor-cli");
         const std::string tavloSentence = Sentence(tavlo.err, "tavlo-cli");
-        EXPECT_TRUE(Agrees(kalvorSentence, expected, row.kalvorName)) << row.kind << ": " << kalvor.err;
-        EXPECT_TRUE(Agrees(tavloSentence, expected, row.tavloName)) << row.kind << ": " << tavlo.err;
+        EXPECT_TRUE(Agrees(kalvorSentence, expected, row.kalvorName))
+            << row.kind << ": " << kalvor.err;
+        EXPECT_TRUE(Agrees(tavloSentence, expected, row.tavloName))
+            << row.kind << ": " << tavlo.err;
     }
 }
 

@@ -325,8 +325,8 @@ TEST_F(TavloCliTest, NoCommandWritesOverItsOwnInputOrOtherOutput) {
         EXPECT_EQ(outcome.out, "") << row.arguments;
         // The pointer names the command whose --help tells the rule.
         const std::string command = row.arguments.substr(0, row.arguments.find(' '));
-        EXPECT_EQ(outcome.err, "tavlo-cli: " + row.message + "; pilih berkas lain (lihat tavlo-cli " +
-                                   command + " --help)\n")
+        EXPECT_EQ(outcome.err, "tavlo-cli: " + row.message +
+                                   "; pilih berkas lain (lihat tavlo-cli " + command + " --help)\n")
             << row.arguments;
         EXPECT_EQ(Snapshot(), before) << row.arguments;
     }
