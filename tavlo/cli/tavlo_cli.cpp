@@ -23,9 +23,7 @@
 #include <exception>
 #include <filesystem>
 #include <initializer_list>
-#include <map>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>

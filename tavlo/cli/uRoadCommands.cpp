@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <thread>

@@ -10,10 +10,10 @@
 
 namespace {
 
-// The first line on stderr without "tool: " and without tavlo-cli's " (... --help)" after it
-// (kalvor-cli puts its pointer on a line of its own).
+// The first line on stderr (ended by LF, or CR LF on Windows) without "tool: " and without
+// tavlo-cli's " (... --help)" after it (kalvor-cli puts its pointer on a line of its own).
 std::string Sentence(const std::string& err, const std::string& tool) {
-    std::string line = err.substr(0, err.find('\n'));
+    std::string line = err.substr(0, err.find_first_of("\r\n"));
     if (line.starts_with(tool + ": ")) {
         line.erase(0, tool.size() + 2);
     }
