@@ -1512,5 +1512,9 @@ Sandi ini untuk belajar: sandi ini tidak melindungi rahasia dari penyerang yang 
         <source>The same plain block under the same key gives the same cipher block in code-book mode, wherever it stands; chaining mode hides that.</source>
         <translation>Blok asli yang sama dengan kunci yang sama memberi blok sandi yang sama dalam mode buku kode, di mana pun letaknya; mode rantai menyembunyikannya.</translation>
     </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>menampilkan bantuan ini lalu keluar</translation>
+    </message>
 </context>
 </TS>
