@@ -89,8 +89,9 @@ std::string ParseErrorText(const CLI::ParseError& error) {
     // sentence is ours.
     const std::string what = error.what();
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
-        std::string extras = After(what, "expected: ");
-        const std::string first = extras.substr(0, extras.find(' '));
+        // CLI11 lists them last first: the first one given ends the list.
+        const std::string extras = After(what, "expected: ");
+        const std::string first = extras.substr(extras.rfind(' ') + 1);
         return first.starts_with("-") && first != "-"
                    ? UnknownOptionText(first.substr(0, first.find('=')))
                    : UnexpectedArgumentText(first);
