@@ -1678,5 +1678,9 @@ in TAVLO&apos;s window.
         <source>Keputusan</source>
         <translation>Verdict</translation>
     </message>
+    <message>
+        <source>Menyiapkan jalan...</source>
+        <translation>Preparing the road...</translation>
+    </message>
 </context>
 </TS>

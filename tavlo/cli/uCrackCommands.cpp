@@ -666,19 +666,24 @@ int CrackTable(const CrackOptions& options) {
                                    "kunci per baris)."),
                    {std::to_string(KeysPerRow)}) +
         "\n" + kt::Format(kt::Tr("TAVLO", "Metode: %1"), {kt::Tr(MethodText) + "."}) + "\n\n";
-    // The headings over the columns the rows' widths give: 7, 7, 11 and the rest.
-    char headings[160];
-    std::snprintf(headings, sizeof headings, "%7s  %7s  %-11s  %s\n",
-                  kt::Tr("TAVLO", "digit p").c_str(), kt::Tr("TAVLO", "digit n").c_str(),
-                  kt::Tr("TAVLO", "waktu").c_str(), kt::Tr("TAVLO", "langkah rho").c_str());
-    out += headings;
+    // Each column as wide as its heading or its widest value (at least 7, 7 and 11 characters),
+    // in either language.
+    const std::string headings[] = {kt::Tr("TAVLO", "digit p"), kt::Tr("TAVLO", "digit n"),
+                                    kt::Tr("TAVLO", "waktu"), kt::Tr("TAVLO", "langkah rho")};
+    std::vector<std::string> durations;
+    int timeWidth = std::max<int>(11, static_cast<int>(headings[2].size()));
     for (const CrackTableRow& row : rows) {
-        char text[96];
-        std::snprintf(text, sizeof text, "%7d  %7d  %-11s  %llu\n", row.primeDigits,
-                      row.modulusDigits,
-                      DurationText(std::log10(std::max(row.medianSeconds, 1e-6))).c_str(),
-                      static_cast<unsigned long long>(row.medianRhoSteps));
-        out += text;
+        durations.push_back(DurationText(std::log10(std::max(row.medianSeconds, 1e-6))));
+        timeWidth = std::max(timeWidth, static_cast<int>(durations.back().size()));
+    }
+    const int primeWidth = std::max<int>(7, static_cast<int>(headings[0].size()));
+    const int modulusWidth = std::max<int>(7, static_cast<int>(headings[1].size()));
+    out += Formatted("%*s  %*s  %-*s  %s\n", primeWidth, headings[0].c_str(), modulusWidth,
+                     headings[1].c_str(), timeWidth, headings[2].c_str(), headings[3].c_str());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        out += Formatted("%*d  %*d  %-*s  %llu\n", primeWidth, rows[i].primeDigits, modulusWidth,
+                         rows[i].modulusDigits, timeWidth, durations[i].c_str(),
+                         static_cast<unsigned long long>(rows[i].medianRhoSteps));
     }
     if (!extrapolated.empty()) {
         out += "\n" +
@@ -689,10 +694,7 @@ int CrackTable(const CrackOptions& options) {
                                "(saringan medan bilangan) jauh lebih cepat untuk n yang besar.") +
                "\n";
         for (const auto& [digits, log10Seconds] : extrapolated) {
-            char text[96];
-            std::snprintf(text, sizeof text, "%7d  %s\n", digits,
-                          DurationText(log10Seconds).c_str());
-            out += text;
+            out += Formatted("%*d  %s\n", primeWidth, digits, DurationText(log10Seconds).c_str());
         }
     }
     out +=
