@@ -191,5 +191,17 @@ Argumen:
         <source>invalid value: %1: %2</source>
         <translation>nilai tidak valid: %1: %2</translation>
     </message>
+    <message>
+        <source>Value %1 is not a whole number from %2 to %3</source>
+        <translation>Nilai %1 bukan bilangan bulat dari %2 sampai %3</translation>
+    </message>
+    <message>
+        <source>Value %1 is not a number from %2 to %3</source>
+        <translation>Nilai %1 bukan bilangan dari %2 sampai %3</translation>
+    </message>
+    <message>
+        <source>Value %1 is not one of %2</source>
+        <translation>Nilai %1 bukan salah satu dari %2</translation>
+    </message>
 </context>
 </TS>

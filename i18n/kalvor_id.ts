@@ -1025,10 +1025,6 @@ Sandi ini untuk belajar: sandi ini tidak melindungi rahasia dari penyerang yang 
         <translation>%1 tidak dapat digambar: %2</translation>
     </message>
     <message>
-        <source>Value %1 is not a whole number from %2 to %3</source>
-        <translation>Nilai %1 bukan bilangan bulat dari %2 sampai %3</translation>
-    </message>
-    <message>
         <source>nothing is left to draw after skipping %1 bytes of a file of %2 bytes</source>
         <translation>tidak ada yang tersisa untuk digambar setelah melewati %1 byte dari file berisi %2 byte</translation>
     </message>

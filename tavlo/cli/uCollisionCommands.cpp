@@ -7,6 +7,7 @@
 #include "uDocumentFiles.h"
 #include "uJson.h"
 #include "uMd5Collision.h"
+#include "uOptionChecks.h"
 #include "uOutputFile.h"
 #include "uRoadPages.h"
 #include "uSignature.h"
@@ -531,7 +532,7 @@ CollisionCommands AddCollisionCommands(CLI::App& app, CollisionCommandOptions& o
                      kt::Tr("TAVLO", "banyaknya perubahan satu bit pada A, tersebar rata (1 "
                                      "sampai 4096)"))
         ->type_name("N")
-        ->check(CLI::Range(std::size_t{1}, std::size_t{4096}))
+        ->check(kt::cli::WholeNumber(1, 4096))
         ->default_str("64");
     commands.compare->add_flag("--json", options.json, jsonHelp);
     commands.compare->add_option("A", options.compareA, kt::Tr("TAVLO", "berkas pertama"))
@@ -551,7 +552,7 @@ CollisionCommands AddCollisionCommands(CLI::App& app, CollisionCommandOptions& o
         ->add_option("--bits", options.bits,
                      kt::Tr("TAVLO", "K, banyaknya bit pertama yang sama (8 sampai 56)"))
         ->type_name("K")
-        ->check(CLI::Range(MinBirthdayBits, MaxBirthdayBits))
+        ->check(kt::cli::WholeNumber(MinBirthdayBits, MaxBirthdayBits))
         ->required();
     commands.birthday->add_flag("--json", options.json, jsonHelp);
     commands.birthday->add_option("A", options.birthdayA, firstWritten)->required();
@@ -574,13 +575,13 @@ CollisionCommands AddCollisionCommands(CLI::App& app, CollisionCommandOptions& o
                      kt::Tr("TAVLO", "banyaknya thread pencarian (1 sampai 1024; bawaan: satu "
                                      "per inti)"))
         ->type_name("N")
-        ->check(CLI::Range(1u, 1024u));
+        ->check(kt::cli::WholeNumber(1, 1024));
     commands.collide
         ->add_option("--seconds", options.seconds,
                      kt::Tr("TAVLO", "batas waktu dalam detik; status keluar 3 bila tercapai "
                                      "lebih dulu"))
         ->type_name("S")
-        ->check(CLI::Range(0.001, 1e7));
+        ->check(kt::cli::Number(0.001, 1e7));
     commands.collide
         ->add_option("--first-block", options.firstBlock,
                      kt::Tr("TAVLO", "blok pertama A yang sudah ditemukan untuk awalan ini (128 "

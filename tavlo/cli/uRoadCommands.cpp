@@ -10,6 +10,7 @@
 #include "uDocumentRoads.h"
 #include "uForgeCommand.h"
 #include "uJson.h"
+#include "uOptionChecks.h"
 #include "uOutputFile.h"
 #include "uPemCommands.h"
 #include "uRoadPages.h"
@@ -431,17 +432,6 @@ int ExplainVerify(const ExplainOptions& options) {
 
 // ---------------------------------------------------------------------------------------------
 
-CLI::Validator ANumber() {
-    return CLI::Validator(
-        [](std::string& text) {
-            double value = 0;
-            return CLI::detail::lexical_cast(text, value) && std::isnan(value)
-                       ? "Value " + text + " is not a number"
-                       : std::string();
-        },
-        "");
-}
-
 constexpr kt::TText ExitStatusText = kt::Tx(
     "TAVLO",
     "Status keluar: 0 selesai (explain verify: tanda tangan sah), 1 explain verify: dokumen atau "
@@ -541,13 +531,13 @@ TRoadCommands::TRoadCommands(CLI::App& app) : parsed_(std::make_unique<TParsed>(
                                          "lalu rho Pollard; clock: memutar ulang pembangkit jam "
                                          "(tavlo-cli keygen --random clock) atas setiap pembacaan "
                                          "jam sehari, pada semua inti"))
-            ->check(CLI::IsMember({"auto", "fermat", "p-1", "wiener", "rho", "clock"}))
+            ->check(kt::cli::OneOf({"auto", "fermat", "p-1", "wiener", "rho", "clock"}))
             ->default_str("auto");
     p.bound = crack
                   ->add_option("--bound", crackOptions.bound,
                                kt::Tr("TAVLO", "p-1: batas B bilangan prima dan pangkatnya (2 "
                                                "sampai 100000000)"))
-                  ->check(CLI::Range(std::uint64_t{2}, MaxPMinusOneBound))
+                  ->check(kt::cli::WholeNumber(2, MaxPMinusOneBound))
                   ->default_str(std::to_string(DefaultPMinusOneBound));
     CLI::Option* aroundOption = crack->add_option(
         "--around", crackOptions.around,
@@ -558,15 +548,14 @@ TRoadCommands::TRoadCommands(CLI::App& app) : parsed_(std::make_unique<TParsed>(
             ->add_option("--minutes", crackOptions.minutes,
                          kt::Tr("TAVLO", "clock: lebar rentang di setiap sisi --around, dalam "
                                          "menit (1 sampai 720)"))
-            ->check(CLI::Range(1, 720))
+            ->check(kt::cli::WholeNumber(1, 720))
             ->default_str("10");
     CLI::Option* secondsOption =
         crack
             ->add_option("--seconds", crackOptions.seconds,
                          kt::Tr("TAVLO", "batas waktu dalam detik (bawaan 60; untuk clock tanpa "
                                          "batas)"))
-            ->check(ANumber())
-            ->check(CLI::Range(0.001, 1e7));
+            ->check(kt::cli::Number(0.001, 1e7));
     CLI::Option* tableOption = crack->add_flag("--table", crackOptions.table,
                                                kt::Tr("TAVLO", "membuat tabel waktu pemecahan"));
     CLI::Option* digitsOption =
@@ -574,7 +563,7 @@ TRoadCommands::TRoadCommands(CLI::App& app) : parsed_(std::make_unique<TParsed>(
             ->add_option("--max-digits", crackOptions.maxDigits,
                          kt::Tr("TAVLO", "panjang bilangan prima terbesar dalam tabel (3 sampai "
                                          "16)"))
-            ->check(CLI::Range(MinPrimeDigits, 16))
+            ->check(kt::cli::WholeNumber(MinPrimeDigits, 16))
             ->default_str("12");
     crack->add_flag("--json", crackOptions.json, jsonHelp);
     CLI::Option* htmlOption = crack->add_option(
@@ -618,7 +607,7 @@ TRoadCommands::TRoadCommands(CLI::App& app) : parsed_(std::make_unique<TParsed>(
         ->add_option("--max-variants", forgeOptions.maxVariants,
                      kt::Tr("TAVLO", "--codebook: varian yang dicoba paling banyak (1 sampai "
                                      "100000000)"))
-        ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{100000000}))
+        ->check(kt::cli::WholeNumber(1, 100000000))
         ->default_str("1000000");
     forge->add_flag("--json", forgeOptions.json, jsonHelp);
     forge
@@ -687,7 +676,7 @@ TRoadCommands::TRoadCommands(CLI::App& app) : parsed_(std::make_unique<TParsed>(
                                                 "dipisah koma: %1 (bawaan: semuanya)"),
                                 {blankNames}))
         ->delimiter(',')
-        ->check(CLI::IsMember(
+        ->check(kt::cli::OneOf(
             std::vector<std::string>(std::begin(WorksheetBlanks), std::end(WorksheetBlanks))));
     worksheet->add_flag("--answers", worksheetOptions.answers,
                         kt::Tr("TAVLO", "halaman yang sama dengan setiap isian terisi: lembar "
