@@ -296,18 +296,24 @@ private:
         return true;
     }
 
-    // Bits of Q[k] set to subset, then the words of the steps that see them again, each clean and
-    // each step of the second message on the path.
-    bool SetTunnel(int k, std::uint32_t mask, std::uint32_t subset,
-                   std::initializer_list<int> steps) {
-        q_[k] = (q_[k] & ~mask) | subset;
-        qPrime_[k] = q_[k] + path_.Modular(k);
+    // The words of first-round steps after a change of their state words, each clean and each
+    // step of the second message on the path.
+    bool FirstRoundSteps(std::initializer_list<int> steps) {
         for (const int t : steps) {
             if (!FirstRoundStep(t)) {
                 return false;
             }
         }
         return true;
+    }
+
+    // Bits of Q[k] set to subset, then the word that the second round reads first among those that
+    // see the change; the others wait until that step holds, since most candidates fail it.
+    bool SetTunnel(int k, std::uint32_t mask, std::uint32_t subset,
+                   std::initializer_list<int> steps) {
+        q_[k] = (q_[k] & ~mask) | subset;
+        qPrime_[k] = q_[k] + path_.Modular(k);
+        return FirstRoundSteps(steps);
     }
 
     // Every subset of a tunnel's bits, each passed to body until it says it is done.
@@ -355,17 +361,23 @@ private:
                 return false;
             }
         }
-        return ForTunnel(10, task_.tunnel10, {9, 10, 12, 13}, [&] {
-            if (!LaterStep(21) || !LaterStep(22)) {
+        // Q[10] changes W[9], W[10], W[12] and W[13], read at steps 24, 21, 31 and 28; Q[4] changes
+        // W[3], W[4] and W[7], read at steps 26, 23 and 30; Q[9] changes W[8], W[9] and W[12],
+        // read at steps 27, 24 and 31. W[9] and W[12] are left to the Q[9] tunnel inside.
+        return ForTunnel(10, task_.tunnel10, {10}, [&] {
+            if (!LaterStep(21) || !LaterStep(22) || !FirstRoundSteps({13})) {
                 return false;
             }
-            return ForTunnel(4, task_.tunnel4, {3, 4, 7}, [&] {
-                if (!LaterStep(23)) {
+            return ForTunnel(4, task_.tunnel4, {4}, [&] {
+                if (!LaterStep(23) || !FirstRoundSteps({3, 7})) {
                     return false;
                 }
-                return ForTunnel(9, task_.tunnel9, {8, 9, 12}, [&] {
+                return ForTunnel(9, task_.tunnel9, {9}, [&] {
                     ++counted;
-                    for (int t = 24; t <= Md5LastFollowedStep; ++t) {
+                    if (!LaterStep(24) || !FirstRoundSteps({8, 12})) {
+                        return false;
+                    }
+                    for (int t = 25; t <= Md5LastFollowedStep; ++t) {
                         if (!LaterStep(t)) {
                             return false;
                         }
