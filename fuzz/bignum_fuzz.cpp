@@ -64,10 +64,6 @@ DigitString Canonical(std::string_view magnitude) {
     return first == std::string_view::npos ? "0" : DigitString(magnitude.substr(first));
 }
 
-bool IsZero(const DigitString& x) {
-    return Canonical(Magnitude(x)) == "0";
-}
-
 // Compares canonical magnitudes.
 bool Less(const DigitString& a, const DigitString& b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;

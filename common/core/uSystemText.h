@@ -38,7 +38,9 @@ public:
     Utf8Console& operator=(const Utf8Console&) = delete;
 
 private:
+#ifdef _WIN32
     unsigned savedCodePage_ = 0;
+#endif
 };
 
 // Writes prompt and reads one line from the terminal (the console on Windows) with echo off,

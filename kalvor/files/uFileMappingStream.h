@@ -85,7 +85,9 @@ private:
     const std::uint8_t* View = nullptr;
     std::uint64_t ViewSize = 0;
     FileHandleType FileHandle;
-    void* MappingHandle = nullptr;
+#ifdef _WIN32
+    void* MappingHandle = nullptr; // the file mapping object behind View
+#endif
     // The open file's identity: device (volume) and file number, fixed when it was opened.
     std::uint64_t FileDevice = 0;
     std::uint64_t FileNumber = 0;

@@ -10,16 +10,6 @@
 namespace tavlo {
 namespace {
 
-// Every string value of the members called name, in order.
-std::vector<std::string> JsonValues(const std::string& json, const std::string& name) {
-    std::vector<std::string> values;
-    const std::regex member("\"" + name + "\":\"([^\"]*)\"");
-    for (std::sregex_iterator at(json.begin(), json.end(), member), end; at != end; ++at) {
-        values.push_back((*at)[1]);
-    }
-    return values;
-}
-
 class TavloAttackCliTest : public TavloCliTest {
 protected:
     // The recovered key signs what the original public key verifies.
@@ -136,6 +126,16 @@ TEST_F(TavloAttackCliTest, ForgedSignaturesVerifyWithThePublicKey) {
 }
 
 #ifndef _WIN32 // openssl through a POSIX shell
+// Every string value of the members called name, in order.
+std::vector<std::string> JsonValues(const std::string& json, const std::string& name) {
+    std::vector<std::string> values;
+    const std::regex member("\"" + name + "\":\"([^\"]*)\"");
+    for (std::sregex_iterator at(json.begin(), json.end(), member), end; at != end; ++at) {
+        values.push_back((*at)[1]);
+    }
+    return values;
+}
+
 bool HaveOpenSsl() {
     return std::system("openssl version > /dev/null 2>&1 && xxd -v > /dev/null 2>&1") == 0;
 }
