@@ -329,41 +329,38 @@ private:
         return false;
     }
 
-    // Q[16] drawn by its conditions, and step 16 then left to chance for both messages.
-    bool DrawLastWord() {
-        q_[16] = task_.rules[15].Choose(random_.Next(), q_);
-        return FirstRoundStep(15) && LaterStep(16);
-    }
-
-    // M. Stevens' choice of Q[17] ("Fast Collision Attack on MD5", 2006): where Q[2] has no
-    // condition, Q[17] is drawn by its own conditions, W[1] is the word that step 16 then needs,
-    // and Q[2] follows from W[1] at step 1; steps 1..5, which read Q[2], get their words again.
-    // Step 16 then holds for M by construction, where a drawn Q[16] met Q[17]'s conditions only
-    // by chance.
-    bool DrawSeventeenth() {
-        q_[17] = task_.rules[16].Choose(random_.Next(), q_);
-        words_[1] = Md5StepWord(16, q_);
-        q_[2] = Md5StepForward(1, q_, words_[1]);
-        for (int t = 1; t <= 5; ++t) {
-            if (!FirstRoundStep(t)) {
-                return false;
-            }
-        }
-        return LaterStep(16);
-    }
-
-    bool TryLastWord(std::uint64_t& counted) {
-        if (!(task_.chooseSeventeenth ? DrawSeventeenth() : DrawLastWord())) {
-            return false;
-        }
-        for (int t = 17; t <= 20; ++t) {
+    // Steps 16..19 of both messages on the path; they read no word that Q[2] changes.
+    bool SecondRoundStart() {
+        for (int t = 16; t <= 19; ++t) {
             if (!LaterStep(t)) {
                 return false;
             }
         }
-        // Q[10] changes W[9], W[10], W[12] and W[13], read at steps 24, 21, 31 and 28; Q[4] changes
-        // W[3], W[4] and W[7], read at steps 26, 23 and 30; Q[9] changes W[8], W[9] and W[12],
-        // read at steps 27, 24 and 31. W[9] and W[12] are left to the Q[9] tunnel inside.
+        return true;
+    }
+
+    // Q[16] drawn by its conditions, and step 16 then left to chance for both messages.
+    bool DrawLastWord() {
+        q_[16] = task_.rules[15].Choose(random_.Next(), q_);
+        return FirstRoundStep(15) && SecondRoundStart();
+    }
+
+    // M. Stevens' choice of Q[17] ("Fast Collision Attack on MD5", 2006): where Q[2] has no
+    // condition, Q[17] is drawn by its own conditions, W[1] is the word that step 16 then needs,
+    // and Q[2] follows from W[1] at step 1; steps 1..5, which read Q[2], get their words again
+    // once steps 16..19 hold (step 20 is the first to read one of them, W[5]). Step 16 then holds
+    // for M by construction, where a drawn Q[16] met Q[17]'s conditions only by chance.
+    bool DrawSeventeenth() {
+        q_[17] = task_.rules[16].Choose(random_.Next(), q_);
+        words_[1] = Md5StepWord(16, q_);
+        q_[2] = Md5StepForward(1, q_, words_[1]);
+        return SecondRoundStart() && FirstRoundSteps({1, 2, 3, 4, 5});
+    }
+
+    bool TryLastWord(std::uint64_t& counted) {
+        if (!(task_.chooseSeventeenth ? DrawSeventeenth() : DrawLastWord()) || !LaterStep(20)) {
+            return false;
+        }
         return ForTunnel(10, task_.tunnel10, {10}, [&] {
             if (!LaterStep(21) || !LaterStep(22) || !FirstRoundSteps({13})) {
                 return false;
