@@ -5,8 +5,8 @@
 // Exit status: 0 success, 1 an error (one line on stderr), 2 bad usage, 3 a decrypted file that was
 // cut short (what it held was restored), 4 break not sure of the key.
 
-#include "uCatalogue.h"
 #include "uBreakCommand.h"
+#include "uCatalogue.h"
 #include "uCliFront.h"
 #include "uCliSupport.h"
 #include "uFileCommands.h"
@@ -266,16 +266,18 @@ std::string ShownOutput(const std::string& path) {
 }
 
 int Run(const Command& command) {
-    const char* verb = command.encrypt ? "encrypt" : "decrypt";
     std::optional<kt::cli::ScratchFolder> scratch;
     std::string sourcePath = command.source;
     if (kt::cli::IsStandardStream(command.source)) {
         scratch.emplace();
         sourcePath = scratch->File("standard-input");
         if (!kt::cli::CopyStandardInput(sourcePath, MaxStandardInputBytes)) {
-            throw Failure("standard input holds 4 GiB or more, more than any source may");
+            throw Failure(kt::Tr("Kalvor", "standard input holds 4 GiB or more, more than any "
+                                           "source may"));
         }
-        Step(std::string("copied standard input into a temporary file to ") + verb + " it");
+        Step(command.encrypt
+                 ? kt::Tr("Kalvor", "copied standard input into a temporary file to encrypt it")
+                 : kt::Tr("Kalvor", "copied standard input into a temporary file to decrypt it"));
     }
     kalvor::TFileMappingStream source;
     if (!source.Open(sourcePath)) {
@@ -313,13 +315,15 @@ int Run(const Command& command) {
                        {Quoted(output), Quoted(*command.keyFile)}));
     }
 
-    Step(command.keyFile ? "reading the key from the key file " + Quoted(*command.keyFile)
-         : kt::EnvironmentValue("KALVOR_KEY") ? std::string("reading the key from KALVOR_KEY")
-                                              : std::string("asking for the key on the terminal"));
+    Step(command.keyFile ? kt::Format(kt::Tr("Kalvor", "reading the key from the key file %1"),
+                                      {Quoted(*command.keyFile)})
+         : kt::EnvironmentValue("KALVOR_KEY")
+             ? kt::Tr("Kalvor", "reading the key from KALVOR_KEY")
+             : kt::Tr("Kalvor", "asking for the key on the terminal"));
     const std::string key = ObtainKey(command.keyFile);
     kalvor::cli::RequireInitialVectorFits(command.initialVector, key);
-    Step("the key has " + std::to_string(key.size()) + " characters, so blocks of " +
-         std::to_string(key.size()) + " bytes");
+    Step(kt::Format(kt::Tr("Kalvor", "the key has %1 characters, so blocks of %1 bytes"),
+                    {std::to_string(key.size())}));
     if (toStandardOutput && !scratch) {
         scratch.emplace();
     }
@@ -329,22 +333,23 @@ int Run(const Command& command) {
         if (toStandardOutput) {
             kt::cli::SendFileToStandardOutput(written);
         }
-        Step("wrote " + ShownOutput(output));
+        Step(kt::Format(kt::Tr("Kalvor", "wrote %1"), {ShownOutput(output)}));
     };
     try {
         if (command.encrypt) {
-            Step("encrypting " + Shown(command.source) + " (" + std::to_string(source.Size()) +
-                 " bytes) in " +
-                 (command.mode == kalvor::CipherMode::ElectronicCodeBook
-                      ? "Electronic Code Book"
-                      : "Cipher Block Chaining") +
-                 " mode into " + ShownOutput(output));
+            Step(kt::Format(kt::Tr("Kalvor", "encrypting %1 (%2 bytes) in %3 mode into %4"),
+                            {Shown(command.source), std::to_string(source.Size()),
+                             command.mode == kalvor::CipherMode::ElectronicCodeBook
+                                 ? kt::Tr("Kalvor", "Electronic Code Book")
+                                 : kt::Tr("Kalvor", "Cipher Block Chaining"),
+                             ShownOutput(output)}));
             kalvor::EncryptFile(key, command.mode, source, written, command.initialVector);
             sent();
             return Succeeded;
         }
-        Step("decrypting " + Shown(command.source) + " (" + std::to_string(source.Size()) +
-             " bytes) in the mode its header names into " + ShownOutput(output));
+        Step(kt::Format(
+            kt::Tr("Kalvor", "decrypting %1 (%2 bytes) in the mode its header names into %3"),
+            {Shown(command.source), std::to_string(source.Size()), ShownOutput(output)}));
         const kalvor::DecryptOutcome outcome = kalvor::DecryptFile(key, source, written);
         sent();
         if (!outcome.Complete()) {
@@ -368,7 +373,7 @@ int Run(const Command& command) {
                       << kalvor::cli::WrongKeyWarning(Shown(command.source), outcome.PaddingBytes)
                       << '\n';
         }
-        Step("restored " + std::to_string(outcome.Restored) + " bytes");
+        Step(kt::Format(kt::Tr("Kalvor", "restored %1 bytes"), {std::to_string(outcome.Restored)}));
         return Succeeded;
     } catch (const kalvor::OutputCreateError& error) {
         throw Failure(std::string(error.what()) + " (" + output + "): " + error.Cause);

@@ -1,6 +1,7 @@
 #include "uBreakCommand.h"
 
 #include "uByteText.h"
+#include "uCatalogue.h"
 #include "uCiphertextBreak.h"
 #include "uCliFront.h"
 #include "uCliSupport.h"
@@ -29,18 +30,19 @@ struct BreakOptions {
     std::optional<std::string> html;
 };
 
-constexpr const char* ExitStatusText =
+constexpr kt::TText ExitStatusText = kt::Tx(
+    "Kalvor",
     "Exit status: 0 the key was found with confidence and the plain file restored, 1 an error, 2 "
     "bad usage, 4 not sure: the file is too short or too random to decide every key byte, and "
-    "the candidates are shown (a PLAIN file is still written, with the most probable key).";
+    "the candidates are shown (a PLAIN file is still written, with the most probable key).");
 
 const char* ModeName(CipherMode mode) {
     return mode == CipherMode::ElectronicCodeBook ? "ecb" : "cbc";
 }
 
-const char* ModeWords(CipherMode mode) {
-    return mode == CipherMode::ElectronicCodeBook ? "Electronic Code Book"
-                                                  : "Cipher Block Chaining";
+std::string ModeWords(CipherMode mode) {
+    return mode == CipherMode::ElectronicCodeBook ? kt::Tr("Kalvor", "Electronic Code Book")
+                                                  : kt::Tr("Kalvor", "Cipher Block Chaining");
 }
 
 const char* ModelName(TextModel model) {
@@ -75,85 +77,121 @@ std::size_t UnsureBytes(const CiphertextBreak& broken) {
 std::string Evidence(const KeyByteFinding& finding, TextModel model) {
     std::string evidence;
     for (const KnownByte& known : finding.known) {
-        evidence +=
-            std::string(evidence.empty() ? "" : "; ") + known.what + " at " + Count(known.offset);
-        if (known.gives != finding.value) {
-            evidence += " (gives " + Hex(known.gives) + ")";
-        }
+        const std::string what = KnownByteWords(known);
+        evidence += std::string(evidence.empty() ? "" : "; ") +
+                    (known.gives == finding.value
+                         ? kt::Format(kt::Tr("Kalvor", "%1 at %2"), {what, Count(known.offset)})
+                         : kt::Format(kt::Tr("Kalvor", "%1 at %2 (gives %3)"),
+                                      {what, Count(known.offset), Hex(known.gives)}));
     }
     if (finding.textBytes > 0) {
-        evidence += std::string(evidence.empty() ? "" : "; ") + Count(finding.textBytes) +
-                    " bytes scored as " + TextModelName(model);
+        evidence += std::string(evidence.empty() ? "" : "; ") +
+                    kt::Format(kt::Tr("Kalvor", "%1 bytes scored as %2"),
+                               {Count(finding.textBytes), TextModelName(model)});
     }
     return evidence;
 }
 
 std::string WhyNotSure(const CiphertextBreak& broken) {
     const std::size_t unsure = UnsureBytes(broken);
-    const std::string lengthDoubt = broken.lengths.front().probability < SureConfidence
-                                        ? "the key's length is not certain"
-                                        : "";
-    std::string why;
+    const bool lengthDoubt = broken.lengths.front().probability < SureConfidence;
+    if (unsure > 0 && lengthDoubt) {
+        return kt::Format(kt::Tr("Kalvor", "%1 of the %2 key bytes could not be told apart from "
+                                           "others and the key's length is not certain"),
+                          {Count(unsure), Count(broken.bytes.size())});
+    }
     if (unsure > 0) {
-        why = Count(unsure) + " of the " + Count(broken.bytes.size()) +
-              " key bytes could not be told apart from others";
+        return kt::Format(
+            kt::Tr("Kalvor", "%1 of the %2 key bytes could not be told apart from others"),
+            {Count(unsure), Count(broken.bytes.size())});
     }
-    if (!lengthDoubt.empty()) {
-        why += std::string(why.empty() ? "" : " and ") + lengthDoubt;
+    return lengthDoubt ? kt::Tr("Kalvor", "the key's length is not certain")
+                       : kt::Tr("Kalvor", "other keys are nearly as probable");
+}
+
+// What the file's size says of the key's length, the line that the ranked lengths follow.
+std::string LengthsLine(const CiphertextBreak& broken) {
+    if (!broken.lengthsFromSize) {
+        return kt::Format(kt::Tr("Kalvor", "Key length: the file's size does not fit its plain "
+                                           "length (cut short or changed), so every length up to "
+                                           "%1 was ranked by the statistics:"),
+                          {Count(MaxGuessedKeyLength)});
     }
-    if (why.empty()) {
-        why = "other keys are nearly as probable";
+    const bool one = broken.lengths.size() == 1;
+    if (broken.lengthsNotTried > 0) {
+        return kt::Format(
+            one ? kt::Tr("Kalvor", "Key length: the file's size and plain length allow %1 length "
+                                   "up to %2 characters (and %3 longer, not tried):")
+                : kt::Tr("Kalvor", "Key length: the file's size and plain length allow %1 lengths "
+                                   "up to %2 characters (and %3 longer, not tried); the "
+                                   "statistics rank them:"),
+            {Count(broken.lengths.size()), Count(MaxBrokenKeyLength),
+             Count(broken.lengthsNotTried)});
     }
-    return why;
+    return kt::Format(one ? kt::Tr("Kalvor", "Key length: the file's size and plain length allow "
+                                             "%1 length:")
+                          : kt::Tr("Kalvor", "Key length: the file's size and plain length allow "
+                                             "%1 lengths; the statistics rank them:"),
+                      {Count(broken.lengths.size())});
 }
 
 void PrintText(const CiphertextBreak& broken, const std::string& path,
                const std::optional<std::string>& output) {
     const KeyGuess& taken = broken.Taken();
-    std::printf("Breaking %s without its key: %s mode, %llu plain bytes.\n",
-                Quoted(kt::ShownAsUtf8(path)).c_str(), ModeWords(broken.mode),
-                static_cast<unsigned long long>(broken.plainLength));
-    std::printf("\nKey length: %s\n",
-                broken.lengthsFromSize
-                    ? ("the file's size and plain length allow " + Count(broken.lengths.size()) +
-                       (broken.lengths.size() == 1 ? " length" : " lengths") +
-                       (broken.lengthsNotTried > 0
-                            ? " up to " + Count(MaxBrokenKeyLength) + " characters (and " +
-                                  Count(broken.lengthsNotTried) + " longer, not tried)"
-                            : std::string()) +
-                       (broken.lengths.size() == 1 ? ":" : "; the statistics rank them:"))
-                          .c_str()
-                    : ("the file's size does not fit its plain length (cut short or changed), "
-                       "so every length up to " +
-                       Count(MaxGuessedKeyLength) + " was ranked by the statistics:")
-                          .c_str());
+    std::printf("%s\n", kt::Format(kt::Tr("Kalvor", "Breaking %1 without its key: %2 mode, %3 "
+                                                    "plain bytes."),
+                                   {Quoted(kt::ShownAsUtf8(path)), ModeWords(broken.mode),
+                                    Count(broken.plainLength)})
+                            .c_str());
+    std::printf("\n%s\n", LengthsLine(broken).c_str());
     for (std::size_t i = 0; i < broken.lengths.size() && i < 5; ++i) {
-        std::printf("  %5zu characters  probability %s\n", broken.lengths[i].length,
-                    Probability(broken.lengths[i].probability).c_str());
+        char length[24];
+        std::snprintf(length, sizeof length, "%5zu", broken.lengths[i].length);
+        std::printf("  %s\n", kt::Format(kt::Tr("Kalvor", "%1 characters  probability %2"),
+                                         {length, Probability(broken.lengths[i].probability)})
+                                  .c_str());
     }
-    std::printf("File type: %s\n",
-                taken.fileType.empty() ? "none recognised" : taken.fileType.c_str());
-    if (taken.textSetAside) {
-        std::printf("Plain text: read as %s; it read best as text, but its bytes lie %.2f nats a "
-                    "byte from the table (more than %.1f), so the statistics of text were set "
-                    "aside\n",
-                    TextModelName(taken.textModel).c_str(), taken.textDivergence,
-                    MaxTextDivergence);
-    } else {
-        std::printf("Plain text: read as %s\n", TextModelName(taken.textModel).c_str());
-    }
-    std::printf("Padding: %llu zero bytes pad the last block, each giving its key byte as it is\n",
-                static_cast<unsigned long long>(broken.paddingBytes));
+    std::printf("%s\n", kt::Format(kt::Tr("Kalvor", "File type: %1"),
+                                   {taken.fileType.empty() ? kt::Tr("Kalvor", "none recognised")
+                                                           : taken.fileTypeWords})
+                            .c_str());
+    char divergence[32];
+    char limit[32];
+    std::snprintf(divergence, sizeof divergence, "%.2f", taken.textDivergence);
+    std::snprintf(limit, sizeof limit, "%.1f", MaxTextDivergence);
+    std::printf("%s\n",
+                taken.textSetAside
+                    ? kt::Format(kt::Tr("Kalvor", "Plain text: read as %1; it read best as text, "
+                                                  "but its bytes lie %2 nats a byte from the "
+                                                  "table (more than %3), so the statistics of "
+                                                  "text were set aside"),
+                                 {TextModelName(taken.textModel), divergence, limit})
+                          .c_str()
+                    : kt::Format(kt::Tr("Kalvor", "Plain text: read as %1"),
+                                 {TextModelName(taken.textModel)})
+                          .c_str());
+    std::printf("%s\n", kt::Format(kt::Tr("Kalvor", "Padding: %1 zero bytes pad the last block, "
+                                                    "each giving its key byte as it is"),
+                                   {Count(broken.paddingBytes)})
+                            .c_str());
 
-    std::printf("\nKey: %s, %zu characters, confidence %s%s\n  bytes: %s\n",
-                Quoted(KeyAsText(taken.key)).c_str(), taken.key.size(),
-                Probability(broken.confidence).c_str(), broken.sure ? "" : " (not sure)",
-                HexText(taken.key, true).c_str());
+    std::printf("\n%s\n  %s\n",
+                kt::Format(broken.sure ? kt::Tr("Kalvor", "Key: %1, %2 characters, confidence %3")
+                                       : kt::Tr("Kalvor", "Key: %1, %2 characters, confidence %3 "
+                                                          "(not sure)"),
+                           {Quoted(KeyAsText(taken.key)), Count(taken.key.size()),
+                            Probability(broken.confidence)})
+                    .c_str(),
+                kt::Format(kt::Tr("Kalvor", "bytes: %1"), {HexText(taken.key, true)}).c_str());
 
+    std::printf("\n%s\n", kt::Tr("Kalvor", "The road, key byte by key byte (the other "
+                                           "candidates with their probability):")
+                              .c_str());
     std::printf(
-        "\nThe road, key byte by key byte (the other candidates with their probability):\n");
-    std::printf("  %4s  %-4s %-4s %-10s %-18s %s\n", "byte", "hex", "char", "confidence",
-                "runners-up", "evidence");
+        "  %s  %s %s %s %s %s\n", Padded(kt::Tr("Kalvor", "byte"), 4).c_str(),
+        Padded(kt::Tr("Kalvor", "hex"), 4).c_str(), Padded(kt::Tr("Kalvor", "char"), 4).c_str(),
+        Padded(kt::Tr("Kalvor", "confidence"), 10).c_str(),
+        Padded(kt::Tr("Kalvor", "runners-up"), 18).c_str(), kt::Tr("Kalvor", "evidence").c_str());
     for (std::size_t p = 0; p < broken.bytes.size(); ++p) {
         const KeyByteFinding& finding = broken.bytes[p];
         std::string runnersUp;
@@ -167,18 +205,27 @@ void PrintText(const CiphertextBreak& broken, const std::string& path,
                     Evidence(finding, taken.textModel).c_str());
     }
     if (broken.guesses.size() > 1) {
-        std::printf("\nRunners-up:\n");
+        std::printf("\n%s\n", kt::Tr("Kalvor", "Runners-up:").c_str());
         for (std::size_t g = 1; g < broken.guesses.size() && g < 6; ++g) {
             const KeyGuess& guess = broken.guesses[g];
-            std::printf("  %s (%zu characters, %s%s%s), probability %s\n",
-                        Quoted(KeyAsText(guess.key)).c_str(), guess.length,
-                        TextModelName(guess.textModel).c_str(), guess.fileType.empty() ? "" : ", ",
-                        guess.fileType.c_str(), Probability(guess.probability).c_str());
+            const std::string key = Quoted(KeyAsText(guess.key));
+            std::printf(
+                "  %s\n",
+                (guess.fileType.empty()
+                     ? kt::Format(kt::Tr("Kalvor", "%1 (%2 characters, %3), probability %4"),
+                                  {key, Count(guess.length), TextModelName(guess.textModel),
+                                   Probability(guess.probability)})
+                     : kt::Format(kt::Tr("Kalvor", "%1 (%2 characters, %3, %4), probability %5"),
+                                  {key, Count(guess.length), TextModelName(guess.textModel),
+                                   guess.fileTypeWords, Probability(guess.probability)}))
+                    .c_str());
         }
     }
     if (output) {
-        std::printf("\nThe plain file, decrypted with this key: %s\n",
-                    Quoted(kt::ShownAsUtf8(*output)).c_str());
+        std::printf("\n%s\n",
+                    kt::Format(kt::Tr("Kalvor", "The plain file, decrypted with this key: %1"),
+                               {Quoted(kt::ShownAsUtf8(*output))})
+                        .c_str());
     }
 }
 
@@ -255,42 +302,48 @@ std::string BreakJson(const CiphertextBreak& broken, const std::string& path,
 
 int Break(const BreakOptions& options) {
     if (options.output && options.html && kt::IsSameFile(*options.output, *options.html)) {
-        throw Failure("the plain file and the page are both " + Quoted(*options.output) +
-                      "; give two names");
+        throw Failure(
+            kt::Format(kt::Tr("Kalvor", "the plain file and the page are both %1; give two names"),
+                       {Quoted(*options.output)}));
     }
     TFileMappingStream source;
     if (!source.Open(options.encrypted)) {
-        throw Failure("cannot open " + Quoted(options.encrypted) + ": " +
-                      WhyNotOpened(options.encrypted));
+        throw Failure(kt::Format(kt::Tr("Kalvor", "cannot open %1: %2"),
+                                 {Quoted(options.encrypted), WhyNotOpened(options.encrypted)}));
     }
     if (!LooksEncrypted(source.Bytes())) {
-        throw Failure(Quoted(options.encrypted) + " is not an encrypted file: it must begin with "
-                                                  "\"ENC\" and a mode byte of 0 or 1");
+        throw Failure(kt::Format(kt::Tr("Kalvor", "%1 is not an encrypted file: it must begin with "
+                                                  "\"ENC\" and a mode byte of 0 or 1"),
+                                 {Quoted(options.encrypted)}));
     }
     for (const auto& written : {options.output, options.html}) {
         if (written && source.HoldsFile(*written)) {
-            throw Failure("the output " + Quoted(*written) +
-                          " is the encrypted file; give another");
+            throw Failure(
+                kt::Format(kt::Tr("Kalvor", "the output %1 is the encrypted file; give another"),
+                           {Quoted(*written)}));
         }
     }
-    kt::cli::Step(Tool, "breaking " + Quoted(options.encrypted) + " (" +
-                            std::to_string(source.Size()) + " bytes) without its key");
+    kt::cli::Step(Tool, kt::Format(kt::Tr("Kalvor", "breaking %1 (%2 bytes) without its key"),
+                                   {Quoted(options.encrypted), std::to_string(source.Size())}));
     CiphertextBreak broken;
     try {
         broken = BreakCiphertext(source.Bytes());
     } catch (const NothingToBreak& nothing) {
-        throw Failure("nothing to break in " + Quoted(options.encrypted) + ": " + nothing.what());
+        throw Failure(kt::Format(kt::Tr("Kalvor", "nothing to break in %1: %2"),
+                                 {Quoted(options.encrypted), nothing.what()}));
     }
     const KeyGuess& taken = broken.Taken();
     if (options.output) {
         try {
             DecryptFile(taken.key, source, *options.output);
-            kt::cli::Step(Tool, "decrypted it with the key found into " + Quoted(*options.output));
+            kt::cli::Step(Tool,
+                          kt::Format(kt::Tr("Kalvor", "decrypted it with the key found into %1"),
+                                     {Quoted(*options.output)}));
         } catch (const OutputCreateError& error) {
             throw Failure(std::string(error.what()) + " (" + *options.output + "): " + error.Cause);
         } catch (const std::system_error& error) {
-            throw Failure("cannot write to " + Quoted(*options.output) + ": " +
-                          error.code().message());
+            throw Failure(kt::Format(kt::Tr("Kalvor", "cannot write to %1: %2"),
+                                     {Quoted(*options.output), error.code().message()}));
         }
     }
     if (options.html) {
@@ -308,10 +361,18 @@ int Break(const BreakOptions& options) {
     }
     if (!broken.sure) {
         std::fflush(stdout);
-        std::cerr << Tool << ": not sure of the key of " << Quoted(options.encrypted) << ": "
-                  << WhyNotSure(broken) << " (confidence " << Probability(broken.confidence)
-                  << "); the most probable key and the candidates are shown"
-                  << (options.output ? ", and the plain file was decrypted with that key" : "")
+        std::cerr << Tool << ": "
+                  << kt::Format(
+                         options.output
+                             ? kt::Tr("Kalvor", "not sure of the key of %1: %2 (confidence %3); "
+                                                "the most probable key and the candidates are "
+                                                "shown, and the plain file was decrypted with "
+                                                "that key")
+                             : kt::Tr("Kalvor", "not sure of the key of %1: %2 (confidence %3); "
+                                                "the most probable key and the candidates are "
+                                                "shown"),
+                         {Quoted(options.encrypted), WhyNotSure(broken),
+                          Probability(broken.confidence)})
                   << '\n';
         return NotSure;
     }
@@ -325,33 +386,39 @@ bool IsBreakCommand(std::string_view name) {
 }
 
 int RunBreakCommand(const std::vector<std::string>& arguments) {
-    CLI::App app{"Recovers the key of an encrypted file, and its plain file, from the encrypted "
-                 "file alone: the zero bytes that pad the last block, the fixed bytes of file "
-                 "types (PNG, PDF, ZIP and its offspring, JPEG, GIF, a UTF-8 byte order mark, an "
-                 "encrypted file) and the byte statistics of English and Indonesian text. Each "
-                 "key byte comes with its evidence and its confidence.",
+    CLI::App app{kt::Tr("Kalvor",
+                        "Recovers the key of an encrypted file, and its plain file, from the "
+                        "encrypted file alone: the zero bytes that pad the last block, the fixed "
+                        "bytes of file types (PNG, PDF, ZIP and its offspring, JPEG, GIF, a UTF-8 "
+                        "byte order mark, an encrypted file) and the byte statistics of English "
+                        "and Indonesian text. Each key byte comes with its evidence and its "
+                        "confidence."),
                  "kalvor-cli break"};
+    // Before the verbosity flags, which name the option groups in the run's language.
+    app.set_help_flag("-h,--help", kt::Tr("Kalvor", "show this help and exit"));
     BreakOptions options;
-    app.add_option("FILE", options.encrypted, "the encrypted file")
+    app.add_option("FILE", options.encrypted, kt::Tr("Kalvor", "the encrypted file"))
         ->type_name("FILE.enc")
         ->required();
     app.add_option("-o,--output", options.output,
-                   "also decrypt FILE with the key found into PLAIN, written whole or not at all")
+                   kt::Tr("Kalvor", "also decrypt FILE with the key found into PLAIN, written "
+                                    "whole or not at all"))
         ->type_name("PLAIN");
-    app.add_flag("--json", options.json, "write the values as one JSON object");
-    app.add_option("--html", options.html, "also write the road as a printable HTML page")
+    app.add_flag("--json", options.json, kt::Tr("Kalvor", "write the values as one JSON object"));
+    app.add_option("--html", options.html,
+                   kt::Tr("Kalvor", "also write the road as a printable HTML page"))
         ->type_name("OUT.html");
-    kt::cli::AddVerbosityFlags(app, "say nothing but errors and security warnings",
-                               "say what is done, step by step, on standard error");
-    app.footer(ExitStatusText);
-    app.set_help_flag("-h,--help", "show this help and exit");
+    kt::cli::AddVerbosityFlags(
+        app, kt::Tr("Kalvor", "say nothing but errors and security warnings"),
+        kt::Tr("Kalvor", "say what is done, step by step, on standard error"));
+    app.footer(kt::Tr(ExitStatusText));
     try {
         app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend() - 1));
     } catch (const CLI::CallForHelp&) {
-        std::cout << kt::cli::CommandHelp(app, "Usage");
+        std::cout << kt::cli::CommandHelp(app, kt::Tr("Common", "Usage"));
         return 0;
     } catch (const CLI::ParseError& error) {
-        throw UsageError(error.what());
+        throw UsageError(kt::cli::ParseErrorText(error));
     }
     return Break(options);
 }

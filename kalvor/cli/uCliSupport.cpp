@@ -1,5 +1,6 @@
 #include "uCliSupport.h"
 
+#include "uCatalogue.h"
 #include "uFileCommands.h"
 #include "uInputFile.h"
 #include "uOutputFile.h"
@@ -18,10 +19,10 @@ namespace kalvor::cli {
 namespace {
 
 std::string AskKeyOnTerminal() {
-    const auto line = kt::ReadHiddenLine("Key: ");
+    const auto line = kt::ReadHiddenLine(kt::Tr("Kalvor", "Key:") + " ");
     if (!line) {
-        throw Failure("no key given and no terminal to ask for it: use --key-file or the "
-                      "environment variable KALVOR_KEY");
+        throw Failure(kt::Tr("Kalvor", "no key given and no terminal to ask for it: use "
+                                       "--key-file or the environment variable KALVOR_KEY"));
     }
     return *line;
 }
@@ -34,12 +35,14 @@ std::string FirstLineOf(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(native, error);
     if (std::filesystem::is_directory(status)) {
-        throw Failure("cannot read the key file " + Quoted(path) +
-                      ": it is a folder, not a key file");
+        throw Failure(kt::Format(
+            kt::Tr("Kalvor", "cannot read the key file %1: it is a folder, not a key file"),
+            {Quoted(path)}));
     }
     if (!error && !std::filesystem::is_regular_file(status)) {
-        throw Failure("cannot read the key file " + Quoted(path) +
-                      ": it is not a regular file (a device or a pipe)");
+        throw Failure(kt::Format(kt::Tr("Kalvor", "cannot read the key file %1: it is not a "
+                                                  "regular file (a device or a pipe)"),
+                                 {Quoted(path)}));
     }
     std::string line;
     try {
@@ -48,10 +51,11 @@ std::string FirstLineOf(const std::string& path) {
                                       },
                                       kt::MaxKeyFileBytes});
     } catch (const kt::InputFileError& failure) {
-        throw Failure("cannot read the key file " + Quoted(path) + ": " +
-                      (failure.What == kt::InputFileError::Kind::TooLarge
-                           ? "it is larger than 1 MiB, which no key file is"
-                           : failure.Cause.message()));
+        throw Failure(kt::Format(
+            kt::Tr("Kalvor", "cannot read the key file %1: %2"),
+            {Quoted(path), failure.What == kt::InputFileError::Kind::TooLarge
+                               ? kt::Tr("Kalvor", "it is larger than 1 MiB, which no key file is")
+                               : failure.Cause.message()}));
     }
     line.erase(std::min(line.find('\n'), line.size()));
     if (!line.empty() && line.back() == '\r') {
@@ -119,24 +123,24 @@ std::string ObtainKey(const std::optional<std::string>& keyFile) {
     }
     const auto utf16 = Utf16FromUtf8(text);
     if (!utf16) {
-        throw Failure("the key is not valid UTF-8 text");
+        throw Failure(kt::Tr("Kalvor", "the key is not valid UTF-8 text"));
     }
     const auto key = kalvor::KeyBytesFromText(*utf16);
     if (!key) {
-        throw Failure("the key holds a character that has no Windows-1252 code; use letters, "
-                      "digits and the signs of Western European text");
+        throw Failure(kt::Tr("Kalvor", "the key holds a character that has no Windows-1252 code; "
+                                       "use letters, digits and the signs of Western European "
+                                       "text"));
     }
     if (key->size() < kalvor::MinimumKeyLength) {
-        throw Failure("the key must be at least " + std::to_string(kalvor::MinimumKeyLength) +
-                      " characters long");
+        throw Failure(kt::Format(kt::Tr("Kalvor", "the key must be at least %1 characters long"),
+                                 {std::to_string(kalvor::MinimumKeyLength)}));
     }
     return *key;
 }
 
-// Why a file could not be mapped, in the user's words.
 std::vector<std::uint8_t> ParseInitialVector(const std::string& hex, CipherMode mode) {
     if (mode != CipherMode::CipherBlockChaining) {
-        throw UsageError("--iv is for chaining mode only: give --mode cbc");
+        throw UsageError(kt::Tr("Kalvor", "--iv is for chaining mode only: give --mode cbc"));
     }
     const auto value = [](char digit) -> int {
         if (digit >= '0' && digit <= '9') {
@@ -160,18 +164,20 @@ std::vector<std::uint8_t> ParseInitialVector(const std::string& hex, CipherMode 
         iv.push_back(static_cast<std::uint8_t>(high << 4 | low));
     }
     if (hex.empty() || iv.size() * 2 != hex.size()) {
-        throw UsageError("--iv takes the initial vector as hexadecimal digits, two a byte (such as "
-                         "00112233AABBCCDD), not " +
-                         Quoted(hex));
+        throw UsageError(kt::Format(kt::Tr("Kalvor", "--iv takes the initial vector as "
+                                                     "hexadecimal digits, two a byte (such as "
+                                                     "00112233AABBCCDD), not %1"),
+                                    {Quoted(hex)}));
     }
     return iv;
 }
 
 void RequireInitialVectorFits(const std::vector<std::uint8_t>& iv, const std::string& key) {
     if (!iv.empty() && iv.size() != key.size()) {
-        throw UsageError("--iv gives " + std::to_string(iv.size()) + " bytes, but the key has " +
-                         std::to_string(key.size()) +
-                         " characters: the initial vector is one block, as long as the key");
+        throw UsageError(kt::Format(kt::Tr("Kalvor", "--iv gives %1 bytes, but the key has %2 "
+                                                     "characters: the initial vector is one "
+                                                     "block, as long as the key"),
+                                    {std::to_string(iv.size()), std::to_string(key.size())}));
     }
 }
 
@@ -183,18 +189,18 @@ std::string WhyNotOpened(const std::string& text) {
         return error.message();
     }
     if (std::filesystem::is_directory(status)) {
-        return "it is a folder";
+        return kt::Tr("Kalvor", "it is a folder");
     }
     if (!std::filesystem::is_regular_file(status)) {
-        return "it is not a regular file";
+        return kt::Tr("Kalvor", "it is not a regular file");
     }
     if (std::filesystem::file_size(path, error) == 0 && !error) {
-        return "it is empty";
+        return kt::Tr("Kalvor", "it is empty");
     }
     if (!std::ifstream(path, std::ios::binary)) {
         return std::generic_category().message(errno);
     }
-    return "it cannot be mapped into memory";
+    return kt::Tr("Kalvor", "it cannot be mapped into memory");
 }
 
 void WriteWhole(const std::string& path, const std::string& page) {
@@ -204,9 +210,18 @@ void WriteWhole(const std::string& path, const std::string& page) {
         output.Commit();
     } catch (const kt::OutputFileError& failed) {
         throw Failure(failed.When == kt::OutputFileError::Stage::Create
-                          ? "Error writing to file. (" + path + "): " + failed.Cause
+                          ? kt::Tr("Kalvor", "Error writing to file.") + " (" + path +
+                                "): " + failed.Cause
                           : std::string(failed.what()));
     }
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+    std::size_t characters = 0;
+    for (const char byte : text) {
+        characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return text + std::string(width > characters ? width - characters : 0, ' ');
 }
 
 std::string KeyAsText(const std::string& key) {
@@ -214,8 +229,9 @@ std::string KeyAsText(const std::string& key) {
 }
 
 std::string WrongKeyWarning(const std::string& shownSource, std::size_t paddingBytes) {
-    return "warning: the " + std::to_string(paddingBytes) + " bytes that pad the last block of " +
-           shownSource + " are not zero after decryption: the key is probably wrong";
+    return kt::Format(kt::Tr("Kalvor", "warning: the %1 bytes that pad the last block of %2 are "
+                                       "not zero after decryption: the key is probably wrong"),
+                      {std::to_string(paddingBytes), shownSource});
 }
 
 } // namespace kalvor::cli

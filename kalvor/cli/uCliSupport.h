@@ -48,6 +48,10 @@ std::string WhyNotOpened(const std::string& path);
 // as the messages show it (quoted, or "standard input").
 std::string WrongKeyWarning(const std::string& shownSource, std::size_t paddingBytes);
 
+// text left-aligned in a column of width characters (not bytes: a translation may hold letters
+// beyond ASCII), as printf's "%-*s" pads ASCII.
+std::string Padded(const std::string& text, std::size_t width);
+
 // The key's bytes as UTF-8 text: each byte's Windows-1252 character.
 std::string KeyAsText(const std::string& key);
 

@@ -52,15 +52,24 @@ const char* ModeName(CipherMode mode) {
     return mode == CipherMode::ElectronicCodeBook ? "ecb" : "cbc";
 }
 
-const char* ModeWords(CipherMode mode) {
-    return mode == CipherMode::ElectronicCodeBook ? "Electronic Code Book"
-                                                  : "Cipher Block Chaining";
+std::string ModeWords(CipherMode mode) {
+    return mode == CipherMode::ElectronicCodeBook ? kt::Tr("Kalvor", "Electronic Code Book")
+                                                  : kt::Tr("Kalvor", "Cipher Block Chaining");
+}
+
+Failure CannotOpen(const std::string& path) {
+    return Failure(
+        kt::Format(kt::Tr("Kalvor", "cannot open %1: %2"), {Quoted(path), WhyNotOpened(path)}));
 }
 
 void OpenOrFail(TFileMappingStream& stream, const std::string& path) {
     if (!stream.Open(path)) {
-        throw Failure("cannot open " + Quoted(path) + ": " + WhyNotOpened(path));
+        throw CannotOpen(path);
     }
+}
+
+std::string Count(std::uint64_t value) {
+    return std::to_string(value);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -81,104 +90,131 @@ std::string HeaderMeaning(const HeaderField& field, const CipherRoad& road) {
         return Quoted(Printable(field.bytes));
     }
     if (field.name == "mode") {
-        return field.bytes[0] == 0 ? "code book" : "chaining";
+        return field.bytes[0] == 0 ? kt::Tr("Kalvor", "code book") : kt::Tr("Kalvor", "chaining");
     }
     if (field.name == "plain_length") {
         std::uint64_t value = 0;
         for (std::size_t i = field.bytes.size(); i-- > 0;) {
             value = value << 8 | field.bytes[i];
         }
-        return std::to_string(value) + ", little-endian" +
-               (road.statedLength ? " (more than the file holds)" : "");
+        return kt::Format(road.statedLength
+                              ? kt::Tr("Kalvor", "%1, little-endian (more than the file holds)")
+                              : kt::Tr("Kalvor", "%1, little-endian"),
+                          {Count(value)});
     }
-    return "the initial vector, as long as the key";
+    return kt::Tr("Kalvor", "the initial vector, as long as the key");
+}
+
+// One line of text: printf's "%s\n" of a translated sentence.
+void PrintLine(const std::string& line) {
+    std::printf("%s\n", line.c_str());
 }
 
 void PrintRoadText(const CipherRoad& road, bool encrypting, bool ivDrawn, const std::string& path) {
     const std::size_t n = road.key.size();
-    std::printf("%s %s in %s mode, as \"kalvor-cli %s\" would; nothing is written.\n",
-                encrypting ? "Encrypting" : "Decrypting", Quoted(kt::ShownAsUtf8(path)).c_str(),
-                ModeWords(road.mode), encrypting ? "encrypt" : "decrypt");
-    std::printf("\nKey: %s, %zu characters\n  bytes: %s\n", Quoted(KeyAsText(road.key)).c_str(), n,
-                Hex(road.key, true).c_str());
-    std::printf("Block length: %zu bytes, the key's length.\n", n);
+    PrintLine(kt::Format(encrypting ? kt::Tr("Kalvor", "Encrypting %1 in %2 mode, as \"kalvor-cli "
+                                                       "encrypt\" would; nothing is written.")
+                                    : kt::Tr("Kalvor", "Decrypting %1 in %2 mode, as \"kalvor-cli "
+                                                       "decrypt\" would; nothing is written."),
+                         {Quoted(kt::ShownAsUtf8(path)), ModeWords(road.mode)}));
+    std::printf("\n");
+    PrintLine(kt::Format(kt::Tr("Kalvor", "Key: %1, %2 characters"),
+                         {Quoted(KeyAsText(road.key)), Count(n)}));
+    PrintLine("  " + kt::Format(kt::Tr("Kalvor", "bytes: %1"), {Hex(road.key, true)}));
+    PrintLine(
+        kt::Format(kt::Tr("Kalvor", "Block length: %1 bytes, the key's length."), {Count(n)}));
 
-    std::printf("\nHeader:\n");
+    std::printf("\n");
+    PrintLine(kt::Tr("Kalvor", "Header:"));
     for (const HeaderField& field : road.header) {
-        std::printf("  offset %-3llu %-13s %-24s %s\n",
+        std::printf("  %s %-3llu %-13s %-24s %s\n", kt::Tr("Kalvor", "offset").c_str(),
                     static_cast<unsigned long long>(field.offset), field.name.c_str(),
                     Hex(field.bytes, true).c_str(), HeaderMeaning(field, road).c_str());
     }
     if (ivDrawn) {
-        std::printf("  The IV was drawn for this explanation from the system's secure random "
-                    "source; every encryption draws a new one, so the cipher blocks differ from "
-                    "run to run. Give --iv HEX to both explain and encrypt to follow one road.\n");
+        PrintLine("  " + kt::Tr("Kalvor", "The IV was drawn for this explanation from the system's "
+                                          "secure random source; every encryption draws a new "
+                                          "one, so the cipher blocks differ from run to run. Give "
+                                          "--iv HEX to both explain and encrypt to follow one "
+                                          "road."));
     }
     if (road.statedLength) {
-        std::printf("  The length field says %llu bytes, but only %llu follow the header: the "
-                    "length is cut down to them.\n",
-                    static_cast<unsigned long long>(*road.statedLength),
-                    static_cast<unsigned long long>(road.plainLength));
+        PrintLine("  " + kt::Format(kt::Tr("Kalvor", "The length field says %1 bytes, but only %2 "
+                                                     "follow the header: the length is cut down "
+                                                     "to them."),
+                                    {Count(*road.statedLength), Count(road.plainLength)}));
     }
     const std::uint64_t padding = road.blockCount * n - road.plainLength;
+    std::printf("\n");
     if (road.blockCount == 0) {
-        std::printf("\nNo plain bytes, so no block: decrypting gives an empty file.\n");
+        PrintLine(kt::Tr("Kalvor", "No plain bytes, so no block: decrypting gives an empty file."));
     } else {
-        std::printf("\n%llu plain bytes in %llu blocks; the last block %s.\n",
-                    static_cast<unsigned long long>(road.plainLength),
-                    static_cast<unsigned long long>(road.blockCount),
-                    padding == 0 ? "is full"
-                    : padding == 1
-                        ? "is padded with 1 zero byte"
-                        : ("is padded with " + std::to_string(padding) + " zero bytes").c_str());
+        PrintLine(kt::Format(
+            padding == 0 ? kt::Tr("Kalvor", "%1 plain bytes in %2 blocks; the last block is full.")
+            : padding == 1 ? kt::Tr("Kalvor", "%1 plain bytes in %2 blocks; the last block is "
+                                              "padded with 1 zero byte.")
+                           : kt::Tr("Kalvor", "%1 plain bytes in %2 blocks; the last block is "
+                                              "padded with %3 zero bytes."),
+            {Count(road.plainLength), Count(road.blockCount), Count(padding)}));
     }
 
     for (const BlockStage& stage : road.blocks) {
-        std::printf("\nBlock %llu (plain bytes %llu to %llu):\n",
-                    static_cast<unsigned long long>(stage.index),
-                    static_cast<unsigned long long>(stage.index * n),
-                    static_cast<unsigned long long>(stage.index * n + n - 1));
-        const auto line = [](const char* label, std::span<const std::uint8_t> bytes) {
-            std::printf("  %-22s %s  %s\n", label, Hex(bytes, true).c_str(),
+        std::printf("\n");
+        PrintLine(kt::Format(
+            kt::Tr("Kalvor", "Block %1 (plain bytes %2 to %3):"),
+            {Count(stage.index), Count(stage.index * n), Count(stage.index * n + n - 1)}));
+        const auto line = [](const std::string& label, std::span<const std::uint8_t> bytes) {
+            std::printf("  %s %s  %s\n", Padded(label, 22).c_str(), Hex(bytes, true).c_str(),
                         Printable(bytes).c_str());
         };
         const std::span<const std::uint8_t> keyBytes(
             reinterpret_cast<const std::uint8_t*>(road.key.data()), n);
         const bool first = &stage == &road.blocks.front();
+        const std::string chainLabel =
+            stage.index == 0 ? kt::Tr("Kalvor", "XOR IV") : kt::Tr("Kalvor", "XOR previous cipher");
         if (encrypting) {
-            line("plain", stage.plain);
+            line(kt::Tr("Kalvor", "plain"), stage.plain);
             if (stage.chain) {
-                line(stage.index == 0 ? "XOR IV" : "XOR previous cipher", *stage.chain);
-                line("= chained", stage.mixed);
+                line(chainLabel, *stage.chain);
+                line(kt::Tr("Kalvor", "= chained"), stage.mixed);
             }
-            line("XOR key", keyBytes);
-            line("= after XOR", stage.keyed);
+            line(kt::Tr("Kalvor", "XOR key"), keyBytes);
+            line(kt::Tr("Kalvor", "= after XOR"), stage.keyed);
             if (first) {
-                std::printf("  rotate the whole block left by one bit; bit 7 of byte 0 wraps to "
-                            "bit 0 of byte %zu:\n    %s\n  = %s\n",
-                            n - 1, Bits(stage.keyed).c_str(), Bits(stage.cipher).c_str());
+                PrintLine("  " + kt::Format(kt::Tr("Kalvor", "rotate the whole block left by one "
+                                                             "bit; bit 7 of byte 0 wraps to bit "
+                                                             "0 of byte %1:"),
+                                            {Count(n - 1)}));
+                std::printf("    %s\n  = %s\n", Bits(stage.keyed).c_str(),
+                            Bits(stage.cipher).c_str());
             }
-            line("= cipher", stage.cipher);
+            line(kt::Tr("Kalvor", "= cipher"), stage.cipher);
         } else {
-            line("cipher", stage.cipher);
+            line(kt::Tr("Kalvor", "cipher"), stage.cipher);
             if (first) {
-                std::printf("  rotate the whole block right by one bit; bit 0 of byte %zu wraps "
-                            "to bit 7 of byte 0:\n    %s\n  = %s\n",
-                            n - 1, Bits(stage.cipher).c_str(), Bits(stage.keyed).c_str());
+                PrintLine("  " + kt::Format(kt::Tr("Kalvor", "rotate the whole block right by one "
+                                                             "bit; bit 0 of byte %1 wraps to bit "
+                                                             "7 of byte 0:"),
+                                            {Count(n - 1)}));
+                std::printf("    %s\n  = %s\n", Bits(stage.cipher).c_str(),
+                            Bits(stage.keyed).c_str());
             }
-            line("= after rotation", stage.keyed);
-            line("XOR key", keyBytes);
-            line("= after XOR", stage.mixed);
+            line(kt::Tr("Kalvor", "= after rotation"), stage.keyed);
+            line(kt::Tr("Kalvor", "XOR key"), keyBytes);
+            line(kt::Tr("Kalvor", "= after XOR"), stage.mixed);
             if (stage.chain) {
-                line(stage.index == 0 ? "XOR IV" : "XOR previous cipher", *stage.chain);
+                line(chainLabel, *stage.chain);
             }
-            line("= plain", stage.plain);
+            line(kt::Tr("Kalvor", "= plain"), stage.plain);
         }
         if (stage.plainBytes < n) {
-            std::printf(
-                "  Only the first %llu plain bytes are the file's; the rest is padding%s.\n",
-                static_cast<unsigned long long>(stage.plainBytes),
-                encrypting ? "" : " and is not written");
+            PrintLine("  " + kt::Format(encrypting
+                                            ? kt::Tr("Kalvor", "Only the first %1 plain bytes are "
+                                                               "the file's; the rest is padding.")
+                                            : kt::Tr("Kalvor", "Only the first %1 plain bytes are "
+                                                               "the file's; the rest is padding "
+                                                               "and is not written."),
+                                        {Count(stage.plainBytes)}));
         }
     }
 }
@@ -231,8 +267,8 @@ int Explain(const ExplainOptions& options) {
     std::vector<std::uint8_t> givenIv;
     if (options.initialVector) {
         if (!encrypting) {
-            throw UsageError("--iv is for explaining an encryption: an encrypted file carries its "
-                             "own initial vector");
+            throw UsageError(kt::Tr("Kalvor", "--iv is for explaining an encryption: an "
+                                              "encrypted file carries its own initial vector"));
         }
         givenIv = ParseInitialVector(*options.initialVector, mode);
     }
@@ -284,12 +320,12 @@ std::vector<std::uint8_t> FrontOf(const std::string& path, std::uint64_t& size) 
     std::error_code error;
     const std::filesystem::path native = kt::NativePath(path);
     if (!std::filesystem::is_regular_file(native, error)) {
-        throw Failure("cannot open " + Quoted(path) + ": " + WhyNotOpened(path));
+        throw CannotOpen(path);
     }
     size = std::filesystem::file_size(native, error);
     std::ifstream file(native, std::ios::binary);
     if (!file || error) {
-        throw Failure("cannot open " + Quoted(path) + ": " + WhyNotOpened(path));
+        throw CannotOpen(path);
     }
     std::vector<std::uint8_t> bytes(
         static_cast<std::size_t>(std::min<std::uint64_t>(size, RecoveryReadLimit)));
@@ -299,41 +335,46 @@ std::vector<std::uint8_t> FrontOf(const std::string& path, std::uint64_t& size) 
 }
 
 std::string KnownBytesNeeded(std::uint64_t length) {
-    return "a key of " + std::to_string(length) + " characters needs " +
-           std::to_string(2 * length) + " known bytes, one block to recover it and one to check it";
+    return kt::Format(kt::Tr("Kalvor", "a key of %1 characters needs %2 known bytes, one block to "
+                                       "recover it and one to check it"),
+                      {Count(length), Count(2 * length)});
 }
 
 // The cause of an empty recovery, as the recovery found it.
 std::string WhyNoKey(const KeyRecovery& recovery, const std::string& encryptedPath) {
     if (recovery.knownTooShort) {
-        return "the known text is too short: " + KnownBytesNeeded(recovery.shortestLength);
+        return kt::Format(kt::Tr("Kalvor", "the known text is too short: %1"),
+                          {KnownBytesNeeded(recovery.shortestLength)});
     }
+    const std::string file = Quoted(encryptedPath);
+    const std::string tried = Count(recovery.lengthsRefused);
+    const std::string limit = Count(RecoveryReadLimit >> 20);
     std::string why;
-    const std::string tried = "(" + std::to_string(recovery.lengthsRefused) + " tried)";
     if (recovery.lengthsRefused > 0 && recovery.shortestLength == 0) {
-        why = "no key fits " + Quoted(encryptedPath) +
-              ": the known text is not what was encrypted; under no key length that the file's "
-              "size allows " +
-              tried + " does it give the file's blocks";
+        why = kt::Format(kt::Tr("Kalvor", "no key fits %1: the known text is not what was "
+                                          "encrypted; under no key length that the file's size "
+                                          "allows (%2 tried) does it give the file's blocks"),
+                         {file, tried});
     } else if (recovery.lengthsRefused > 0) {
-        why = "no key fits " + Quoted(encryptedPath) +
-              ": under no key length that could be checked " + tried +
-              " does the known text give the file's blocks, and the known text is too short for "
-              "a longer one: " +
-              KnownBytesNeeded(recovery.shortestLength);
+        why = kt::Format(kt::Tr("Kalvor", "no key fits %1: under no key length that could be "
+                                          "checked (%2 tried) does the known text give the file's "
+                                          "blocks, and the known text is too short for a longer "
+                                          "one: %3"),
+                         {file, tried, KnownBytesNeeded(recovery.shortestLength)});
     } else if (recovery.shortestUnread > 0) {
-        why = "no key was tried on " + Quoted(encryptedPath) +
-              ": every key length that its size allows needs more than its first " +
-              std::to_string(RecoveryReadLimit >> 20) + " MiB";
+        why = kt::Format(kt::Tr("Kalvor", "no key was tried on %1: every key length that its size "
+                                          "allows needs more than its first %2 MiB"),
+                         {file, limit});
     } else {
-        return "no key length fits " + Quoted(encryptedPath) +
-               ": its size matches no key of at least " + std::to_string(MinimumKeyLength) +
-               " characters under the plain length in its header";
+        return kt::Format(kt::Tr("Kalvor", "no key length fits %1: its size matches no key of at "
+                                           "least %2 characters under the plain length in its "
+                                           "header"),
+                          {file, Count(MinimumKeyLength)});
     }
     if (recovery.shortestUnread > 0 && recovery.lengthsRefused > 0) {
-        why += "; keys of " + std::to_string(recovery.shortestUnread) +
-               " characters or more were not tried, as they need more than the file's first " +
-               std::to_string(RecoveryReadLimit >> 20) + " MiB";
+        why += kt::Format(kt::Tr("Kalvor", "; keys of %1 characters or more were not tried, as "
+                                           "they need more than the file's first %2 MiB"),
+                          {Count(recovery.shortestUnread), limit});
     }
     return why;
 }
@@ -344,8 +385,9 @@ int RecoverKeyCommand(const RecoverOptions& options) {
     const std::vector<std::uint8_t> known = FrontOf(options.known, knownSize);
     const std::vector<std::uint8_t> encrypted = FrontOf(options.encrypted, encryptedSize);
     if (!LooksEncrypted(encrypted)) {
-        throw Failure(Quoted(options.encrypted) + " is not an encrypted file: it must begin with "
-                                                  "\"ENC\" and a mode byte of 0 or 1");
+        throw Failure(kt::Format(kt::Tr("Kalvor", "%1 is not an encrypted file: it must begin with "
+                                                  "\"ENC\" and a mode byte of 0 or 1"),
+                                 {Quoted(options.encrypted)}));
     }
     const KeyRecovery recovery = RecoverKey(known, encrypted, encryptedSize);
     if (recovery.keys.empty()) {
@@ -376,17 +418,22 @@ int RecoverKeyCommand(const RecoverOptions& options) {
             kt::JsonObject().Add("mode", ModeName(mode)).Raw("keys", keys.Text()).Text().c_str());
         return 0;
     }
-    std::printf("%s mode; the file does not store the key's length, so every length its size "
-                "allows was tried.\n",
-                ModeWords(mode));
+    PrintLine(kt::Format(kt::Tr("Kalvor", "%1 mode; the file does not store the key's length, "
+                                          "so every length its size allows was tried."),
+                         {ModeWords(mode)}));
     for (const RecoveredKey& found : recovery.keys) {
-        std::printf("\nKey of %zu characters: %s\n  bytes: %s\n  known bytes used: %llu (%s)\n",
-                    found.key.size(), Quoted(KeyAsText(found.key)).c_str(),
-                    Hex(found.key, true).c_str(),
-                    static_cast<unsigned long long>(found.knownBytesUsed),
-                    found.checked ? "one block to recover the key, the next to check it"
-                                  : "the file is one block under this length, so nothing could "
-                                    "check it");
+        std::printf("\n");
+        PrintLine(kt::Format(kt::Tr("Kalvor", "Key of %1 characters: %2"),
+                             {Count(found.key.size()), Quoted(KeyAsText(found.key))}));
+        PrintLine("  " + kt::Format(kt::Tr("Kalvor", "bytes: %1"), {Hex(found.key, true)}));
+        PrintLine("  " + kt::Format(found.checked
+                                        ? kt::Tr("Kalvor", "known bytes used: %1 (one block to "
+                                                           "recover the key, the next to check "
+                                                           "it)")
+                                        : kt::Tr("Kalvor", "known bytes used: %1 (the file is one "
+                                                           "block under this length, so nothing "
+                                                           "could check it)"),
+                                    {Count(found.knownBytesUsed)}));
     }
     return 0;
 }
@@ -403,27 +450,28 @@ struct PictureOptions {
 
 int Picture(const PictureOptions& options) {
     if (kt::IsSameFile(options.output, options.file)) {
-        throw Failure("the output " + Quoted(options.output) +
-                      " is the file to draw; give another "
-                      "with -o");
+        throw Failure(
+            kt::Format(kt::Tr("Kalvor", "the output %1 is the file to draw; give another with -o"),
+                       {Quoted(options.output)}));
     }
     std::error_code error;
     const std::filesystem::path native = kt::NativePath(options.file);
     if (!std::filesystem::is_regular_file(native, error)) {
-        throw Failure("cannot open " + Quoted(options.file) + ": " + WhyNotOpened(options.file));
+        throw CannotOpen(options.file);
     }
     std::ifstream file(native, std::ios::binary);
     if (!file) {
-        throw Failure("cannot open " + Quoted(options.file) + ": " + WhyNotOpened(options.file));
+        throw CannotOpen(options.file);
     }
     const std::uint64_t size = std::filesystem::file_size(native, error);
     if (error) {
-        throw Failure("cannot open " + Quoted(options.file) + ": " + WhyNotOpened(options.file));
+        throw CannotOpen(options.file);
     }
     try {
         CheckPictureSkip(size, options.skip);
     } catch (const PictureError& refused) {
-        throw Failure("cannot draw " + Quoted(options.file) + ": " + refused.what());
+        throw Failure(kt::Format(kt::Tr("Kalvor", "cannot draw %1: %2"),
+                                 {Quoted(options.file), refused.what()}));
     }
     const std::uint64_t drawn = size - options.skip;
     // One byte past the largest picture, so that a file too large is told as such.
@@ -437,7 +485,8 @@ int Picture(const PictureOptions& options) {
     try {
         png = BytePicturePng(bytes, options.width, 0);
     } catch (const PictureError& refused) {
-        throw Failure("cannot draw " + Quoted(options.file) + ": " + refused.what());
+        throw Failure(kt::Format(kt::Tr("Kalvor", "cannot draw %1: %2"),
+                                 {Quoted(options.file), refused.what()}));
     }
     WriteWhole(options.output, png);
     return 0;
@@ -526,8 +575,8 @@ CLI::Validator WholeNumber(std::uint64_t min, std::uint64_t max) {
             const auto [end, error] = std::from_chars(text.data() + start, last, value);
             if (start == text.size() || error != std::errc{} || end != last || value < min ||
                 value > max) {
-                return "Value " + text + " is not a whole number from " + std::to_string(min) +
-                       " to " + std::to_string(max);
+                return kt::Format(kt::Tr("Kalvor", "Value %1 is not a whole number from %2 to %3"),
+                                  {text, std::to_string(min), std::to_string(max)});
             }
             return std::string();
         },

@@ -1,5 +1,7 @@
 #include "uBytePicture.h"
 
+#include "uCatalogue.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -21,24 +23,28 @@ void AppendToString(void* context, void* data, int size) {
 
 void CheckPictureSkip(std::uint64_t fileSize, std::uint64_t skip) {
     if (skip >= fileSize) {
-        throw PictureError("nothing is left to draw after skipping " + std::to_string(skip) +
-                           " bytes of a file of " + std::to_string(fileSize) + " bytes");
+        throw PictureError(kt::Format(
+            kt::Tr("Kalvor", "nothing is left to draw after skipping %1 bytes of a file of %2 "
+                             "bytes"),
+            {std::to_string(skip), std::to_string(fileSize)}));
     }
 }
 
 std::string BytePicturePng(std::span<const std::uint8_t> bytes, std::uint32_t width,
                            std::uint64_t skip) {
     if (width == 0 || width > MaxPictureWidth) {
-        throw PictureError("the width must be from 1 to " + std::to_string(MaxPictureWidth) +
-                           " pixels");
+        throw PictureError(kt::Format(kt::Tr("Kalvor", "the width must be from 1 to %1 pixels"),
+                                      {std::to_string(MaxPictureWidth)}));
     }
     CheckPictureSkip(bytes.size(), skip);
     const std::uint64_t drawn = bytes.size() - skip;
     const std::uint64_t pixels = (drawn + 2) / 3;
     const std::uint64_t rows = (pixels + width - 1) / width;
     if (rows * width > MaxPicturePixels) {
-        throw PictureError("the picture would have more than " + std::to_string(MaxPicturePixels) +
-                           " pixels; skip bytes or draw a smaller file");
+        throw PictureError(kt::Format(
+            kt::Tr("Kalvor", "the picture would have more than %1 pixels; skip bytes or draw a "
+                             "smaller file"),
+            {std::to_string(MaxPicturePixels)}));
     }
     const std::size_t stride = std::size_t{width} * 3;
     std::vector<std::uint8_t> raster(static_cast<std::size_t>(rows) * stride, 0);
@@ -49,7 +55,7 @@ std::string BytePicturePng(std::span<const std::uint8_t> bytes, std::uint32_t wi
         stbi_write_png_to_func(AppendToString, &png, static_cast<int>(width),
                                static_cast<int>(rows), 3, raster.data(), static_cast<int>(stride));
     if (written == 0) {
-        throw PictureError("the picture could not be encoded");
+        throw PictureError(kt::Tr("Kalvor", "the picture could not be encoded"));
     }
     return png;
 }

@@ -32,7 +32,7 @@ ByteVector CopyOf(const TFileMappingStream& source, std::uint64_t offset, std::s
     std::uint8_t* target = bytes.data();
     const std::uint8_t* from = source.Memory() + offset;
     if (present > 0 && !ReadSourceGuarded(source, [&] { std::memcpy(target, from, present); })) {
-        throw FileIoError("The source file changed while it was read.");
+        throw FileIoError(SourceChangedText());
     }
     return bytes;
 }
@@ -72,7 +72,7 @@ void CarryChain(std::string_view key, const TFileMappingStream& source, std::uin
         }
     });
     if (!whole) {
-        throw FileIoError("The source file changed while it was read.");
+        throw FileIoError(SourceChangedText());
     }
 }
 

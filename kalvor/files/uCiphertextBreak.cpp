@@ -1,5 +1,6 @@
 #include "uCiphertextBreak.h"
 
+#include "uCatalogue.h"
 #include "uEncHeader.h"
 #include "uKnownFileTypes.h"
 #include "uTextTables.h"
@@ -502,16 +503,22 @@ double WholeKeyProbability(const std::vector<KeyByteFinding>& findings) {
 } // namespace
 
 std::string TextModelName(TextModel model) {
-    return model == TextModel::English      ? "English text"
-           : model == TextModel::Indonesian ? "Indonesian text"
-                                            : "bytes of any value";
+    return model == TextModel::English      ? kt::Tr("Kalvor", "English text")
+           : model == TextModel::Indonesian ? kt::Tr("Kalvor", "Indonesian text")
+                                            : kt::Tr("Kalvor", "bytes of any value");
+}
+
+std::string KnownByteWords(const KnownByte& known) {
+    return known.source == KnownSource::Padding ? kt::Tr("Kalvor", "zero padding of the last block")
+                                                : KnownPartWords(known.what);
 }
 
 CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted) {
     assert(LooksEncrypted(encrypted));
     CiphertextBreak result;
     if (encrypted.size() < FixedHeaderLength) {
-        throw NothingToBreak("the file ends inside its header, so it holds no block");
+        throw NothingToBreak(
+            kt::Tr("Kalvor", "the file ends inside its header, so it holds no block"));
     }
     const EncHeader header = ReadEncHeader(encrypted);
     const bool chaining = header.Chaining;
@@ -521,9 +528,9 @@ CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted) {
                                                 result.lengthsFromSize, result.lengthsNotTried);
     if (layouts.empty()) {
         throw NothingToBreak(result.plainLength == 0
-                                 ? "its plain text is empty, so it holds no block"
-                                 : "it holds no whole block under any key length that could be "
-                                   "tried");
+                                 ? kt::Tr("Kalvor", "its plain text is empty, so it holds no block")
+                                 : kt::Tr("Kalvor", "it holds no whole block under any key length "
+                                                    "that could be tried"));
     }
 
     // Under a guessed length the plain length is not believed, and neither are the trailers
@@ -637,9 +644,10 @@ CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted) {
             same->probability += probability;
             continue;
         }
-        result.guesses.push_back(
-            {under.layout.length, type ? type->family + " (" + type->variant + ")" : std::string(),
-             Models[model], key, probability, divergence, model != guess.model});
+        result.guesses.push_back({under.layout.length,
+                                  type ? type->family + " (" + type->variant + ")" : std::string(),
+                                  type ? type->words : std::string(), Models[model], key,
+                                  probability, divergence, model != guess.model});
         firstReading.push_back(g);
     }
     std::vector<std::size_t> order(result.guesses.size());

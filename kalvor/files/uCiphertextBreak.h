@@ -53,7 +53,7 @@ struct KnownByte {
     KnownSource source = KnownSource::Padding;
     std::uint64_t offset = 0; // in the plain text
     std::uint8_t plain = 0;
-    std::string what;       // the padding, or the part of the file type
+    std::string what;       // the padding, or the part of the file type (in English)
     std::uint8_t gives = 0; // the key byte it gives
 };
 
@@ -78,7 +78,8 @@ struct LengthCandidate {
 // One whole guess and the key read off under it.
 struct KeyGuess {
     std::size_t length = 0;
-    std::string fileType; // "PNG (colour type 2, then IDAT)"; empty: none
+    std::string fileType;      // "PNG (colour type 2, then IDAT)"; empty: none
+    std::string fileTypeWords; // the same in the run's language, for people
     TextModel textModel = TextModel::AnyBytes;
     std::string key;
     double probability = 0; // of this key, the guess's share times its bytes'
@@ -116,5 +117,8 @@ CiphertextBreak BreakCiphertext(std::span<const std::uint8_t> encrypted);
 
 // "English text", "Indonesian text", "bytes of any value".
 std::string TextModelName(TextModel model);
+
+// What a known byte is, in the run's language.
+std::string KnownByteWords(const KnownByte& known);
 
 } // namespace kalvor

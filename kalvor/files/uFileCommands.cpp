@@ -20,9 +20,15 @@ OutputCreateError::OutputCreateError(std::string cause)
     : std::runtime_error(kt::Tr("Kalvor", "Error writing to file.")), Cause(std::move(cause)) {}
 
 SourceTooLargeError::SourceTooLargeError(std::uint64_t size)
-    : std::runtime_error("The file is too large to encrypt: it holds " + std::to_string(size) +
-                         " bytes, and an encrypted file can record at most 4294967295 bytes "
-                         "(just under 4 GiB).") {}
+    : std::runtime_error(
+          kt::Format(kt::Tr("Kalvor", "The file is too large to encrypt: it holds %1 bytes, and "
+                                      "an encrypted file can record at most 4294967295 bytes "
+                                      "(just under 4 GiB)."),
+                     {std::to_string(size)})) {}
+
+std::string SourceChangedText() {
+    return kt::Tr("Kalvor", "The source file changed while it was read.");
+}
 
 namespace {
 
@@ -95,20 +101,18 @@ void DecryptBlocks(RunCall runCall, BlockCall blockCall, const std::uint8_t* cip
     }
 }
 
-constexpr const char* SourceChangedMessage = "The source file changed while it was read.";
-
 // Another program may cut the source short while it is mapped, as nothing locks a file here: the
 // size is checked before a run, and the run itself reads through ReadSourceGuarded.
 void RequireWholeSource(const TFileMappingStream& source) {
     if (source.ReadableSize() != source.Size()) {
-        throw FileIoError(SourceChangedMessage);
+        throw FileIoError(SourceChangedText());
     }
 }
 
 template <typename Read>
 void ReadSourceOrThrow(const TFileMappingStream& source, const Read& read) {
     if (!ReadSourceGuarded(source, read)) {
-        throw FileIoError(SourceChangedMessage);
+        throw FileIoError(SourceChangedText());
     }
 }
 

@@ -44,6 +44,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// "The source file changed while it was read." in the run's language.
+std::string SourceChangedText();
+
 // The key dialogs and kalvor-cli refuse shorter keys: the key's length is the cipher's block
 // length.
 constexpr std::size_t MinimumKeyLength = 8;

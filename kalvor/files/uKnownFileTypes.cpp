@@ -1,5 +1,7 @@
 #include "uKnownFileTypes.h"
 
+#include "uCatalogue.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -21,6 +23,11 @@ Bytes Joined(std::initializer_list<Bytes> pieces) {
     return joined;
 }
 
+// A family's name in the run's language: the names of formats stay as they are.
+std::string FamilyWords(const std::string& family) {
+    return kt::Tr("Kalvor", family.c_str());
+}
+
 Bytes Le16(std::uint16_t value) {
     return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
 }
@@ -33,21 +40,32 @@ public:
 
     class Variant {
     public:
+        // A variant told by words, with values in their %1 placeholders.
+        Variant(TypeList& list, std::string family, kt::TText variant,
+                std::initializer_list<std::string_view> values)
+            : list_(list) {
+            type_.family = std::move(family);
+            type_.variant = kt::Format(variant.source, values);
+            type_.words =
+                FamilyWords(type_.family) + " (" + kt::Format(kt::Tr(variant), values) + ")";
+        }
+        // A variant told by a name, the same in every language.
         Variant(TypeList& list, std::string family, std::string variant) : list_(list) {
             type_.family = std::move(family);
             type_.variant = std::move(variant);
+            type_.words = FamilyWords(type_.family) + " (" + type_.variant + ")";
         }
-        Variant& At(std::string_view label, std::uint64_t offset, Bytes bytes) {
+        Variant& At(kt::TText label, std::uint64_t offset, Bytes bytes) {
             if (offset + bytes.size() <= list_.plainLength_) {
-                type_.parts.push_back({std::string(label), offset, std::move(bytes)});
+                type_.parts.push_back({label.source, offset, std::move(bytes)});
             }
             return *this;
         }
         // bytes that end fromEnd bytes before the end of the plain text
-        Variant& BeforeEnd(std::string_view label, std::uint64_t fromEnd, Bytes bytes) {
+        Variant& BeforeEnd(kt::TText label, std::uint64_t fromEnd, Bytes bytes) {
             if (bytes.size() + fromEnd <= list_.plainLength_) {
                 const std::uint64_t offset = list_.plainLength_ - fromEnd - bytes.size();
-                type_.parts.push_back({std::string(label), offset, std::move(bytes), true});
+                type_.parts.push_back({label.source, offset, std::move(bytes), true});
             }
             return *this;
         }
@@ -64,6 +82,10 @@ public:
         KnownFileType type_;
     };
 
+    Variant Add(std::string family, kt::TText variant,
+                std::initializer_list<std::string_view> values = {}) {
+        return Variant(*this, std::move(family), variant, values);
+    }
     Variant Add(std::string family, std::string variant) {
         return Variant(*this, std::move(family), std::move(variant));
     }
@@ -87,20 +109,21 @@ void AddPng(TypeList& list) {
                                                           "iCCP", "cHRM", "bKGD", "tEXt", "iTXt"};
     for (const std::uint8_t colour : colourTypes) {
         for (const std::string_view next : nextChunks) {
-            list.Add("PNG", "colour type " + std::to_string(colour) + ", then " + std::string(next))
-                .At("PNG signature and IHDR chunk", 0, head)
-                .At("IHDR width below 65536", 16, {0, 0})
-                .At("IHDR height below 65536", 20, {0, 0})
-                .At("IHDR bit depth, colour type, compression, filter, interlace", 24,
-                    {8, colour, 0, 0, 0})
-                .At("length of the chunk after IHDR below 65536", 33, {0, 0})
-                .At("type of the chunk after IHDR", 37, Of(next))
-                .BeforeEnd("IEND chunk", 0, end);
+            list.Add("PNG", kt::Tx("Kalvor", "colour type %1, then %2"),
+                     {std::to_string(colour), next})
+                .At(kt::Tx("Kalvor", "PNG signature and IHDR chunk"), 0, head)
+                .At(kt::Tx("Kalvor", "IHDR width below 65536"), 16, {0, 0})
+                .At(kt::Tx("Kalvor", "IHDR height below 65536"), 20, {0, 0})
+                .At(kt::Tx("Kalvor", "IHDR bit depth, colour type, compression, filter, interlace"),
+                    24, {8, colour, 0, 0, 0})
+                .At(kt::Tx("Kalvor", "length of the chunk after IHDR below 65536"), 33, {0, 0})
+                .At(kt::Tx("Kalvor", "type of the chunk after IHDR"), 37, Of(next))
+                .BeforeEnd(kt::Tx("Kalvor", "IEND chunk"), 0, end);
         }
     }
-    list.Add("PNG", "other first chunks")
-        .At("PNG signature and IHDR chunk", 0, head)
-        .BeforeEnd("IEND chunk", 0, end);
+    list.Add("PNG", kt::Tx("Kalvor", "other first chunks"))
+        .At(kt::Tx("Kalvor", "PNG signature and IHDR chunk"), 0, head)
+        .BeforeEnd(kt::Tx("Kalvor", "IEND chunk"), 0, end);
 }
 
 // PDF (ISO 32000): "%PDF-" and the version on the first line; at the end "startxref", the offset
@@ -121,13 +144,18 @@ void AddPdf(TypeList& list) {
                 for (const bool breakAtEnd : {true, false}) {
                     const std::string eol(lineBreak);
                     const std::string tail = eol + "%%EOF" + (breakAtEnd ? eol : "");
-                    list.Add("PDF", "version " + std::string(version) + ", " + breakName +
-                                        " line breaks, startxref of " + std::to_string(digits) +
-                                        " digits" + (breakAtEnd ? "" : ", no final line break"))
-                        .At("PDF header", 0, Of("%PDF-" + std::string(version) + eol))
-                        .BeforeEnd("line break and end-of-file marker", 0, Of(tail))
-                        .BeforeEnd("startxref keyword on a line of its own", tail.size() + digits,
-                                   Of(eol + "startxref" + eol));
+                    list.Add("PDF",
+                             breakAtEnd ? kt::Tx("Kalvor", "version %1, %2 line breaks, startxref "
+                                                           "of %3 digits")
+                                        : kt::Tx("Kalvor", "version %1, %2 line breaks, startxref "
+                                                           "of %3 digits, no final line break"),
+                             {version, breakName, std::to_string(digits)})
+                        .At(kt::Tx("Kalvor", "PDF header"), 0,
+                            Of("%PDF-" + std::string(version) + eol))
+                        .BeforeEnd(kt::Tx("Kalvor", "line break and end-of-file marker"), 0,
+                                   Of(tail))
+                        .BeforeEnd(kt::Tx("Kalvor", "startxref keyword on a line of its own"),
+                                   tail.size() + digits, Of(eol + "startxref" + eol));
                 }
             }
         }
@@ -142,32 +170,35 @@ void AddZip(TypeList& list) {
     const Bytes local = Of("PK\x03\x04");
     const Bytes endRecord = Joined({Of("PK\x05\x06"), {0, 0, 0, 0}});
     const auto withEnd = [&](TypeList::Variant& variant) {
-        variant.BeforeEnd("end of central directory record", 14, endRecord)
-            .BeforeEnd("comment length of the end record", 0, {0, 0});
+        variant.BeforeEnd(kt::Tx("Kalvor", "end of central directory record"), 14, endRecord)
+            .BeforeEnd(kt::Tx("Kalvor", "comment length of the end record"), 0, {0, 0});
     };
     for (const std::uint16_t version : {20, 10, 45}) {
-        auto variant = list.Add("ZIP", "version needed " + std::to_string(version / 10) + "." +
-                                           std::to_string(version % 10));
-        variant.At("ZIP local file header", 0, Joined({local, Le16(version)}));
+        auto variant = list.Add("ZIP", kt::Tx("Kalvor", "version needed %1.%2"),
+                                {std::to_string(version / 10), std::to_string(version % 10)});
+        variant.At(kt::Tx("Kalvor", "ZIP local file header"), 0, Joined({local, Le16(version)}));
         withEnd(variant);
     }
     constexpr std::array<std::pair<std::string_view, std::string_view>, 5> mediaTypes{{
         {"EPUB", "application/epub+zip"},
-        {"OpenDocument text", "application/vnd.oasis.opendocument.text"},
-        {"OpenDocument spreadsheet", "application/vnd.oasis.opendocument.spreadsheet"},
-        {"OpenDocument presentation", "application/vnd.oasis.opendocument.presentation"},
-        {"OpenDocument drawing", "application/vnd.oasis.opendocument.graphics"},
+        {kt::Tx("Kalvor", "OpenDocument text").source, "application/vnd.oasis.opendocument.text"},
+        {kt::Tx("Kalvor", "OpenDocument spreadsheet").source,
+         "application/vnd.oasis.opendocument.spreadsheet"},
+        {kt::Tx("Kalvor", "OpenDocument presentation").source,
+         "application/vnd.oasis.opendocument.presentation"},
+        {kt::Tx("Kalvor", "OpenDocument drawing").source,
+         "application/vnd.oasis.opendocument.graphics"},
     }};
     for (const auto& [name, mediaType] : mediaTypes) {
         for (const std::uint16_t version : {10, 20}) {
-            auto variant =
-                list.Add(std::string(name), "version needed " + std::to_string(version / 10) + "." +
-                                                std::to_string(version % 10));
+            auto variant = list.Add(std::string(name), kt::Tx("Kalvor", "version needed %1.%2"),
+                                    {std::to_string(version / 10), std::to_string(version % 10)});
             variant
-                .At("ZIP local file header, stored", 0,
+                .At(kt::Tx("Kalvor", "ZIP local file header, stored"), 0,
                     Joined({local, Le16(version), {0, 0, 0, 0}}))
-                .At("name and extra field lengths", 26, Joined({Le16(8), Le16(0)}))
-                .At("first entry \"mimetype\" and its content", 30,
+                .At(kt::Tx("Kalvor", "name and extra field lengths"), 26,
+                    Joined({Le16(8), Le16(0)}))
+                .At(kt::Tx("Kalvor", "first entry \"mimetype\" and its content"), 30,
                     Of("mimetype" + std::string(mediaType)));
             withEnd(variant);
         }
@@ -179,10 +210,11 @@ void AddZip(TypeList& list) {
     }};
     for (const auto& [name, entry] : firstNames) {
         for (const std::uint16_t version : {20, 10}) {
-            auto variant = list.Add(std::string(name), "first entry " + std::string(entry));
-            variant.At("ZIP local file header", 0, Joined({local, Le16(version)}))
-                .At("name length", 26, Le16(static_cast<std::uint16_t>(entry.size())))
-                .At("first entry's name", 30, Of(entry));
+            auto variant = list.Add(std::string(name), kt::Tx("Kalvor", "first entry %1"), {entry});
+            variant.At(kt::Tx("Kalvor", "ZIP local file header"), 0, Joined({local, Le16(version)}))
+                .At(kt::Tx("Kalvor", "name length"), 26,
+                    Le16(static_cast<std::uint16_t>(entry.size())))
+                .At(kt::Tx("Kalvor", "first entry's name"), 30, Of(entry));
             withEnd(variant);
         }
     }
@@ -194,16 +226,19 @@ void AddJpeg(TypeList& list) {
     const Bytes end{0xFF, 0xD9};
     for (const std::uint8_t minor : {1, 2}) {
         list.Add("JPEG", "JFIF 1.0" + std::to_string(minor))
-            .At("JPEG start of image and JFIF segment", 0,
+            .At(kt::Tx("Kalvor", "JPEG start of image and JFIF segment"), 0,
                 Joined({{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10}, Of("JFIF"), {0x00, 0x01, minor}}))
-            .BeforeEnd("JPEG end of image", 0, end);
+            .BeforeEnd(kt::Tx("Kalvor", "JPEG end of image"), 0, end);
     }
     for (const std::string_view order :
          {std::string_view("II*\0", 4), std::string_view("MM\0*", 4)}) {
-        list.Add("JPEG", order[0] == 'I' ? "Exif, little-endian" : "Exif, big-endian")
-            .At("JPEG start of image and Exif marker", 0, {0xFF, 0xD8, 0xFF, 0xE1})
-            .At("Exif identifier and byte order", 6, Joined({Of("Exif"), {0, 0}, Of(order)}))
-            .BeforeEnd("JPEG end of image", 0, end);
+        list.Add("JPEG", order[0] == 'I' ? kt::Tx("Kalvor", "Exif, little-endian")
+                                         : kt::Tx("Kalvor", "Exif, big-endian"))
+            .At(kt::Tx("Kalvor", "JPEG start of image and Exif marker"), 0,
+                {0xFF, 0xD8, 0xFF, 0xE1})
+            .At(kt::Tx("Kalvor", "Exif identifier and byte order"), 6,
+                Joined({Of("Exif"), {0, 0}, Of(order)}))
+            .BeforeEnd(kt::Tx("Kalvor", "JPEG end of image"), 0, end);
     }
 }
 
@@ -212,10 +247,10 @@ void AddJpeg(TypeList& list) {
 void AddGif(TypeList& list) {
     for (const std::string_view version : {"89a", "87a"}) {
         list.Add("GIF", std::string(version))
-            .At("GIF signature", 0, Of("GIF" + std::string(version)))
-            .At("screen width and height below 256 times 256", 7, {0})
-            .At("screen height below 256 times 256", 9, {0})
-            .BeforeEnd("block terminator and GIF trailer", 0, {0x00, 0x3B});
+            .At(kt::Tx("Kalvor", "GIF signature"), 0, Of("GIF" + std::string(version)))
+            .At(kt::Tx("Kalvor", "screen width and height below 256 times 256"), 7, {0})
+            .At(kt::Tx("Kalvor", "screen height below 256 times 256"), 9, {0})
+            .BeforeEnd(kt::Tx("Kalvor", "block terminator and GIF trailer"), 0, {0x00, 0x3B});
     }
 }
 
@@ -225,20 +260,27 @@ void AddGif(TypeList& list) {
 void AddEnc(TypeList& list) {
     const std::uint64_t length = list.PlainLength();
     for (const std::uint8_t mode : {0, 1}) {
-        auto variant = list.Add("Kalvor encrypted file", mode == 0 ? "code book" : "chaining");
-        variant.At("\"ENC\" signature and mode byte", 0, Joined({Of("ENC"), {mode}}));
+        auto variant =
+            list.Add(kt::Tx("Kalvor", "Kalvor encrypted file").source,
+                     mode == 0 ? kt::Tx("Kalvor", "code book") : kt::Tx("Kalvor", "chaining"));
+        variant.At(kt::Tx("Kalvor", "\"ENC\" signature and mode byte"), 0,
+                   Joined({Of("ENC"), {mode}}));
         const std::uint64_t longest = length >= 8 ? length - 8 : 0;
         const std::uint64_t shortest = longest > 8192 ? longest - 8192 : 0;
         if (longest > 0 && longest >> 16 == shortest >> 16) {
             const std::uint64_t inner = longest;
             variant.At(
-                "high bytes of the inner plain length", 6,
+                kt::Tx("Kalvor", "high bytes of the inner plain length"), 6,
                 {static_cast<std::uint8_t>(inner >> 16), static_cast<std::uint8_t>(inner >> 24)});
         }
     }
 }
 
 } // namespace
+
+std::string KnownPartWords(const std::string& label) {
+    return kt::Tr("Kalvor", label.c_str());
+}
 
 std::vector<KnownFileType> KnownFileTypes(std::uint64_t plainLength) {
     TypeList list(plainLength);
@@ -247,7 +289,8 @@ std::vector<KnownFileType> KnownFileTypes(std::uint64_t plainLength) {
     AddZip(list);
     AddJpeg(list);
     AddGif(list);
-    list.Add("UTF-8 text", "byte order mark").At("UTF-8 byte order mark", 0, {0xEF, 0xBB, 0xBF});
+    list.Add(kt::Tx("Kalvor", "UTF-8 text").source, kt::Tx("Kalvor", "byte order mark"))
+        .At(kt::Tx("Kalvor", "UTF-8 byte order mark"), 0, {0xEF, 0xBB, 0xBF});
     AddEnc(list);
     return list.Take();
 }

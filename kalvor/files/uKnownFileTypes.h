@@ -13,7 +13,7 @@
 namespace kalvor {
 
 struct KnownPart {
-    std::string label;        // what the bytes are, as the evidence names them
+    std::string label;        // what the bytes are, as the evidence names them (in English)
     std::uint64_t offset = 0; // of the first byte in the plain text
     std::vector<std::uint8_t> bytes;
     bool fromEnd = false; // placed by the plain length: a trailer
@@ -21,7 +21,8 @@ struct KnownPart {
 
 struct KnownFileType {
     std::string family;  // "PNG", "PDF", ...: the variants of one family share its weight
-    std::string variant; // which choices of the family this is, for the reader
+    std::string variant; // which choices of the family this is, for the reader (in English)
+    std::string words;   // "family (variant)" in the run's language, for people
     std::vector<KnownPart> parts;
 };
 
@@ -29,5 +30,9 @@ struct KnownFileType {
 // from the end are placed before plainLength, and a part that does not fit is left out, as is a
 // variant left with none.
 std::vector<KnownFileType> KnownFileTypes(std::uint64_t plainLength);
+
+// A part's label in the run's language. The labels and the English names stay what --json gives,
+// whatever the language.
+std::string KnownPartWords(const std::string& label);
 
 } // namespace kalvor

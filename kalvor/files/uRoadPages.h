@@ -2,7 +2,8 @@
 
 // Kalvor's roads as printable pages: the encryption or decryption of a file block by block, and
 // the known-plaintext recovery of a key. Each page renders the values that the text and JSON
-// outputs show, never a second computation; its sentences pass through PageText.
+// outputs show, never a second computation. Its sentences are the catalogue's, in the run's
+// language (kt::SetLanguage), and the page says which.
 
 #include "uCipherRoad.h"
 #include "uCiphertextBreak.h"
@@ -14,9 +15,8 @@
 
 namespace kalvor {
 
-// Every sentence of Kalvor's pages passes here, whole, with its %1 placeholders: the one place
-// where a catalogue of other languages will take over. Today it is the sentence itself.
-std::string PageText(std::string_view sentence);
+// The lang attribute of a page in the run's language: "id" or "en".
+std::string_view PageLanguage();
 
 // keyText: the key as the user reads it (UTF-8).
 std::string CipherRoadPage(const CipherRoad& road, bool encrypting, bool ivDrawn,

@@ -1,6 +1,7 @@
 #include "uWorksheet.h"
 
 #include "uByteText.h"
+#include "uCatalogue.h"
 #include "uHtmlPage.h"
 #include "uRoadPages.h"
 
@@ -45,33 +46,38 @@ std::string KalvorWorksheetPage(const KalvorWorksheetInputs& inputs, const Ciphe
                                 bool answers) {
     const auto hidden = [&](const char* name) { return !answers && blanks.contains(name); };
     const StageBlanks stageBlanks{hidden("chain"), hidden("xor"), hidden("rotation")};
-    const std::string title =
-        answers ? PageText("Block cipher worksheet: answers") : PageText("Block cipher worksheet");
-    kt::html::HtmlPage page(title, "en");
+    const std::string title = answers ? kt::Tr("Kalvor", "Block cipher worksheet: answers")
+                                      : kt::Tr("Kalvor", "Block cipher worksheet");
+    kt::html::HtmlPage page(title, PageLanguage());
     page.Section(title);
-    page.Paragraph(Arg(PageText("Seed %1. Name: ____________________  Class: __________"),
+    page.Paragraph(Arg(kt::Tr("Kalvor", "Seed %1. Name: ____________________  Class: __________"),
                        {std::to_string(inputs.seed)}));
-    page.Paragraph(Arg(PageText("The key \"%1\" has %2 characters, so every block has %2 bytes. "
-                                "The plain text \"%3\" makes two blocks."),
-                       {inputs.key, std::to_string(inputs.key.size()), inputs.plain}));
-    page.Value(PageText("Key bytes"), Cell::Number(HexText(inputs.key, true)));
-    page.Subheading(PageText("1. One block in code-book mode"));
-    page.Paragraph(PageText("XOR the plain block with the key, byte by byte; then rotate the whole "
-                            "block left by one bit: every bit moves one place to the left, and "
-                            "bit 7 of the first byte becomes bit 0 of the last byte."));
+    page.Paragraph(
+        Arg(kt::Tr("Kalvor", "The key \"%1\" has %2 characters, so every block has %2 bytes. "
+                             "The plain text \"%3\" makes two blocks."),
+            {inputs.key, std::to_string(inputs.key.size()), inputs.plain}));
+    page.Value(kt::Tr("Kalvor", "Key bytes"), Cell::Number(HexText(inputs.key, true)));
+    page.Subheading(kt::Tr("Kalvor", "1. One block in code-book mode"));
+    page.Paragraph(kt::Tr("Kalvor",
+                          "XOR the plain block with the key, byte by byte; then rotate the whole "
+                          "block left by one bit: every bit moves one place to the left, and "
+                          "bit 7 of the first byte becomes bit 0 of the last byte."));
     AddBlockStages(page, codeBook, codeBook.blocks.front(), true, stageBlanks);
 
-    page.Section(PageText("2. One block in chaining mode"));
-    page.Paragraph(Arg(PageText("In chaining mode the first block is XORed with the initial "
-                                "vector %1 and every later block with the cipher block before "
-                                "it. The first cipher block is %2."),
-                       {HexText(inputs.iv, true), HexText(chaining.blocks.front().cipher, true)}));
-    page.Paragraph(PageText("Encrypt the second block: XOR it with the first cipher block, then "
-                            "with the key, then rotate it left by one bit."));
+    page.Section(kt::Tr("Kalvor", "2. One block in chaining mode"));
+    page.Paragraph(
+        Arg(kt::Tr("Kalvor", "In chaining mode the first block is XORed with the initial "
+                             "vector %1 and every later block with the cipher block before "
+                             "it. The first cipher block is %2."),
+            {HexText(inputs.iv, true), HexText(chaining.blocks.front().cipher, true)}));
+    page.Paragraph(kt::Tr("Kalvor",
+                          "Encrypt the second block: XOR it with the first cipher block, then "
+                          "with the key, then rotate it left by one bit."));
     AddBlockStages(page, chaining, chaining.blocks.back(), true, stageBlanks);
-    page.Paragraph(PageText("The same plain block under the same key gives the same cipher "
-                            "block in code-book mode, wherever it stands; chaining mode hides "
-                            "that."));
+    page.Paragraph(kt::Tr("Kalvor",
+                          "The same plain block under the same key gives the same cipher "
+                          "block in code-book mode, wherever it stands; chaining mode hides "
+                          "that."));
     return page.Text();
 }
 

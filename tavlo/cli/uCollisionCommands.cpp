@@ -1,5 +1,6 @@
 #include "uCollisionCommands.h"
 
+#include "uCatalogue.h"
 #include "uCliSupport.h"
 #include "uDigestLessons.h"
 #include "uDocumentFiles.h"
@@ -86,13 +87,15 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
 void RequireDistinctOutputs(const std::string& a, const std::string& b,
                             const std::optional<std::string>& input, std::string_view inputRole) {
     if (kt::IsSameFile(a, b)) {
-        throw std::runtime_error("A " + Quoted(a) + " dan B " + Quoted(b) +
-                                 " adalah berkas yang sama; pilih dua berkas");
+        throw std::runtime_error(
+            kt::Format(kt::Tr("TAVLO", "A %1 dan B %2 adalah berkas yang sama; pilih dua berkas"),
+                       {Quoted(a), Quoted(b)}));
     }
     for (const std::string& output : {a, b}) {
         if (input && kt::IsSameFile(output, *input)) {
-            throw std::runtime_error("keluaran " + Quoted(output) + " adalah " +
-                                     std::string(inputRole) + "; pilih berkas lain");
+            throw std::runtime_error(
+                kt::Format(kt::Tr("TAVLO", "keluaran %1 adalah %2; pilih berkas lain"),
+                           {Quoted(output), inputRole}));
         }
     }
 }
@@ -142,29 +145,43 @@ int HashCompare(const CollisionCommandOptions& options) {
     }
     std::string labelA = "MD5 " + Quoted(options.compareA) + ":";
     std::string labelB = "MD5 " + Quoted(options.compareB) + ":";
+    const std::string changed = std::to_string(differing.size());
     const std::size_t width = std::max(labelA.size(), labelB.size());
     labelA.resize(width, ' ');
     labelB.resize(width, ' ');
     std::string out = labelA + " " + hexA + "\n" + labelB + " " + hexB + "\n";
     out += std::string(width + 1, ' ') + marks + "\n";
-    out += std::to_string(differing.size()) + " dari 128 bit berbeda";
-    if (!differing.empty()) {
-        out += " (bit ke-";
+    if (differing.empty()) {
+        out += kt::Format(kt::Tr("TAVLO", "%1 dari 128 bit berbeda."), {changed});
+    } else {
+        std::string positions;
         for (std::size_t i = 0; i < differing.size(); ++i) {
-            out += (i ? ", " : "") + std::to_string(differing[i]);
+            positions += (i ? ", " : "") + std::to_string(differing[i]);
         }
-        out += "; bit 0 adalah bit tertinggi byte pertama)";
+        out += kt::Format(kt::Tr("TAVLO", "%1 dari 128 bit berbeda (bit ke-%2; bit 0 adalah bit "
+                                          "tertinggi byte pertama)."),
+                          {changed, positions});
     }
-    out += ".\n\n";
+    out += "\n\n";
     if (avalanche.rows.empty()) {
-        out += Quoted(options.compareA) + " kosong: tidak ada bit yang dapat diubah untuk efek "
-                                          "longsoran.\n";
+        out += kt::Format(kt::Tr("TAVLO", "%1 kosong: tidak ada bit yang dapat diubah untuk efek "
+                                          "longsoran."),
+                          {Quoted(options.compareA)}) +
+               "\n";
         Print(out);
         return Done;
     }
-    out += "Efek longsoran: satu bit " + Quoted(options.compareA) + " diubah, " +
-           std::to_string(avalanche.rows.size()) + " kali di tempat yang berbeda:\n";
-    out += "  byte        bit  MD5 setelah perubahan              bit berubah\n";
+    out += kt::Format(kt::Tr("TAVLO", "Efek longsoran: satu bit %1 diubah, %2 kali di tempat "
+                                      "yang berbeda:"),
+                      {Quoted(options.compareA), std::to_string(avalanche.rows.size())}) +
+           "\n";
+    // The headings over the columns the rows' widths give: 10, 3, 32 and the rest.
+    char headings[200];
+    std::snprintf(headings, sizeof headings, "  %-10s  %-3s  %-32s   %s\n",
+                  kt::Tr("TAVLO", "byte").c_str(), kt::Tr("TAVLO", "bit").c_str(),
+                  kt::Tr("TAVLO", "MD5 setelah perubahan").c_str(),
+                  kt::Tr("TAVLO", "bit berubah").c_str());
+    out += headings;
     for (const AvalancheRow& row : avalanche.rows) {
         char line[128];
         std::snprintf(line, sizeof line, "  %-10llu  %d    %s  %3d\n",
@@ -172,10 +189,10 @@ int HashCompare(const CollisionCommandOptions& options) {
                       DigestHex(row.digest).c_str(), row.bitsChanged);
         out += line;
     }
-    out += "Rata-rata " + Fixed(avalanche.mean, 2) +
-           " bit berubah dari 128 (separuhnya 64), "
-           "simpangan baku " +
-           Fixed(avalanche.spread, 2) + " (untuk digest acak: akar 32 = 5.66).\n";
+    out += kt::Format(kt::Tr("TAVLO", "Rata-rata %1 bit berubah dari 128 (separuhnya 64), "
+                                      "simpangan baku %2 (untuk digest acak: akar 32 = 5.66)."),
+                      {Fixed(avalanche.mean, 2), Fixed(avalanche.spread, 2)}) +
+           "\n";
     Print(out);
     return Done;
 }
@@ -190,8 +207,8 @@ int HashBirthday(const CollisionCommandOptions& options) {
     {
         ProgressLine progress(StderrIsTerminal() && !options.json);
         pair = FindBirthdayPair(options.bits, {}, [&](const BirthdayProgress& now) {
-            progress.Show("percobaan: " + std::to_string(now.tries) + ", " + Fixed(now.seconds, 1) +
-                          " detik");
+            progress.Show(kt::Format(kt::Tr("TAVLO", "percobaan: %1, %2 detik"),
+                                     {std::to_string(now.tries), Fixed(now.seconds, 1)}));
         });
     }
     const double seconds =
@@ -225,19 +242,25 @@ int HashBirthday(const CollisionCommandOptions& options) {
     for (int i = 0; i < options.bits / 4; ++i) {
         shared[static_cast<std::size_t>(i)] = '^';
     }
-    std::string out =
-        "Dua dokumen yang " + std::to_string(options.bits) + " bit pertama digest MD5-nya sama:\n";
+    std::string out = kt::Format(kt::Tr("TAVLO", "Dua dokumen yang %1 bit pertama digest MD5-nya "
+                                                 "sama:"),
+                                 {std::to_string(options.bits)}) +
+                      "\n";
     out += "  " + Quoted(options.birthdayA) + ": " + DigestHex(digestA) + "  " +
            std::string(documentA.substr(0, documentA.size() - 2)) + "\n";
     out += "  " + Quoted(options.birthdayB) + ": " + DigestHex(digestB) + "  " +
            std::string(documentB.substr(0, documentB.size() - 2)) + "\n";
-    out += "Percobaan: " + std::to_string(pair->tries) + ", 2^(" + std::to_string(options.bits) +
-           "/2) = " + Fixed(bound, 0) + ", perbandingannya " + Fixed(ratio, 2) + "; " +
-           std::to_string(pair->distinguishedPoints) + " titik terbedakan disimpan, " +
-           Fixed(seconds, 2) + " detik.\n";
-    out += "Mencari dokumen untuk satu digest yang sudah ditentukan memerlukan sekitar 2^" +
-           std::to_string(options.bits) + " = " + Fixed(std::pow(2.0, options.bits), 0) +
-           " percobaan: paradoks ulang tahun membuat tabrakan jauh lebih murah.\n";
+    out += kt::Format(kt::Tr("TAVLO", "Percobaan: %1, 2^(%2/2) = %3, perbandingannya %4; %5 titik "
+                                      "terbedakan disimpan, %6 detik."),
+                      {std::to_string(pair->tries), std::to_string(options.bits), Fixed(bound, 0),
+                       Fixed(ratio, 2), std::to_string(pair->distinguishedPoints),
+                       Fixed(seconds, 2)}) +
+           "\n";
+    out += kt::Format(kt::Tr("TAVLO", "Mencari dokumen untuk satu digest yang sudah ditentukan "
+                                      "memerlukan sekitar 2^%1 = %2 percobaan: paradoks ulang "
+                                      "tahun membuat tabrakan jauh lebih murah."),
+                      {std::to_string(options.bits), Fixed(std::pow(2.0, options.bits), 0)}) +
+           "\n";
     Print(out);
     return Done;
 }
@@ -248,9 +271,9 @@ int HashBirthday(const CollisionCommandOptions& options) {
 Md5Block ReadFirstBlock(const std::string& hex) {
     Md5Block block{};
     if (hex.size() != 128) {
-        throw std::runtime_error(
-            "--first-block memerlukan 128 digit heksadesimal (64 byte), bukan " +
-            std::to_string(hex.size()));
+        throw std::runtime_error(kt::Format(
+            kt::Tr("TAVLO", "--first-block memerlukan 128 digit heksadesimal (64 byte), bukan %1"),
+            {std::to_string(hex.size())}));
     }
     for (std::size_t i = 0; i < 64; ++i) {
         unsigned value = 0;
@@ -261,9 +284,10 @@ Md5Block ReadFirstBlock(const std::string& hex) {
                               : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                      : -1;
             if (digit < 0) {
-                throw std::runtime_error(
-                    "--first-block memerlukan digit heksadesimal (0-9, a-f), bukan " +
-                    std::string(1, c));
+                throw std::runtime_error(kt::Format(
+                    kt::Tr("TAVLO", "--first-block memerlukan digit heksadesimal (0-9, a-f), "
+                                    "bukan %1"),
+                    {std::string(1, c)}));
             }
             value = value * 16 + static_cast<unsigned>(digit);
         }
@@ -276,15 +300,17 @@ int Collide(const CollisionCommandOptions& options) {
     RequireDistinctOutputs(options.collideA, options.collideB, options.prefix, "DOCUMENT");
     for (const auto& key : {options.key, options.publicKey}) {
         if (key) {
-            RequireDistinctOutputs(options.collideA, options.collideB, key, "berkas kunci");
+            RequireDistinctOutputs(options.collideA, options.collideB, key,
+                                   kt::Tr("TAVLO", "berkas kunci"));
         }
     }
     if (options.key.has_value() != options.publicKey.has_value()) {
-        throw std::runtime_error("opsi --key dan --public-key diberikan bersama: kunci privat "
-                                 "untuk tanda tangan, kunci publik untuk kedua keputusan");
+        throw std::runtime_error(kt::Tr("TAVLO", "opsi --key dan --public-key diberikan bersama: "
+                                                 "kunci privat untuk tanda tangan, kunci publik "
+                                                 "untuk kedua keputusan"));
     }
     if (options.seconds && std::isnan(*options.seconds)) {
-        throw std::runtime_error("--seconds memerlukan bilangan, bukan nan");
+        throw std::runtime_error(kt::Tr("TAVLO", "--seconds memerlukan bilangan, bukan nan"));
     }
     std::optional<KeyFile> privateKey;
     std::optional<KeyFile> publicKey;
@@ -308,9 +334,10 @@ int Collide(const CollisionCommandOptions& options) {
         ProgressLine progress(StderrIsTerminal() && !options.json);
         search.progress = [&](const Md5CollisionProgress& now) {
             const double rate = now.seconds > 0 ? now.blocksTried / now.seconds : 0;
-            progress.Show("blok " + std::to_string(now.block) + ": " +
-                          std::to_string(now.blocksTried) + " blok dicoba, " + Fixed(rate, 0) +
-                          " per detik, " + Fixed(now.seconds, 1) + " detik");
+            progress.Show(kt::Format(kt::Tr("TAVLO", "blok %1: %2 blok dicoba, %3 per detik, %4 "
+                                                     "detik"),
+                                     {std::to_string(now.block), std::to_string(now.blocksTried),
+                                      Fixed(rate, 0), Fixed(now.seconds, 1)}));
         };
         std::jthread timer;
         if (options.seconds) {
@@ -329,22 +356,25 @@ int Collide(const CollisionCommandOptions& options) {
         try {
             found = FindMd5Collision(Md5ChainOfPrefix(Bytes(prefix)), search, stop.get_token());
         } catch (const Md5FirstBlockMismatch&) {
-            throw std::runtime_error("--first-block tidak mengikuti jalur tabrakan setelah " +
-                                     Quoted(options.prefix) +
-                                     ": blok pertama hanya berlaku untuk awalan tempat ia "
-                                     "ditemukan");
+            throw std::runtime_error(kt::Format(
+                kt::Tr("TAVLO", "--first-block tidak mengikuti jalur tabrakan setelah %1: blok "
+                                "pertama hanya berlaku untuk awalan tempat ia ditemukan"),
+                {Quoted(options.prefix)}));
         }
     }
     if (!found) {
-        std::fprintf(stderr,
-                     "tavlo-cli: batas waktu %s detik tercapai sebelum dua blok ditemukan\n",
-                     Fixed(*options.seconds, 1).c_str());
+        std::fprintf(stderr, "tavlo-cli: %s\n",
+                     kt::Format(kt::Tr("TAVLO", "batas waktu %1 detik tercapai sebelum dua blok "
+                                                "ditemukan"),
+                                {Fixed(*options.seconds, 1)})
+                         .c_str());
         if (firstFound && !options.firstBlock) {
             const std::string first(firstFound->begin(), firstFound->end());
-            std::fprintf(stderr,
-                         "tavlo-cli: blok pertama sudah ditemukan; lanjutkan dengan --first-block "
-                         "%s\n",
-                         Hex(first).c_str());
+            std::fprintf(stderr, "tavlo-cli: %s\n",
+                         kt::Format(kt::Tr("TAVLO", "blok pertama sudah ditemukan; lanjutkan "
+                                                    "dengan --first-block %1"),
+                                    {Hex(first)})
+                             .c_str());
         }
         return TimeLimit;
     }
@@ -419,12 +449,16 @@ int Collide(const CollisionCommandOptions& options) {
               "\n");
         return Done;
     }
-    std::string out = "Dua dokumen berbeda dengan satu digest MD5, ditulis ke " +
-                      Quoted(options.collideA) + " dan " + Quoted(options.collideB) + ":\n";
-    out += "keduanya diawali " + std::to_string(prefix.size()) + " byte " + Quoted(options.prefix) +
-           " (dengan spasi sampai kelipatan 64 byte), lalu 128 byte yang "
-           "berbeda di " +
-           std::to_string(differing.size()) + " byte (ditandai *):\n\n";
+    std::string out = kt::Format(kt::Tr("TAVLO", "Dua dokumen berbeda dengan satu digest MD5, "
+                                                 "ditulis ke %1 dan %2:"),
+                                 {Quoted(options.collideA), Quoted(options.collideB)}) +
+                      "\n";
+    out += kt::Format(kt::Tr("TAVLO", "keduanya diawali %1 byte %2 (dengan spasi sampai kelipatan "
+                                      "64 byte), lalu 128 byte yang berbeda di %3 byte (ditandai "
+                                      "*):"),
+                      {std::to_string(prefix.size()), Quoted(options.prefix),
+                       std::to_string(differing.size())}) +
+           "\n\n";
     out += "  offset    A                                                 B\n";
     for (std::size_t row = 0; row < blocksA.size(); row += 16) {
         char line[16];
@@ -441,26 +475,37 @@ int Collide(const CollisionCommandOptions& options) {
         }
         out += std::string(line) + " " + sides[0] + "  " + sides[1] + "\n";
     }
-    out += "\nMD5 kedua dokumen: " + digest + "\n";
+    out += "\n" + kt::Format(kt::Tr("TAVLO", "MD5 kedua dokumen: %1"), {digest}) + "\n";
+    const std::string secondTries = std::to_string(found->blocksTried[1]);
+    const std::string secondSeconds = Fixed(found->seconds[1], 1);
     if (facts.firstBlockGiven) {
-        out += "Blok pertama dari --first-block; ";
+        out += kt::Format(kt::Tr("TAVLO", "Blok pertama dari --first-block; blok kedua: %1 blok "
+                                          "dicoba dalam %2 detik."),
+                          {secondTries, secondSeconds});
     } else {
-        out += "Blok pertama: " + std::to_string(found->blocksTried[0]) + " blok dicoba dalam " +
-               Fixed(found->seconds[0], 1) + " detik; ";
+        out += kt::Format(kt::Tr("TAVLO", "Blok pertama: %1 blok dicoba dalam %2 detik; blok "
+                                          "kedua: %3 blok dicoba dalam %4 detik."),
+                          {std::to_string(found->blocksTried[0]), Fixed(found->seconds[0], 1),
+                           secondTries, secondSeconds});
     }
-    out += "blok kedua: " + std::to_string(found->blocksTried[1]) + " blok dicoba dalam " +
-           Fixed(found->seconds[1], 1) + " detik.\n";
+    out += "\n";
     if (!facts.firstBlockGiven) {
-        out +=
-            "Blok pertama (untuk --first-block dengan awalan ini): " + Hex(blocksA.substr(0, 64)) +
-            "\n";
+        out += kt::Format(kt::Tr("TAVLO", "Blok pertama (untuk --first-block dengan awalan ini): "
+                                          "%1"),
+                          {Hex(blocksA.substr(0, 64))}) +
+               "\n";
     }
     if (facts.signature) {
-        out += "\nSatu tanda tangan, dibuat untuk " + Quoted(options.collideA) + " dengan " +
-               Quoted(*options.key) + ":\n  " + *facts.signature + "\n";
-        out += "verify " + Quoted(options.collideA) + ": " + facts.verdictA + "\n";
-        out += "verify " + Quoted(options.collideB) +
-               " dengan tanda tangan yang sama: " + facts.verdictB + "\n";
+        // The verdicts in the run's language; the JSON keeps TAVLO's own words.
+        out += "\n" +
+               kt::Format(kt::Tr("TAVLO", "Satu tanda tangan, dibuat untuk %1 dengan %2:"),
+                          {Quoted(options.collideA), Quoted(*options.key)}) +
+               "\n  " + *facts.signature + "\n";
+        out += "verify " + Quoted(options.collideA) + ": " +
+               kt::Tr("TAVLO", facts.verdictA.c_str()) + "\n";
+        out += kt::Format(kt::Tr("TAVLO", "verify %1 dengan tanda tangan yang sama: %2"),
+                          {Quoted(options.collideB), kt::Tr("TAVLO", facts.verdictB.c_str())}) +
+               "\n";
     }
     Print(out);
     return Done;

@@ -57,11 +57,14 @@ std::string ShownName(const std::string& path) {
 // copy a quarter of a gigabyte.
 constexpr std::size_t MaxShownSignatureCharacters = 4096;
 
-std::string ShownSignatureText(std::string_view text) {
+// translated: in the run's language, for the text; the JSON keeps TAVLO's own words.
+std::string ShownSignatureText(std::string_view text, bool translated = false) {
     if (text.size() <= MaxShownSignatureCharacters) {
         return std::string(text);
     }
-    return std::string(text.substr(0, 40)) + "... (" + std::to_string(text.size()) + " karakter)";
+    constexpr kt::TText shortened = kt::Tx("TAVLO", "%1... (%2 karakter)");
+    return kt::Format(translated ? kt::Tr(shortened) : shortened.source,
+                      {text.substr(0, 40), std::to_string(text.size())});
 }
 
 std::string ArrayOfStrings(const std::vector<std::string>& texts) {
@@ -173,19 +176,27 @@ int ExplainSign(const ExplainOptions& options) {
 
     std::string out;
     const auto line = [&out](const std::string& text) { out += text + "\n"; };
-    line("Jalan tanda tangan untuk " + ShownName(options.file) + " dengan kunci privat " +
-         ShownName(options.key) + ".");
+    line(kt::Format(kt::Tr("TAVLO", "Jalan tanda tangan untuk %1 dengan kunci privat %2."),
+                    {ShownName(options.file), ShownName(options.key)}));
     line("");
-    line("1. Dokumen dibaca seperti editor TAVLO membacanya: berkas " +
-         std::to_string(document.fileBytes) + " byte, dokumen " +
-         std::to_string(document.textBytes) + " byte; setiap jeda baris menjadi CR LF (" +
-         std::to_string(document.lineBreaks) + " jeda baris)" +
-         (document.cutAtNul ? ", teks berhenti pada byte NUL pertama." : "."));
+    const std::string fileBytes = std::to_string(document.fileBytes);
+    const std::string textBytes = std::to_string(document.textBytes);
+    const std::string lineBreaks = std::to_string(document.lineBreaks);
+    line("1. " + kt::Format(document.cutAtNul
+                                ? kt::Tr("TAVLO", "Dokumen dibaca seperti editor TAVLO membacanya: "
+                                                  "berkas %1 byte, dokumen %2 byte; setiap jeda "
+                                                  "baris menjadi CR LF (%3 jeda baris), teks "
+                                                  "berhenti pada byte NUL pertama.")
+                                : kt::Tr("TAVLO", "Dokumen dibaca seperti editor TAVLO membacanya: "
+                                                  "berkas %1 byte, dokumen %2 byte; setiap jeda "
+                                                  "baris menjadi CR LF (%3 jeda baris)."),
+                            {fileBytes, textBytes, lineBreaks}));
     for (const std::string& shown : lines) {
         line("     | " + shown);
     }
-    line("2. Digest MD5 dokumen: " + road.digestHex);
-    line("3. Setiap karakter digest, setelah huruf besar, menjadi kode desimalnya (64 digit):");
+    line("2. " + kt::Format(kt::Tr("TAVLO", "Digest MD5 dokumen: %1"), {road.digestHex}));
+    line("3. " + kt::Tr("TAVLO", "Setiap karakter digest, setelah huruf besar, menjadi kode "
+                                 "desimalnya (64 digit):"));
     std::string pairs = "    ";
     for (std::size_t i = 0; i < upper.size(); ++i) {
         pairs += " " + upper.substr(i, 1) + "=" + road.codeDigits.substr(2 * i, 2);
@@ -195,28 +206,34 @@ int ExplainSign(const ExplainOptions& options) {
         }
     }
     line("     " + road.codeDigits);
-    line("4. n = " + key.modulus + " memiliki " + std::to_string(key.modulus.size()) +
-         " digit, jadi lebar blok B = " + std::to_string(road.blockWidth) + ".");
-    line("5. Setiap potongan m menjadi token m^d mod n (d = " + key.exponent + "):");
+    line("4. " + kt::Format(kt::Tr("TAVLO", "n = %1 memiliki %2 digit, jadi lebar blok B = %3."),
+                            {key.modulus, std::to_string(key.modulus.size()),
+                             std::to_string(road.blockWidth)}));
+    line("5. " + kt::Format(kt::Tr("TAVLO", "Setiap potongan m menjadi token m^d mod n (d = %1):"),
+                            {key.exponent}));
     for (std::size_t i = 0; i < road.blocks.size(); ++i) {
         const RoadBlock& block = road.blocks[i];
-        const bool last = i + 1 == road.blocks.size();
-        line("     " + std::string(last ? "terakhir " : "blok ") +
-             (last ? "" : std::to_string(i + 1) + " ") + "m = " + block.input + " -> " +
-             block.output + " = heksadesimal " + block.token);
+        line("     " +
+             (i + 1 == road.blocks.size()
+                  ? kt::Format(kt::Tr("TAVLO", "terakhir m = %1 -> %2 = heksadesimal %3"),
+                               {block.input, block.output, block.token})
+                  : kt::Format(kt::Tr("TAVLO", "blok %1 m = %2 -> %3 = heksadesimal %4"),
+                               {std::to_string(i + 1), block.input, block.output, block.token})));
     }
-    line("   Setiap token dapat diperiksa dengan openssl, dari kunci yang diekspor (tavlo-cli "
-         "export --pem --key " +
-         options.key +
-         " --public-key KUNCI.pub -o KUNCI.pem); keluarannya token dalam heksadesimal, diisi "
-         "nol sampai panjang n dalam byte:");
+    line("   " + kt::Format(kt::Tr("TAVLO", "Setiap token dapat diperiksa dengan openssl, dari "
+                                            "kunci yang diekspor (tavlo-cli export --pem --key %1 "
+                                            "--public-key KUNCI.pub -o KUNCI.pem); keluarannya "
+                                            "token dalam heksadesimal, diisi nol sampai panjang n "
+                                            "dalam byte:"),
+                            {options.key}));
     for (const RoadBlock& block : road.blocks) {
         line("     " +
              OpenSslBlockCommand(block.input, BigCanonical(key.modulus), "-sign -inkey KUNCI.pem"));
     }
-    line("   Token jumlah digit blok terakhir: " + road.countToken);
-    line("6. Tanda tangan: " + signature);
-    line("7. Baris pertama dokumen bertanda tangan:");
+    line("   " +
+         kt::Format(kt::Tr("TAVLO", "Token jumlah digit blok terakhir: %1"), {road.countToken}));
+    line("6. " + kt::Format(kt::Tr("TAVLO", "Tanda tangan: %1"), {signature}));
+    line("7. " + kt::Tr("TAVLO", "Baris pertama dokumen bertanda tangan:"));
     line("     " + firstLine);
     Print(out);
     return Done;
@@ -240,12 +257,15 @@ const char* RefusalName(SignatureRefusal refusal) {
 // Why no block was decrypted, in the words of the road.
 std::string RefusalText(const VerifyingRoad& road) {
     if (road.refusal == SignatureRefusal::TooManyTokens) {
-        return "Blok-bloknya akan memberi lebih dari 64 digit, jadi tanda tangan ini tidak dapat "
-               "berasal dari sebuah digest; tidak ada blok yang didekripsi.";
+        return kt::Tr("TAVLO", "Blok-bloknya akan memberi lebih dari 64 digit, jadi tanda tangan "
+                               "ini tidak dapat berasal dari sebuah digest; tidak ada blok yang "
+                               "didekripsi.");
     }
-    return "Jumlah digit blok terakhir " + std::to_string(road.lastBlockDigits) +
-           " bukan yang ditulis penandatanganan dengan kunci ini (" +
-           std::to_string(road.signedLastBlockDigits) + "); tidak ada blok yang didekripsi.";
+    return kt::Format(
+        kt::Tr("TAVLO", "Jumlah digit blok terakhir %1 bukan yang ditulis "
+                        "penandatanganan dengan kunci ini (%2); tidak ada blok yang "
+                        "didekripsi."),
+        {std::to_string(road.lastBlockDigits), std::to_string(road.signedLastBlockDigits)});
 }
 
 // Reads the signed document once, as verify does, and verifies it as verify does, told of each
@@ -336,55 +356,76 @@ int ExplainVerify(const ExplainOptions& options) {
         return holds ? Done : Changed;
     }
 
+    // The verdict in the run's language; the JSON keeps TAVLO's own words.
+    const std::string shownVerdict = kt::Tr("TAVLO", verdict.data());
+    const std::string shownSignature = ShownSignatureText(road.signaturePart, true);
+    const std::string shownCountToken = ShownSignatureText(road.countToken, true);
     std::string out;
     const auto line = [&out](const std::string& text) { out += text + "\n"; };
-    line("Jalan pengujian untuk " + ShownName(options.file) + " dengan kunci publik " +
-         ShownName(options.key) + ".");
+    line(kt::Format(kt::Tr("TAVLO", "Jalan pengujian untuk %1 dengan kunci publik %2."),
+                    {ShownName(options.file), ShownName(options.key)}));
     line("");
-    line("1. Bagian tanda tangan: " + signature);
-    line("   Bagian dokumen: " + std::to_string(documentBytes) + " byte");
+    line("1. " + kt::Format(kt::Tr("TAVLO", "Bagian tanda tangan: %1"), {shownSignature}));
+    line("   " +
+         kt::Format(kt::Tr("TAVLO", "Bagian dokumen: %1 byte"), {std::to_string(documentBytes)}));
     for (const std::string& shown : lines) {
         line("     | " + shown);
     }
     if (refused) {
-        line("2. Tanda tangan memiliki " + std::to_string(road.tokenCount) +
-             " token; token jumlah digit blok terakhir " + countToken +
-             " (= " + std::to_string(road.lastBlockDigits) + " digit). Dengan n = " + key.modulus +
-             " (" + std::to_string(key.modulus.size()) +
-             " digit, lebar blok B = " + std::to_string(road.blockWidth) +
-             "), tanda tangan sebuah digest (64 digit) memiliki blok terakhir " +
-             std::to_string(road.signedLastBlockDigits) + " digit.");
+        line("2. " +
+             kt::Format(kt::Tr("TAVLO", "Tanda tangan memiliki %1 token; token jumlah "
+                                        "digit blok terakhir %2 (= %3 digit). Dengan n = "
+                                        "%4 (%5 digit, lebar blok B = %6), tanda tangan "
+                                        "sebuah digest (64 digit) memiliki blok terakhir "
+                                        "%7 digit."),
+                        {std::to_string(road.tokenCount), shownCountToken,
+                         std::to_string(road.lastBlockDigits), key.modulus,
+                         std::to_string(key.modulus.size()), std::to_string(road.blockWidth),
+                         std::to_string(road.signedLastBlockDigits)}));
         line("   " + RefusalText(road));
-        line("3. " + std::string(verdict));
+        line("3. " + shownVerdict);
         Print(out);
         WarnWhenNoDigest(road.check);
         return Changed;
     }
-    line("2. Setiap token v menjadi v^e mod n (e = " + key.exponent + ", n = " + key.modulus +
-         "), diisi nol di depan sampai B = " + std::to_string(road.blockWidth) +
-         " digit (blok terakhir sampai " + std::to_string(road.lastBlockDigits) + " digit):");
+    line("2. " + kt::Format(kt::Tr("TAVLO", "Setiap token v menjadi v^e mod n (e = %1, n = %2), "
+                                            "diisi nol di depan sampai B = %3 digit (blok "
+                                            "terakhir sampai %4 digit):"),
+                            {key.exponent, key.modulus, std::to_string(road.blockWidth),
+                             std::to_string(road.lastBlockDigits)}));
     for (const VerifiedBlock& block : road.blocks) {
-        line("     " + ShownSignatureText(block.token) + (block.reduced ? " mod n = " : " = ") +
-             block.value + " -> " + block.digits);
+        line("     " + ShownSignatureText(block.token, true) +
+             (block.reduced ? " mod n = " : " = ") + block.value + " -> " + block.digits);
     }
-    line("   Setiap token dapat diperiksa dengan openssl, dari kunci publik yang diekspor "
-         "(tavlo-cli export --pem --key " +
-         options.key + " -o KUNCI.pem); keluarannya v^e mod n dalam heksadesimal:");
+    line("   " + kt::Format(kt::Tr("TAVLO", "Setiap token dapat diperiksa dengan openssl, dari "
+                                            "kunci publik yang diekspor (tavlo-cli export --pem "
+                                            "--key %1 -o KUNCI.pem); keluarannya v^e mod n dalam "
+                                            "heksadesimal:"),
+                            {options.key}));
     for (const VerifiedBlock& block : road.blocks) {
         line("     " + OpenSslBlockCommand(block.value, BigCanonical(key.modulus),
                                            "-verifyrecover -pubin -inkey KUNCI.pem"));
     }
-    line("   Token jumlah digit blok terakhir: " + countToken);
-    line("3. Digit kode digabung: " + road.codeDigits);
-    line("4. Karakter dari setiap dua digit, dibandingkan dengan digest MD5 bagian dokumen "
-         "(huruf besar):");
-    line("     dari tanda tangan: " + kt::ShownAsUtf8(road.recovered));
-    line("     dari dokumen:      " + road.expected);
+    line("   " +
+         kt::Format(kt::Tr("TAVLO", "Token jumlah digit blok terakhir: %1"), {shownCountToken}));
+    line("3. " + kt::Format(kt::Tr("TAVLO", "Digit kode digabung: %1"), {road.codeDigits}));
+    line("4. " + kt::Tr("TAVLO", "Karakter dari setiap dua digit, dibandingkan dengan digest MD5 "
+                                 "bagian dokumen (huruf besar):"));
+    // The two labels (ASCII in both languages) are padded to one width, so that the digests line
+    // up under each other.
+    std::string fromSignature = kt::Tr("TAVLO", "dari tanda tangan:");
+    std::string fromDocument = kt::Tr("TAVLO", "dari dokumen:");
+    const std::size_t labelWidth = std::max(fromSignature.size(), fromDocument.size()) + 1;
+    fromSignature.resize(labelWidth, ' ');
+    fromDocument.resize(labelWidth, ' ');
+    line("     " + fromSignature + kt::ShownAsUtf8(road.recovered));
+    line("     " + fromDocument + road.expected);
     if (road.firstDifference) {
-        line("                        " + std::string(*road.firstDifference, ' ') +
-             "^ berbeda mulai posisi " + std::to_string(*road.firstDifference + 1));
+        line(std::string(5 + labelWidth + *road.firstDifference, ' ') +
+             kt::Format(kt::Tr("TAVLO", "^ berbeda mulai posisi %1"),
+                        {std::to_string(*road.firstDifference + 1)}));
     }
-    line("5. " + std::string(verdict));
+    line("5. " + shownVerdict);
     Print(out);
     WarnWhenNoDigest(road.check);
     return holds ? Done : Changed;

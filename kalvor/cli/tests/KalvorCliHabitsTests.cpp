@@ -178,5 +178,93 @@ TEST(KalvorCliLanguages, TextsFollowTheLanguageAndTheJsonDoesNot) {
         << unknown.err;
 }
 
+// Every road command speaks the run's language, in its text, its messages and its page, which says
+// which language it is in; its exit status and its JSON are the same in both.
+TEST(KalvorCliLanguages, RoadCommandsSpeakTheLanguageAndKeepTheirJson) {
+    TempFolder folder;
+    const std::string letter = "Attack at dawn, then walk back to the hills before noon.\n";
+    WriteBytes(folder / "plain", Bytes(letter.begin(), letter.end()));
+    ASSERT_EQ(kalvor::testing::RunCli(
+                  folder, {"encrypt", "-o", folder / "plain.enc", folder / "plain"}, Key)
+                  .status,
+              0);
+    struct TPhrases {
+        const char* text; // on standard output or standard error
+        const char* page; // nullptr: the command writes no page
+    };
+    const struct {
+        std::vector<std::string> arguments;
+        const char* pageOption; // the page's file follows it; nullptr: no page
+        bool json;
+        TPhrases english;
+        TPhrases indonesian;
+    } cases[] = {
+        {{"explain", folder / "plain"},
+         "--html",
+         true,
+         {"Encrypting", "The road of encryption"},
+         {"Mengenkripsi", "Jalan enkripsi"}},
+        {{"explain", folder / "plain.enc"},
+         "--html",
+         true,
+         {"Decrypting", "The road of decryption"},
+         {"Mendekripsi", "Jalan dekripsi"}},
+        {{"recover-key", "--known", folder / "plain", "--encrypted", folder / "plain.enc"},
+         "--html",
+         true,
+         {"so every length its size allows was tried", "Recovering the key"},
+         {"jadi setiap panjang yang dimungkinkan ukurannya dicoba", "Memulihkan kunci"}},
+        {{"break", folder / "plain.enc"},
+         "--html",
+         true,
+         {"without its key", "Breaking the key without known text"},
+         {"tanpa kuncinya", "Memecahkan kunci tanpa teks yang diketahui"}},
+        {{"worksheet", "--seed", "3"},
+         "-o",
+         false,
+         {"", "Block cipher worksheet"},
+         {"", "Lembar kerja sandi blok"}},
+        {{"picture", "--skip", "1000", folder / "plain", "-o", folder / "plain.png"},
+         nullptr,
+         false,
+         {"nothing is left to draw", nullptr},
+         {"tidak ada yang tersisa untuk digambar", nullptr}},
+    };
+    for (const auto& c : cases) {
+        std::string json;
+        int status = -1;
+        for (const char* language : {"en", "id"}) {
+            const TPhrases& phrases = std::string(language) == "id" ? c.indonesian : c.english;
+            std::vector<std::string> arguments = {"--lang", language};
+            arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+            const std::string page = folder / (c.arguments[0] + "-" + language + ".html");
+            if (c.pageOption)
+                arguments.insert(arguments.end(), {c.pageOption, page});
+            const Outcome text = kalvor::testing::RunCli(folder, arguments, Key);
+            if (status == -1)
+                status = text.status;
+            EXPECT_EQ(text.status, status) << c.arguments[0] << " " << language;
+            EXPECT_NE((text.out + text.err).find(phrases.text), std::string::npos)
+                << c.arguments[0] << " " << language << ": " << text.out << text.err;
+            if (phrases.page) {
+                const std::string written = AsText(ReadBytes(page));
+                EXPECT_NE(written.find("<html lang=\"" + std::string(language) + "\""),
+                          std::string::npos)
+                    << c.arguments[0] << " " << language;
+                EXPECT_NE(written.find(phrases.page), std::string::npos)
+                    << c.arguments[0] << " " << language;
+            }
+            if (c.json) {
+                arguments.push_back("--json");
+                const Outcome values = kalvor::testing::RunCli(folder, arguments, Key);
+                EXPECT_EQ(values.status, status) << c.arguments[0] << " " << language;
+                if (json.empty())
+                    json = values.out;
+                EXPECT_EQ(values.out, json) << c.arguments[0] << " " << language;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace kalvor
