@@ -1682,5 +1682,9 @@ in TAVLO&apos;s window.
         <source>Menyiapkan jalan...</source>
         <translation>Preparing the road...</translation>
     </message>
+    <message>
+        <source>pencarian tabrakan memberi dua dokumen dengan MD5 berbeda</source>
+        <translation>the collision search gave two documents of different MD5</translation>
+    </message>
 </context>
 </TS>

@@ -386,7 +386,8 @@ int Collide(const CollisionCommandOptions& options) {
     // file is written.
     const std::string digest = Md5ToHex(Md5OfText(documentA));
     if (Md5ToHex(Md5OfText(documentB)) != digest) {
-        throw std::logic_error("the collision search gave two documents of different MD5");
+        throw std::logic_error(
+            kt::Tr("TAVLO", "pencarian tabrakan memberi dua dokumen dengan MD5 berbeda"));
     }
     WriteFileBytes(options.collideA, documentA);
     WriteFileBytes(options.collideB, documentB);
