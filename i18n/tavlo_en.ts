@@ -374,62 +374,6 @@ Do you want to replace it?</translation>
         <translation>say what is done, step by step, on standard error</translation>
     </message>
     <message>
-        <source>opsi %1 memerlukan nilai</source>
-        <translation>option %1 needs a value</translation>
-    </message>
-    <message>
-        <source>opsi -q dan -v tidak dapat dipakai bersama</source>
-        <translation>options -q and -v cannot be used together</translation>
-    </message>
-    <message>
-        <source>opsi tidak dikenal: %1</source>
-        <translation>unknown option: %1</translation>
-    </message>
-    <message>
-        <source>opsi %1 diberikan lebih dari sekali</source>
-        <translation>option %1 given more than once</translation>
-    </message>
-    <message>
-        <source>opsi %1 wajib diberikan</source>
-        <translation>option %1 must be given</translation>
-    </message>
-    <message>
-        <source>perintah belum diberikan</source>
-        <translation>no command given</translation>
-    </message>
-    <message>
-        <source>perintah tidak dikenal: %1</source>
-        <translation>unknown command: %1</translation>
-    </message>
-    <message>
-        <source>%1 (lihat tavlo-cli --help)</source>
-        <translation>%1 (see tavlo-cli --help)</translation>
-    </message>
-    <message>
-        <source>menampilkan bantuan ini lalu keluar</source>
-        <translation>show this help and exit</translation>
-    </message>
-    <message>
-        <source>berkas %1 belum diberikan</source>
-        <translation>file %1 not given</translation>
-    </message>
-    <message>
-        <source>argumen tidak dikenal: %1</source>
-        <translation>unknown argument: %1</translation>
-    </message>
-    <message>
-        <source>opsi %1 tidak dapat dipakai bersama %2</source>
-        <translation>option %1 cannot be used together with %2</translation>
-    </message>
-    <message>
-        <source>opsi %1 memerlukan %2</source>
-        <translation>option %1 needs %2</translation>
-    </message>
-    <message>
-        <source>nilai tidak valid: %1</source>
-        <translation>value not valid: %1</translation>
-    </message>
-    <message>
         <source>Status keluar: 0 selesai (explain verify: tanda tangan sah), 1 explain verify: dokumen atau tanda tangan berubah, 2 kesalahan penggunaan atau kesalahan lain, 3 crack: batas waktu tercapai, 4 crack: serangan selesai tanpa menemukan apa pun (--method clock: kunci tidak dibuat oleh pembangkit jam; --batch: tidak ada bilangan prima bersama).
 </source>
         <translation>Exit status: 0 done (explain verify: the signature holds), 1 explain verify: the document or signature changed, 2 a usage error or any other error, 3 crack: the time limit was reached, 4 crack: the attacks ended without finding anything (--method clock: the key was not made by the clock generator; --batch: no shared prime).
@@ -717,6 +661,46 @@ in TAVLO&apos;s window.
     <message>
         <source>Dokumen PDF (*.pdf)|*.pdf|Semua File (*.*)|*.*</source>
         <translation>PDF Documents (*.pdf)|*.pdf|All Files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>%1 %2 adalah %3 %4; pilih berkas lain</source>
+        <translation>%1 %2 is %3 %4; choose another file</translation>
+    </message>
+    <message>
+        <source>keluaran</source>
+        <translation>the output</translation>
+    </message>
+    <message>
+        <source>opsi %1 memerlukan berkas biasa, bukan masukan atau keluaran standar</source>
+        <translation>option %1 needs a regular file, not standard input or output</translation>
+    </message>
+    <message>
+        <source>Tidak dapat menulis ke keluaran standar.</source>
+        <translation>Cannot write to standard output.</translation>
+    </message>
+    <message>
+        <source>menulis %1 byte ke %2</source>
+        <translation>writing %1 bytes to %2</translation>
+    </message>
+    <message>
+        <source>membaca kunci dari %1</source>
+        <translation>reading the key from %1</translation>
+    </message>
+    <message>
+        <source>p dan q berdekatan; metode Fermat memecahkannya seketika: tavlo-cli crack --method fermat --key %1</source>
+        <translation>p and q are close together; Fermat&apos;s method breaks it at once: tavlo-cli crack --method fermat --key %1</translation>
+    </message>
+    <message>
+        <source>p - 1 hanya terdiri dari bilangan prima di bawah 10000; metode p - 1 Pollard memecahkannya: tavlo-cli crack --method p-1 --key %1</source>
+        <translation>p - 1 is made of primes below 10000 only; Pollard&apos;s p - 1 method breaks it: tavlo-cli crack --method p-1 --key %1</translation>
+    </message>
+    <message>
+        <source>eksponen privat d di bawah n^(1/4) / 3; serangan Wiener memecahkannya: tavlo-cli crack --method wiener --key %1</source>
+        <translation>the private exponent d is below n^(1/4) / 3; Wiener&apos;s attack breaks it: tavlo-cli crack --method wiener --key %1</translation>
+    </message>
+    <message>
+        <source>peringatan: kunci lemah dengan sengaja: %1</source>
+        <translation>warning: a key weak on purpose: %1</translation>
     </message>
     <message>
         <source>A %1 dan B %2 adalah berkas yang sama; pilih dua berkas</source>
@@ -1045,6 +1029,406 @@ in TAVLO&apos;s window.
     <message>
         <source>folder %1 tidak ada</source>
         <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 pasang kunci, %2 di antaranya memakai bilangan prima bersama kunci lain; gcd kedua n memecahkan keduanya: tavlo-cli crack --batch %3</source>
+        <translation>%1 key pairs, %2 of them sharing a prime with another key; the gcd of the two n breaks both: tavlo-cli crack --batch %3</translation>
+    </message>
+    <message>
+        <source>berkas kunci privat</source>
+        <translation>the private key file</translation>
+    </message>
+    <message>
+        <source>berkas kunci publik</source>
+        <translation>the public key file</translation>
+    </message>
+    <message>
+        <source>opsi %1 hanya untuk --weak shared</source>
+        <translation>option %1 is for --weak shared only</translation>
+    </message>
+    <message>
+        <source>--weak membuat bilangan prima sampai %1 digit</source>
+        <translation>--weak makes primes of up to %1 digits</translation>
+    </message>
+    <message>
+        <source>opsi %1 tidak dipakai bersama --weak shared, yang menulis ke --dir</source>
+        <translation>option %1 is not used with --weak shared, which writes to --dir</translation>
+    </message>
+    <message>
+        <source>jenis kunci lemah tidak dikenal: %1 (close, smooth, small-d atau shared)</source>
+        <translation>unknown kind of weak key: %1 (close, smooth, small-d or shared)</translation>
+    </message>
+    <message>
+        <source>sumber acak tidak dikenal: %1 (system atau clock)</source>
+        <translation>unknown random source: %1 (system or clock)</translation>
+    </message>
+    <message>
+        <source>peringatan: kunci ini dibuat dengan pembangkit jam, yang diseed dengan milidetik sejak tengah malam UTC; siapa pun yang memegang kunci publiknya dapat menghitung ulang kunci privatnya: tavlo-cli crack --method clock --key %1</source>
+        <translation>warning: this key was made with the clock generator, seeded with the milliseconds since midnight UTC; anyone who holds its public key can compute its private key again: tavlo-cli crack --method clock --key %1</translation>
+    </message>
+    <message>
+        <source>mencari bilangan prima p dengan %1 digit</source>
+        <translation>looking for a prime p of %1 digits</translation>
+    </message>
+    <message>
+        <source>mencari bilangan prima q dengan %1 digit</source>
+        <translation>looking for a prime q of %1 digits</translation>
+    </message>
+    <message>
+        <source>n = p * q memiliki %1 digit; menghitung d</source>
+        <translation>n = p * q has %1 digits; computing d</translation>
+    </message>
+    <message>
+        <source>menulis kunci privat ke %1 dan kunci publik ke %2</source>
+        <translation>writing the private key to %1 and the public key to %2</translation>
+    </message>
+    <message>
+        <source>dengan &quot;-&quot; sebagai DOCUMENT nama keluaran tidak dapat diturunkan: berikan -o OUTPUT, atau -o - untuk keluaran standar</source>
+        <translation>with &quot;-&quot; as DOCUMENT no output name can be derived: give -o OUTPUT, or -o - for standard output</translation>
+    </message>
+    <message>
+        <source>dokumen</source>
+        <translation>the document</translation>
+    </message>
+    <message>
+        <source>menandatangani %1 (%2 byte setelah jeda baris menjadi CR LF)</source>
+        <translation>signing %1 (%2 bytes once line breaks are CR LF)</translation>
+    </message>
+    <message>
+        <source>menandatangani %1 (%2 byte dalam berkas)</source>
+        <translation>signing %1 (%2 bytes in the file)</translation>
+    </message>
+    <message>
+        <source>menandatangani %1</source>
+        <translation>signing %1</translation>
+    </message>
+    <message>
+        <source>menulis %1 (%2 byte)</source>
+        <translation>writing %1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>menulis %1</source>
+        <translation>writing %1</translation>
+    </message>
+    <message>
+        <source>menguji %1 (%2 byte)</source>
+        <translation>verifying %1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>menguji %1</source>
+        <translation>verifying %1</translation>
+    </message>
+    <message>
+        <source>berikan tepat satu dari --document dan --signature</source>
+        <translation>give exactly one of --document and --signature</translation>
+    </message>
+    <message>
+        <source>dokumen bertanda tangan</source>
+        <translation>the signed document</translation>
+    </message>
+    <message>
+        <source>memisahkan bagian dokumen dari %1</source>
+        <translation>separating the document part from %1</translation>
+    </message>
+    <message>
+        <source>memisahkan bagian tanda tangan dari %1</source>
+        <translation>separating the signature part from %1</translation>
+    </message>
+    <message>
+        <source>Tanda tangan digital RSA atas MD5, dari baris perintah.</source>
+        <translation>RSA digital signatures over MD5, from the command line.</translation>
+    </message>
+    <message>
+        <source>eksponennya %1 digit, n %2 digit</source>
+        <translation>its exponent has %1 digits, n %2 digits</translation>
+    </message>
+    <message>
+        <source>namanya dan ukuran bilangannya: %1</source>
+        <translation>its name and the sizes of its numbers: %1</translation>
+    </message>
+    <message>
+        <source>namanya</source>
+        <translation>its name</translation>
+    </message>
+    <message>
+        <source>ukuran bilangannya: %1</source>
+        <translation>the sizes of its numbers: %1</translation>
+    </message>
+    <message>
+        <source>petunjuk: %1 tampaknya kunci publik (menurut %2), padahal sign memerlukan kunci privat (.pri); perintah tetap dijalankan</source>
+        <translation>hint: %1 looks like a public key (by %2), while sign needs a private key (.pri); the command runs all the same</translation>
+    </message>
+    <message>
+        <source>petunjuk: %1 tampaknya kunci privat (menurut %2), padahal verify memerlukan kunci publik (.pub); perintah tetap dijalankan</source>
+        <translation>hint: %1 looks like a private key (by %2), while verify needs a public key (.pub); the command runs all the same</translation>
+    </message>
+    <message>
+        <source>masukan standar: %1</source>
+        <translation>standard input: %1</translation>
+    </message>
+    <message>
+        <source>membaca %1 byte dari masukan standar</source>
+        <translation>reading %1 bytes from standard input</translation>
+    </message>
+    <message>
+        <source>%1: %2 tidak memuat bagian tanda tangan (&lt;ds&gt;TANDA TANGAN&lt;/ds&gt; di awal berkas); baris pertamanya: &apos;%3&apos;</source>
+        <translation>%1: %2 holds no signature part (&lt;ds&gt;SIGNATURE&lt;/ds&gt; at the start of the file); its first line: &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>tanda tangan tidak menghasilkan digest dengan kunci ini: kemungkinan kuncinya salah atau nilai n ditulis dengan angka 0 di depan, bukan dokumennya yang berubah</source>
+        <translation>the signature gives no digest with this key: the key is probably wrong or n was written with leading zeros, rather than the document changed</translation>
+    </message>
+    <message>
+        <source>Status keluar: 0 selesai, 2 kesalahan penggunaan atau kesalahan lain (satu baris pada keluaran galat).
+</source>
+        <translation>Exit status: 0 done, 2 a usage error or any other error (one line on standard error).
+</translation>
+    </message>
+    <message>
+        <source>Status keluar: 0 dua dokumen ditulis, 2 kesalahan penggunaan atau kesalahan lain (satu baris pada keluaran galat), 3 batas waktu --seconds tercapai lebih dulu (blok pertama yang sudah ditemukan disebut pada keluaran galat, untuk --first-block).
+</source>
+        <translation>Exit status: 0 both documents written, 2 a usage error or any other error (one line on standard error), 3 the --seconds limit came first (the first block already found is named on standard error, for --first-block).
+</translation>
+    </message>
+    <message>
+        <source>menulis nilai-nilai sebagai satu objek JSON</source>
+        <translation>write the values as one JSON object</translation>
+    </message>
+    <message>
+        <source>Pelajaran MD5: efek longsoran (compare) dan paradoks ulang tahun (birthday).</source>
+        <translation>Lessons of MD5: the avalanche effect (compare) and the birthday paradox (birthday).</translation>
+    </message>
+    <message>
+        <source>MD5 dua berkas dan bit yang berbeda, lalu efek longsoran: satu bit A diubah di banyak tempat, dengan banyaknya bit digest yang berubah setiap kali, rata-rata dan simpangan bakunya.</source>
+        <translation>The MD5 of two files and the bits that differ, then the avalanche effect: one bit of A changed in many places, with how many digest bits change each time, their mean and their standard deviation.</translation>
+    </message>
+    <message>
+        <source>banyaknya perubahan satu bit pada A, tersebar rata (1 sampai 4096)</source>
+        <translation>how many one-bit changes of A, spread evenly (1 to 4096)</translation>
+    </message>
+    <message>
+        <source>berkas pertama</source>
+        <translation>the first file</translation>
+    </message>
+    <message>
+        <source>berkas kedua</source>
+        <translation>the second file</translation>
+    </message>
+    <message>
+        <source>dokumen pertama yang ditulis</source>
+        <translation>the first document written</translation>
+    </message>
+    <message>
+        <source>dokumen kedua yang ditulis</source>
+        <translation>the second document written</translation>
+    </message>
+    <message>
+        <source>Mencari dua dokumen yang K bit pertama digest MD5-nya sama dengan metode ulang tahun (titik terbedakan, memori kecil), menulisnya ke A dan B, dan membandingkan banyaknya percobaan dengan 2^(K/2).</source>
+        <translation>Looks for two documents whose MD5 digests agree in their first K bits by the birthday method (distinguished points, little memory), writes them to A and B, and compares the number of tries with 2^(K/2).</translation>
+    </message>
+    <message>
+        <source>K, banyaknya bit pertama yang sama (8 sampai 56)</source>
+        <translation>K, how many first bits agree (8 to 56)</translation>
+    </message>
+    <message>
+        <source>Dua dokumen berbeda dengan satu digest MD5: keduanya diawali DOCUMENT (dengan spasi sampai kelipatan 64 byte), lalu dua blok 128 byte yang berbeda, tanpa byte 00, 0A dan 0D, dari jalur diferensial Wang dan Yu dengan terowongan Klima dan pencarian blok pertama Stevens, pada semua inti. Tanda tangan A diterima verify untuk B.</source>
+        <translation>Two different documents with one MD5 digest: both begin with DOCUMENT (padded with spaces to a multiple of 64 bytes), then two different 128-byte blocks without the bytes 00, 0A and 0D, from Wang and Yu&apos;s differential path with Klima&apos;s tunnels and Stevens&apos;s first-block search, on every core. verify accepts the signature of A for B.</translation>
+    </message>
+    <message>
+        <source>DOCUMENT, awal kedua dokumen</source>
+        <translation>DOCUMENT, the start of both documents</translation>
+    </message>
+    <message>
+        <source>banyaknya thread pencarian (1 sampai 1024; bawaan: satu per inti)</source>
+        <translation>how many search threads (1 to 1024; default: one per core)</translation>
+    </message>
+    <message>
+        <source>batas waktu dalam detik; status keluar 3 bila tercapai lebih dulu</source>
+        <translation>the time limit in seconds; exit status 3 when it comes first</translation>
+    </message>
+    <message>
+        <source>blok pertama A yang sudah ditemukan untuk awalan ini (128 digit heksadesimal): pencarian mulai dari blok kedua</source>
+        <translation>the first block of A already found for this prefix (128 hexadecimal digits): the search starts from the second block</translation>
+    </message>
+    <message>
+        <source>kunci privat (.pri): menandatangani A dan menunjukkan bahwa tanda tangannya berlaku juga untuk B</source>
+        <translation>a private key (.pri): signs A and shows that its signature holds for B too</translation>
+    </message>
+    <message>
+        <source>kunci publik (.pub) pasangan --key, untuk kedua keputusan</source>
+        <translation>the public key (.pub) of --key, for both verdicts</translation>
+    </message>
+    <message>
+        <source>juga menulis jalannya sebagai halaman HTML yang dapat dicetak ke berkas ini</source>
+        <translation>also write the road as a printable HTML page to this file</translation>
+    </message>
+    <message>
+        <source>Menunjukkan setiap langkah penandatanganan atau pengujian dengan nilai yang sebenarnya, sama persis dengan sign dan verify.</source>
+        <translation>Shows every step of signing or verification with its real values, exactly as sign and verify do.</translation>
+    </message>
+    <message>
+        <source>Jalan tanda tangan DOCUMENT dengan kunci privat: dokumen, digest MD5, 64 digit kode, blok, token, dan baris pertama dokumen bertanda tangan.</source>
+        <translation>The road of the signature of DOCUMENT with the private key: the document, the MD5 digest, the 64 code digits, the blocks, the tokens, and the first line of the signed document.</translation>
+    </message>
+    <message>
+        <source>Jalan pengujian SIGNED dengan kunci publik: token, nilainya, digest dari tanda tangan dan dari dokumen berdampingan, lalu keputusan.</source>
+        <translation>The road of verifying SIGNED with the public key: the tokens, their values, the digests from the signature and from the document side by side, then the verdict.</translation>
+    </message>
+    <message>
+        <source>berkas kunci privat (.pri)</source>
+        <translation>the private key file (.pri)</translation>
+    </message>
+    <message>
+        <source>berkas kunci publik (.pub)</source>
+        <translation>the public key file (.pub)</translation>
+    </message>
+    <message>
+        <source>berkas yang dijelaskan; &quot;-&quot; untuk masukan standar</source>
+        <translation>the file explained; &quot;-&quot; for standard input</translation>
+    </message>
+    <message>
+        <source>Memecahkan kunci publik. Dengan --key: satu kunci, dengan metode --method (bawaan auto: pertama apa yang dibocorkan kunci publik sendiri, lalu Wiener, Fermat, p - 1, dan akhirnya pembagian percobaan dan rho Pollard): p, q, phi dan d. Dengan --batch: bilangan prima yang dipakai bersama oleh banyak kunci. Dengan --table: tabel waktu pemecahan untuk bilangan prima 3 sampai N digit, dengan perkiraan untuk kunci yang lebih panjang.</source>
+        <translation>Breaks a public key. With --key: one key, by the method --method (default auto: first what the public key gives away itself, then Wiener, Fermat, p - 1, and at last trial division and Pollard&apos;s rho): p, q, phi and d. With --batch: the primes that many keys share. With --table: a table of breaking times for primes of 3 to N digits, with estimates for longer keys.</translation>
+    </message>
+    <message>
+        <source>berkas kunci publik (.pub) atau folder berisi kunci publik: mencari bilangan prima yang dipakai bersama</source>
+        <translation>a public key file (.pub) or a folder of public keys: looks for shared primes</translation>
+    </message>
+    <message>
+        <source>menulis kunci privat yang ditemukan ke berkas ini (hanya dapat dibaca pemiliknya)</source>
+        <translation>write the private key found to this file (only its owner may read it)</translation>
+    </message>
+    <message>
+        <source>--batch: menulis kunci privat setiap kunci yang pecah ke folder ini, dinamai menurut kunci publiknya</source>
+        <translation>--batch: write the private key of each key broken to this folder, named after its public key</translation>
+    </message>
+    <message>
+        <source>auto: pilihan otomatis; fermat: p dan q berdekatan; p-1: p - 1 mulus; wiener: d kecil; rho: pembagian percobaan lalu rho Pollard; clock: memutar ulang pembangkit jam (tavlo-cli keygen --random clock) atas setiap pembacaan jam sehari, pada semua inti</source>
+        <translation>auto: chosen automatically; fermat: p and q close together; p-1: p - 1 smooth; wiener: small d; rho: trial division then Pollard&apos;s rho; clock: replays the clock generator (tavlo-cli keygen --random clock) over every clock reading of a day, on every core</translation>
+    </message>
+    <message>
+        <source>p-1: batas B bilangan prima dan pangkatnya (2 sampai 100000000)</source>
+        <translation>p-1: the bound B of the primes and their powers (2 to 100000000)</translation>
+    </message>
+    <message>
+        <source>clock: hanya pembacaan di sekitar waktu ini (ISO 8601, misalnya 2026-12-31T10:15:00Z; tanpa zona: waktu setempat)</source>
+        <translation>clock: only the readings around this time (ISO 8601, for example 2026-12-31T10:15:00Z; without a zone: local time)</translation>
+    </message>
+    <message>
+        <source>clock: lebar rentang di setiap sisi --around, dalam menit (1 sampai 720)</source>
+        <translation>clock: the width of the range on each side of --around, in minutes (1 to 720)</translation>
+    </message>
+    <message>
+        <source>batas waktu dalam detik (bawaan 60; untuk clock tanpa batas)</source>
+        <translation>the time limit in seconds (default 60; none for clock)</translation>
+    </message>
+    <message>
+        <source>membuat tabel waktu pemecahan</source>
+        <translation>make the table of breaking times</translation>
+    </message>
+    <message>
+        <source>panjang bilangan prima terbesar dalam tabel (3 sampai 16)</source>
+        <translation>the length of the largest primes in the table (3 to 16)</translation>
+    </message>
+    <message>
+        <source>juga menulis pemecahannya (metode, konvergen Wiener, pembacaan jam, kunci bersama, tabel Euclid untuk d) sebagai halaman HTML yang dapat dicetak ke berkas ini; juga serangan yang berakhir tanpa faktor (status 3 dan 4), dengan alasannya</source>
+        <translation>also write the breaking (method, Wiener&apos;s convergents, clock readings, shared keys, Euclid&apos;s table for d) as a printable HTML page to this file; attacks that end without a factor (status 3 and 4) too, with the reason</translation>
+    </message>
+    <message>
+        <source>Memalsukan tanda tangan tanpa kunci privat. --codebook: dari dokumen yang ditandatangani dengan kunci yang sama, tabel potongan -&gt; token, lalu varian DOCUMENT (spasi dan tab tak terlihat di akhirnya) sampai setiap potongan digestnya ada di tabel. --multiply: dua token dari SIGNED yang hasil kalinya adalah token hasil kali potongannya.</source>
+        <translation>Forges a signature without the private key. --codebook: from documents signed with the same key, a table of pieces -&gt; tokens, then variants of DOCUMENT (invisible spaces and tabs at its end) until every piece of its digest is in the table. --multiply: two tokens of SIGNED whose product is the token of the product of their pieces.</translation>
+    </message>
+    <message>
+        <source>folder dokumen bertanda tangan dengan kunci ini</source>
+        <translation>a folder of documents signed with this key</translation>
+    </message>
+    <message>
+        <source>mengalikan dua token dari dokumen bertanda tangan</source>
+        <translation>multiply two tokens of a signed document</translation>
+    </message>
+    <message>
+        <source>--codebook: dokumen bertanda tangan palsu (.dsf)</source>
+        <translation>--codebook: the forged signed document (.dsf)</translation>
+    </message>
+    <message>
+        <source>--codebook: varian yang dicoba paling banyak (1 sampai 100000000)</source>
+        <translation>--codebook: the most variants tried (1 to 100000000)</translation>
+    </message>
+    <message>
+        <source>--codebook: dokumen yang dipalsukan; --multiply: dokumen bertanda tangan</source>
+        <translation>--codebook: the document forged; --multiply: a signed document</translation>
+    </message>
+    <message>
+        <source>Menulis kunci sebagai PEM standar: kunci publik sebagai SubjectPublicKeyInfo, kunci privat (dengan --public-key untuk e; p dan q dipulihkan dari e dan d) sebagai PKCS#8, untuk openssl.</source>
+        <translation>Writes a key as standard PEM: a public key as SubjectPublicKeyInfo, a private key (with --public-key for e; p and q recovered from e and d) as PKCS#8, for openssl.</translation>
+    </message>
+    <message>
+        <source>format PEM (satu-satunya format)</source>
+        <translation>the PEM format (the only format)</translation>
+    </message>
+    <message>
+        <source>berkas kunci (.pub atau .pri)</source>
+        <translation>the key file (.pub or .pri)</translation>
+    </message>
+    <message>
+        <source>kunci publik pasangan kunci privat --key (.pub)</source>
+        <translation>the public key of the private key --key (.pub)</translation>
+    </message>
+    <message>
+        <source>berkas PEM (bawaan: keluaran standar, hanya untuk kunci publik)</source>
+        <translation>the PEM file (default: standard output, for a public key only)</translation>
+    </message>
+    <message>
+        <source>Membaca kunci RSA PEM buatan openssl (PUBLIC KEY, RSA PUBLIC KEY, PRIVATE KEY, RSA PRIVATE KEY) ke berkas kunci TAVLO, sampai 2000 digit (4096 bit).</source>
+        <translation>Reads an RSA PEM key made by openssl (PUBLIC KEY, RSA PUBLIC KEY, PRIVATE KEY, RSA PRIVATE KEY) into TAVLO key files, up to 2000 digits (4096 bits).</translation>
+    </message>
+    <message>
+        <source>berkas kunci privat yang ditulis (.pri)</source>
+        <translation>the private key file written (.pri)</translation>
+    </message>
+    <message>
+        <source>berkas kunci publik yang ditulis (.pub)</source>
+        <translation>the public key file written (.pub)</translation>
+    </message>
+    <message>
+        <source>kunci PEM</source>
+        <translation>the PEM key</translation>
+    </message>
+    <message>
+        <source>Menulis lembar kerja latihan RSA untuk satu siswa sebagai halaman HTML: algoritme Euclid yang diperluas untuk d, kuadrat dan kali untuk satu token, token tanda tangan, dan keputusan atas dokumen yang diubah, dengan bilangan prima 3 digit dari seed siswa.</source>
+        <translation>Writes an RSA exercise worksheet for one student as an HTML page: the extended Euclidean algorithm for d, square and multiply for one token, the tokens of a signature, and the verdict on a changed document, with 3-digit primes from the student&apos;s seed.</translation>
+    </message>
+    <message>
+        <source>halaman HTML yang ditulis</source>
+        <translation>the HTML page written</translation>
+    </message>
+    <message>
+        <source>bilangan siswa (0 sampai 2^64 - 1): seed yang sama memberi bilangan yang sama; tanpa --seed satu seed diambil dan dicetak di halaman</source>
+        <translation>the student&apos;s number (0 to 2^64 - 1): the same seed gives the same numbers; without --seed one is drawn and printed on the page</translation>
+    </message>
+    <message>
+        <source>nilai yang dikosongkan untuk dihitung siswa, dipisah koma: %1 (bawaan: semuanya)</source>
+        <translation>the values left blank for the student to compute, separated by commas: %1 (default: all of them)</translation>
+    </message>
+    <message>
+        <source>halaman yang sama dengan setiap isian terisi: lembar jawaban</source>
+        <translation>the same page with every blank filled in: the answer sheet</translation>
+    </message>
+    <message>
+        <source>juga menulis kunci.pri, kunci.pub, dokumen.txt, dokumen.dsf dan diubah.dsf ke folder ini, asal bilangan lembar kerja</source>
+        <translation>also write kunci.pri, kunci.pub, dokumen.txt, dokumen.dsf and diubah.dsf to this folder, where the worksheet&apos;s numbers come from</translation>
+    </message>
+    <message>
+        <source>opsi --codebook atau --multiply wajib diberikan</source>
+        <translation>option --codebook or --multiply must be given</translation>
+    </message>
+    <message>
+        <source>opsi --key, --batch atau --table wajib diberikan</source>
+        <translation>option --key, --batch or --table must be given</translation>
+    </message>
+    <message>
+        <source>opsi --around hanya untuk --method clock</source>
+        <translation>option --around is for --method clock only</translation>
     </message>
     <message>
         <source>Perkiraan untuk kunci yang lebih panjang (lebar blok B, potongan per dokumen k, nilai potongan V = 16^(B/2)), agar setengah nilai dikenal (f = 1/2, 2^k varian):</source>
@@ -1423,10 +1807,6 @@ in TAVLO&apos;s window.
         <translation>signature</translation>
     </message>
     <message>
-        <source>dokumen</source>
-        <translation>document</translation>
-    </message>
-    <message>
         <source>Keduanya berbeda mulai posisi %1.</source>
         <translation>They differ from position %1 on.</translation>
     </message>
@@ -1685,6 +2065,14 @@ in TAVLO&apos;s window.
     <message>
         <source>pencarian tabrakan memberi dua dokumen dengan MD5 berbeda</source>
         <translation>the collision search gave two documents of different MD5</translation>
+    </message>
+    <message>
+        <source>--count harus 2 sampai %1, bukan %2</source>
+        <translation>--count must be 2 to %1, not %2</translation>
+    </message>
+    <message>
+        <source>opsi --bound hanya untuk --method p-1</source>
+        <translation>option --bound is for --method p-1 only</translation>
     </message>
 </context>
 </TS>

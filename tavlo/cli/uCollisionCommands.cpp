@@ -1,6 +1,7 @@
 #include "uCollisionCommands.h"
 
 #include "uCatalogue.h"
+#include "uCliFront.h"
 #include "uCliSupport.h"
 #include "uDigestLessons.h"
 #include "uDocumentFiles.h"
@@ -26,13 +27,13 @@ constexpr int TimeLimit = 3;
 constexpr std::string_view VerdictSuccess = "Otentikasi berhasil!";
 constexpr std::string_view VerdictFailure = "Otentikasi gagal, ada perubahan pada file!";
 
-constexpr const char* HashExitStatus =
-    "Status keluar: 0 selesai, 2 kesalahan penggunaan atau kesalahan lain (satu baris pada "
-    "keluaran galat).\n";
-constexpr const char* CollideExitStatus =
-    "Status keluar: 0 dua dokumen ditulis, 2 kesalahan penggunaan atau kesalahan lain (satu baris "
-    "pada keluaran galat), 3 batas waktu --seconds tercapai lebih dulu (blok pertama yang sudah "
-    "ditemukan disebut pada keluaran galat, untuk --first-block).\n";
+constexpr kt::TText HashExitStatus =
+    kt::Tx("TAVLO", "Status keluar: 0 selesai, 2 kesalahan penggunaan atau kesalahan lain (satu "
+                    "baris pada keluaran galat).\n");
+constexpr kt::TText CollideExitStatus = kt::Tx(
+    "TAVLO", "Status keluar: 0 dua dokumen ditulis, 2 kesalahan penggunaan atau kesalahan lain "
+             "(satu baris pada keluaran galat), 3 batas waktu --seconds tercapai lebih dulu (blok "
+             "pertama yang sudah ditemukan disebut pada keluaran galat, untuk --first-block).\n");
 
 // One line of progress on a terminal, redrawn at most four times a second, cleared at the end.
 class ProgressLine {
@@ -516,91 +517,98 @@ int Collide(const CollisionCommandOptions& options) {
 
 CollisionCommands AddCollisionCommands(CLI::App& app, CollisionCommandOptions& options) {
     CollisionCommands commands;
-    CLI::App* hash = app.add_subcommand(
-        "hash", "Pelajaran MD5: efek longsoran (compare) dan paradoks ulang tahun (birthday).");
-    InTheRunsLanguage(*hash);
+    const std::string hashStatus = kt::Tr(HashExitStatus);
+    const std::string jsonHelp = kt::Tr("TAVLO", "menulis nilai-nilai sebagai satu objek JSON");
+    CLI::App* hash = kt::cli::AddCommand(
+        app, "hash",
+        kt::Tr("TAVLO",
+               "Pelajaran MD5: efek longsoran (compare) dan paradoks ulang tahun (birthday)."),
+        hashStatus);
     hash->require_subcommand(1);
-    hash->footer(HashExitStatus);
 
-    commands.compare = hash->add_subcommand(
-        "compare", "MD5 dua berkas dan bit yang berbeda, lalu efek longsoran: satu bit A diubah di "
-                   "banyak tempat, dengan banyaknya bit digest yang berubah setiap kali, rata-rata "
-                   "dan simpangan bakunya.");
-    InTheRunsLanguage(*commands.compare);
-    commands.compare->footer(HashExitStatus);
+    commands.compare = kt::cli::AddCommand(
+        *hash, "compare",
+        kt::Tr("TAVLO", "MD5 dua berkas dan bit yang berbeda, lalu efek longsoran: satu bit A "
+                        "diubah di banyak tempat, dengan banyaknya bit digest yang berubah setiap "
+                        "kali, rata-rata dan simpangan bakunya."),
+        hashStatus);
     commands.compare
         ->add_option("--changes", options.changes,
-                     "banyaknya perubahan satu bit pada A, tersebar rata (1 sampai 4096)")
+                     kt::Tr("TAVLO", "banyaknya perubahan satu bit pada A, tersebar rata (1 "
+                                     "sampai 4096)"))
         ->type_name("N")
         ->check(CLI::Range(std::size_t{1}, std::size_t{4096}))
         ->default_str("64");
-    commands.compare->add_flag("--json", options.json,
-                               "menulis nilai-nilai sebagai satu objek JSON");
-    commands.compare->add_option("A", options.compareA, "berkas pertama")->required();
-    commands.compare->add_option("B", options.compareB, "berkas kedua")->required();
+    commands.compare->add_flag("--json", options.json, jsonHelp);
+    commands.compare->add_option("A", options.compareA, kt::Tr("TAVLO", "berkas pertama"))
+        ->required();
+    commands.compare->add_option("B", options.compareB, kt::Tr("TAVLO", "berkas kedua"))
+        ->required();
 
-    commands.birthday = hash->add_subcommand(
-        "birthday", "Mencari dua dokumen yang K bit pertama digest MD5-nya sama dengan metode "
-                    "ulang tahun (titik terbedakan, memori kecil), menulisnya ke A dan B, dan "
-                    "membandingkan banyaknya percobaan dengan 2^(K/2).");
-    InTheRunsLanguage(*commands.birthday);
-    commands.birthday->footer(HashExitStatus);
+    const std::string firstWritten = kt::Tr("TAVLO", "dokumen pertama yang ditulis");
+    const std::string secondWritten = kt::Tr("TAVLO", "dokumen kedua yang ditulis");
+    commands.birthday = kt::cli::AddCommand(
+        *hash, "birthday",
+        kt::Tr("TAVLO", "Mencari dua dokumen yang K bit pertama digest MD5-nya sama dengan metode "
+                        "ulang tahun (titik terbedakan, memori kecil), menulisnya ke A dan B, dan "
+                        "membandingkan banyaknya percobaan dengan 2^(K/2)."),
+        hashStatus);
     commands.birthday
-        ->add_option("--bits", options.bits, "K, banyaknya bit pertama yang sama (8 sampai 56)")
+        ->add_option("--bits", options.bits,
+                     kt::Tr("TAVLO", "K, banyaknya bit pertama yang sama (8 sampai 56)"))
         ->type_name("K")
         ->check(CLI::Range(MinBirthdayBits, MaxBirthdayBits))
         ->required();
-    commands.birthday->add_flag("--json", options.json,
-                                "menulis nilai-nilai sebagai satu objek JSON");
-    commands.birthday->add_option("A", options.birthdayA, "dokumen pertama yang ditulis")
-        ->required();
-    commands.birthday->add_option("B", options.birthdayB, "dokumen kedua yang ditulis")->required();
+    commands.birthday->add_flag("--json", options.json, jsonHelp);
+    commands.birthday->add_option("A", options.birthdayA, firstWritten)->required();
+    commands.birthday->add_option("B", options.birthdayB, secondWritten)->required();
 
-    commands.collide = app.add_subcommand(
-        "collide", "Dua dokumen berbeda dengan satu digest MD5: keduanya diawali DOCUMENT (dengan "
-                   "spasi sampai kelipatan 64 byte), lalu dua blok 128 byte yang berbeda, tanpa "
-                   "byte 00, 0A dan 0D, dari jalur diferensial Wang dan Yu dengan terowongan "
-                   "Klima dan pencarian blok pertama Stevens, pada semua inti. Tanda tangan A "
-                   "diterima verify untuk B.");
-    InTheRunsLanguage(*commands.collide);
-    commands.collide->footer(CollideExitStatus);
-    commands.collide->add_option("--prefix", options.prefix, "DOCUMENT, awal kedua dokumen")
+    commands.collide = kt::cli::AddCommand(
+        app, "collide",
+        kt::Tr("TAVLO", "Dua dokumen berbeda dengan satu digest MD5: keduanya diawali DOCUMENT "
+                        "(dengan spasi sampai kelipatan 64 byte), lalu dua blok 128 byte yang "
+                        "berbeda, tanpa byte 00, 0A dan 0D, dari jalur diferensial Wang dan Yu "
+                        "dengan terowongan Klima dan pencarian blok pertama Stevens, pada semua "
+                        "inti. Tanda tangan A diterima verify untuk B."),
+        kt::Tr(CollideExitStatus));
+    commands.collide
+        ->add_option("--prefix", options.prefix, kt::Tr("TAVLO", "DOCUMENT, awal kedua dokumen"))
         ->type_name("DOCUMENT")
         ->required();
     commands.collide
         ->add_option("--threads", options.threads,
-                     "banyaknya thread pencarian (1 sampai 1024; bawaan: satu per inti)")
+                     kt::Tr("TAVLO", "banyaknya thread pencarian (1 sampai 1024; bawaan: satu "
+                                     "per inti)"))
         ->type_name("N")
         ->check(CLI::Range(1u, 1024u));
     commands.collide
         ->add_option("--seconds", options.seconds,
-                     "batas waktu dalam detik; status keluar 3 bila tercapai lebih dulu")
+                     kt::Tr("TAVLO", "batas waktu dalam detik; status keluar 3 bila tercapai "
+                                     "lebih dulu"))
         ->type_name("S")
         ->check(CLI::Range(0.001, 1e7));
     commands.collide
-        ->add_option(
-            "--first-block", options.firstBlock,
-            "blok pertama A yang sudah ditemukan untuk awalan ini (128 digit heksadesimal): "
-            "pencarian mulai dari blok kedua")
+        ->add_option("--first-block", options.firstBlock,
+                     kt::Tr("TAVLO", "blok pertama A yang sudah ditemukan untuk awalan ini (128 "
+                                     "digit heksadesimal): pencarian mulai dari blok kedua"))
         ->type_name("HEX");
     commands.collide
         ->add_option("--key", options.key,
-                     "kunci privat (.pri): menandatangani A dan menunjukkan bahwa "
-                     "tanda tangannya berlaku juga untuk B")
+                     kt::Tr("TAVLO", "kunci privat (.pri): menandatangani A dan menunjukkan "
+                                     "bahwa tanda tangannya berlaku juga untuk B"))
         ->type_name("FILE.pri");
     commands.collide
         ->add_option("--public-key", options.publicKey,
-                     "kunci publik (.pub) pasangan --key, untuk kedua keputusan")
+                     kt::Tr("TAVLO", "kunci publik (.pub) pasangan --key, untuk kedua keputusan"))
         ->type_name("FILE.pub");
-    commands.collide->add_flag("--json", options.json,
-                               "menulis nilai-nilai sebagai satu objek JSON");
+    commands.collide->add_flag("--json", options.json, jsonHelp);
     commands.collide
         ->add_option("--html", options.html,
-                     "juga menulis jalannya sebagai halaman HTML yang dapat dicetak "
-                     "ke berkas ini")
+                     kt::Tr("TAVLO", "juga menulis jalannya sebagai halaman HTML yang dapat "
+                                     "dicetak ke berkas ini"))
         ->type_name("OUT.html");
-    commands.collide->add_option("A", options.collideA, "dokumen pertama yang ditulis")->required();
-    commands.collide->add_option("B", options.collideB, "dokumen kedua yang ditulis")->required();
+    commands.collide->add_option("A", options.collideA, firstWritten)->required();
+    commands.collide->add_option("B", options.collideB, secondWritten)->required();
     return commands;
 }
 

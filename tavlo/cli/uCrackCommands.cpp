@@ -28,7 +28,6 @@ namespace {
 
 constexpr std::string_view Tool = "tavlo-cli";
 constexpr int Done = 0;
-constexpr int Failed = 2;
 constexpr int TimeUp = 3;
 constexpr int NothingFound = 4;
 
@@ -37,11 +36,6 @@ constexpr kt::TText MethodText =
                     "dengan pencarian siklus Brent");
 
 using Clock = std::chrono::steady_clock;
-
-// Bad usage found after the parser: told like the parser's own errors, exit status 2.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -899,21 +893,13 @@ int CrackOne(const CrackOptions& options) {
 } // namespace
 
 int RunCrack(const CrackOptions& options) {
-    try {
-        if (options.table) {
-            return CrackTable(options);
-        }
-        if (!options.batch.empty()) {
-            return CrackBatch(options);
-        }
-        return CrackOne(options);
-    } catch (const UsageError& error) {
-        std::fprintf(stderr, "%s: %s\n", Tool.data(),
-                     kt::Format(kt::Tr("TAVLO", "%1 (lihat %2 --help)"),
-                                {error.what(), std::string(Tool) + " crack"})
-                         .c_str());
-        return Failed;
+    if (options.table) {
+        return CrackTable(options);
     }
+    if (!options.batch.empty()) {
+        return CrackBatch(options);
+    }
+    return CrackOne(options);
 }
 
 } // namespace tavlo::cli

@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -42,7 +41,6 @@
 namespace tavlo::cli {
 namespace {
 
-constexpr std::string_view Tool = "tavlo-cli";
 constexpr std::string_view VerdictSuccess = "Otentikasi berhasil!";
 constexpr std::string_view VerdictFailure = "Otentikasi gagal, ada perubahan pada file!";
 constexpr int Done = 0;
@@ -433,48 +431,6 @@ int ExplainVerify(const ExplainOptions& options) {
 
 // ---------------------------------------------------------------------------------------------
 
-// CLI11's messages in the tool's language, as its own parser words them.
-std::string Translated(const CLI::ParseError& error) {
-    const std::string what = error.what();
-    const auto ending = [&](std::string_view suffix) {
-        return what.size() > suffix.size() && what.ends_with(suffix);
-    };
-    if (dynamic_cast<const CLI::RequiredError*>(&error) &&
-        what.find("subcommand") != std::string::npos) {
-        return kt::Tr("TAVLO", "perintah belum diberikan");
-    }
-    if (dynamic_cast<const CLI::RequiredError*>(&error) && ending(" is required")) {
-        const std::string name =
-            what.substr(0, what.size() - std::string_view(" is required").size());
-        return name.starts_with("-")
-                   ? kt::Format(kt::Tr("TAVLO", "opsi %1 wajib diberikan"), {name})
-                   : kt::Format(kt::Tr("TAVLO", "berkas %1 belum diberikan"), {name});
-    }
-    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
-        const std::size_t colon = what.find(": ");
-        return kt::Format(kt::Tr("TAVLO", "argumen tidak dikenal: %1"),
-                          {colon == std::string::npos ? what : what.substr(colon + 2)});
-    }
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
-        return kt::Format(kt::Tr("TAVLO", "opsi %1 memerlukan nilai"),
-                          {what.substr(0, what.find(':'))});
-    }
-    if (const std::size_t at = what.find(" excludes ");
-        dynamic_cast<const CLI::ExcludesError*>(&error) && at != std::string::npos) {
-        return kt::Format(
-            kt::Tr("TAVLO", "opsi %1 tidak dapat dipakai bersama %2"),
-            {what.substr(0, at), what.substr(at + std::string_view(" excludes ").size())});
-    }
-    if (const std::size_t at = what.find(" requires ");
-        dynamic_cast<const CLI::RequiresError*>(&error) && at != std::string::npos) {
-        return kt::Format(
-            kt::Tr("TAVLO", "opsi %1 memerlukan %2"),
-            {what.substr(0, at), what.substr(at + std::string_view(" requires ").size())});
-    }
-    return kt::Format(kt::Tr("TAVLO", "nilai tidak valid: %1"), {what});
-}
-
-// CLI11's Range lets "nan" through, since no comparison with it holds.
 CLI::Validator ANumber() {
     return CLI::Validator(
         [](std::string& text) {
@@ -495,116 +451,138 @@ constexpr kt::TText ExitStatusText = kt::Tx(
 
 } // namespace
 
-bool IsRoadCommand(std::string_view name) {
-    return name == "explain" || name == "crack" || name == "forge" || name == "export" ||
-           name == "import" || name == "worksheet" || name == "hash" || name == "collide";
-}
-
-int RunRoadCommand(const std::vector<std::string>& arguments) {
-    CLI::App app{"Jalan tanda tangan dan pemecahan kunci, langkah demi langkah.",
-                 std::string(Tool)};
-    InTheRunsLanguage(app);
-    app.require_subcommand(1);
-    app.footer(kt::Tr(ExitStatusText));
-
-    CLI::App* explain = app.add_subcommand(
-        "explain", "Menunjukkan setiap langkah penandatanganan atau pengujian dengan nilai yang "
-                   "sebenarnya, sama persis dengan sign dan verify.");
-    InTheRunsLanguage(*explain);
-    explain->require_subcommand(1);
-    explain->footer(kt::Tr(ExitStatusText));
+// What the road's commands were given, bound to their parsers.
+struct TRoadCommands::TParsed {
+    CLI::App* sign = nullptr;
+    CLI::App* verify = nullptr;
+    CLI::App* forge = nullptr;
+    CLI::App* exportCommand = nullptr;
+    CLI::App* importCommand = nullptr;
+    CLI::App* worksheet = nullptr;
+    CLI::Option* bound = nullptr;
     ExplainOptions signOptions;
-    CLI::App* sign = explain->add_subcommand(
-        "sign", "Jalan tanda tangan DOCUMENT dengan kunci privat: dokumen, digest MD5, 64 digit "
-                "kode, blok, token, dan baris pertama dokumen bertanda tangan.");
     ExplainOptions verifyOptions;
-    CLI::App* verify = explain->add_subcommand(
-        "verify", "Jalan pengujian SIGNED dengan kunci publik: token, nilainya, digest dari "
-                  "tanda tangan dan dari dokumen berdampingan, lalu keputusan.");
+    CrackOptions crackOptions;
+    ForgeOptions forgeOptions;
+    ExportOptions exportOptions;
+    bool pemFormat = false;
+    ImportOptions importOptions;
+    WorksheetOptions worksheetOptions;
+    CollisionCommandOptions collisionOptions;
+    CollisionCommands collisionCommands;
+};
+
+TRoadCommands::TRoadCommands(CLI::App& app) : parsed_(std::make_unique<TParsed>()) {
+    TParsed& p = *parsed_;
+    const std::string exitStatus = kt::Tr(ExitStatusText);
+    const std::string jsonHelp = kt::Tr("TAVLO", "menulis nilai-nilai sebagai satu objek JSON");
+    CLI::App* explain = kt::cli::AddCommand(
+        app, "explain",
+        kt::Tr("TAVLO", "Menunjukkan setiap langkah penandatanganan atau pengujian dengan nilai "
+                        "yang sebenarnya, sama persis dengan sign dan verify."),
+        exitStatus);
+    explain->require_subcommand(1);
+    p.sign = kt::cli::AddCommand(
+        *explain, "sign",
+        kt::Tr("TAVLO", "Jalan tanda tangan DOCUMENT dengan kunci privat: dokumen, digest MD5, 64 "
+                        "digit kode, blok, token, dan baris pertama dokumen bertanda tangan."),
+        exitStatus);
+    p.verify = kt::cli::AddCommand(
+        *explain, "verify",
+        kt::Tr("TAVLO", "Jalan pengujian SIGNED dengan kunci publik: token, nilainya, digest dari "
+                        "tanda tangan dan dari dokumen berdampingan, lalu keputusan."),
+        exitStatus);
     for (auto [command, options, keyHelp, fileName] :
-         {std::tuple{sign, &signOptions, "berkas kunci privat (.pri)", "DOCUMENT"},
-          std::tuple{verify, &verifyOptions, "berkas kunci publik (.pub)", "SIGNED"}}) {
-        InTheRunsLanguage(*command);
-        command->add_option("--key", options->key, keyHelp)->required();
-        command->add_flag("--json", options->json, "menulis nilai-nilai sebagai satu objek JSON");
+         {std::tuple{p.sign, &p.signOptions, kt::Tx("TAVLO", "berkas kunci privat (.pri)"),
+                     "DOCUMENT"},
+          std::tuple{p.verify, &p.verifyOptions, kt::Tx("TAVLO", "berkas kunci publik (.pub)"),
+                     "SIGNED"}}) {
+        command->add_option("--key", options->key, kt::Tr(keyHelp))->required();
+        command->add_flag("--json", options->json, jsonHelp);
         command->add_option("--html", options->html,
-                            "juga menulis jalannya sebagai halaman HTML yang dapat dicetak ke "
-                            "berkas ini");
+                            kt::Tr("TAVLO", "juga menulis jalannya sebagai halaman HTML yang "
+                                            "dapat dicetak ke berkas ini"));
         command
             ->add_option(fileName, options->file,
-                         "berkas yang dijelaskan; \"-\" untuk masukan standar")
+                         kt::Tr("TAVLO", "berkas yang dijelaskan; \"-\" untuk masukan standar"))
             ->required();
-        command->footer(kt::Tr(ExitStatusText));
     }
 
-    CrackOptions crackOptions;
-    CLI::App* crack = app.add_subcommand(
-        "crack", "Memecahkan kunci publik. Dengan --key: satu kunci, dengan metode --method "
-                 "(bawaan auto: pertama apa yang dibocorkan kunci publik sendiri, lalu Wiener, "
-                 "Fermat, p - 1, dan akhirnya pembagian percobaan dan rho Pollard): p, q, phi dan "
-                 "d. Dengan --batch: bilangan prima yang dipakai bersama oleh banyak kunci. "
-                 "Dengan --table: tabel waktu pemecahan untuk bilangan prima 3 sampai N digit, "
-                 "dengan perkiraan untuk kunci yang lebih panjang.");
-    InTheRunsLanguage(*crack);
-    crack->footer(kt::Tr(ExitStatusText));
+    CrackOptions& crackOptions = p.crackOptions;
+    CLI::App* crack = kt::cli::AddCommand(
+        app, "crack",
+        kt::Tr("TAVLO",
+               "Memecahkan kunci publik. Dengan --key: satu kunci, dengan metode --method (bawaan "
+               "auto: pertama apa yang dibocorkan kunci publik sendiri, lalu Wiener, Fermat, p - "
+               "1, dan akhirnya pembagian percobaan dan rho Pollard): p, q, phi dan d. Dengan "
+               "--batch: bilangan prima yang dipakai bersama oleh banyak kunci. Dengan --table: "
+               "tabel waktu pemecahan untuk bilangan prima 3 sampai N digit, dengan perkiraan "
+               "untuk kunci yang lebih panjang."),
+        exitStatus);
     CLI::Option* keyOption =
-        crack->add_option("--key", crackOptions.key, "berkas kunci publik (.pub)");
+        crack->add_option("--key", crackOptions.key, kt::Tr("TAVLO", "berkas kunci publik (.pub)"));
     CLI::Option* batchOption = crack->add_option(
         "--batch", crackOptions.batch,
-        "berkas kunci publik (.pub) atau folder berisi kunci publik: mencari bilangan prima yang "
-        "dipakai bersama");
+        kt::Tr("TAVLO", "berkas kunci publik (.pub) atau folder berisi kunci publik: mencari "
+                        "bilangan prima yang dipakai bersama"));
     CLI::Option* privateOption = crack->add_option(
         "--private", crackOptions.privateOutput,
-        "menulis kunci privat yang ditemukan ke berkas ini (hanya dapat dibaca pemiliknya)");
+        kt::Tr("TAVLO", "menulis kunci privat yang ditemukan ke berkas ini (hanya dapat dibaca "
+                        "pemiliknya)"));
     CLI::Option* privateDirOption = crack->add_option(
         "--private-dir", crackOptions.privateDir,
-        "--batch: menulis kunci privat setiap kunci yang pecah ke folder ini, dinamai menurut "
-        "kunci publiknya");
+        kt::Tr("TAVLO", "--batch: menulis kunci privat setiap kunci yang pecah ke folder ini, "
+                        "dinamai menurut kunci publiknya"));
     CLI::Option* methodOption =
         crack
             ->add_option("--method", crackOptions.method,
-                         "auto: pilihan otomatis; fermat: p dan q berdekatan; p-1: p - 1 mulus; "
-                         "wiener: d kecil; rho: pembagian percobaan lalu rho Pollard; clock: "
-                         "memutar ulang pembangkit jam (tavlo-cli keygen --random clock) atas "
-                         "setiap pembacaan jam sehari, pada semua inti")
+                         kt::Tr("TAVLO", "auto: pilihan otomatis; fermat: p dan q berdekatan; p-1: "
+                                         "p - 1 mulus; wiener: d kecil; rho: pembagian percobaan "
+                                         "lalu rho Pollard; clock: memutar ulang pembangkit jam "
+                                         "(tavlo-cli keygen --random clock) atas setiap pembacaan "
+                                         "jam sehari, pada semua inti"))
             ->check(CLI::IsMember({"auto", "fermat", "p-1", "wiener", "rho", "clock"}))
             ->default_str("auto");
-    CLI::Option* boundOption =
-        crack
-            ->add_option("--bound", crackOptions.bound,
-                         "p-1: batas B bilangan prima dan pangkatnya (2 sampai 100000000)")
-            ->check(CLI::Range(std::uint64_t{2}, MaxPMinusOneBound))
-            ->default_str(std::to_string(DefaultPMinusOneBound));
+    p.bound = crack
+                  ->add_option("--bound", crackOptions.bound,
+                               kt::Tr("TAVLO", "p-1: batas B bilangan prima dan pangkatnya (2 "
+                                               "sampai 100000000)"))
+                  ->check(CLI::Range(std::uint64_t{2}, MaxPMinusOneBound))
+                  ->default_str(std::to_string(DefaultPMinusOneBound));
     CLI::Option* aroundOption = crack->add_option(
         "--around", crackOptions.around,
-        "clock: hanya pembacaan di sekitar waktu ini (ISO 8601, misalnya 2026-12-31T10:15:00Z; "
-        "tanpa zona: waktu setempat)");
+        kt::Tr("TAVLO", "clock: hanya pembacaan di sekitar waktu ini (ISO 8601, misalnya "
+                        "2026-12-31T10:15:00Z; tanpa zona: waktu setempat)"));
     CLI::Option* minutesOption =
         crack
             ->add_option("--minutes", crackOptions.minutes,
-                         "clock: lebar rentang di setiap sisi --around, dalam menit (1 sampai 720)")
+                         kt::Tr("TAVLO", "clock: lebar rentang di setiap sisi --around, dalam "
+                                         "menit (1 sampai 720)"))
             ->check(CLI::Range(1, 720))
             ->default_str("10");
     CLI::Option* secondsOption =
         crack
             ->add_option("--seconds", crackOptions.seconds,
-                         "batas waktu dalam detik (bawaan 60; untuk clock tanpa batas)")
+                         kt::Tr("TAVLO", "batas waktu dalam detik (bawaan 60; untuk clock tanpa "
+                                         "batas)"))
             ->check(ANumber())
             ->check(CLI::Range(0.001, 1e7));
-    CLI::Option* tableOption =
-        crack->add_flag("--table", crackOptions.table, "membuat tabel waktu pemecahan");
+    CLI::Option* tableOption = crack->add_flag("--table", crackOptions.table,
+                                               kt::Tr("TAVLO", "membuat tabel waktu pemecahan"));
     CLI::Option* digitsOption =
         crack
             ->add_option("--max-digits", crackOptions.maxDigits,
-                         "panjang bilangan prima terbesar dalam tabel (3 sampai 16)")
+                         kt::Tr("TAVLO", "panjang bilangan prima terbesar dalam tabel (3 sampai "
+                                         "16)"))
             ->check(CLI::Range(MinPrimeDigits, 16))
             ->default_str("12");
-    crack->add_flag("--json", crackOptions.json, "menulis nilai-nilai sebagai satu objek JSON");
+    crack->add_flag("--json", crackOptions.json, jsonHelp);
     CLI::Option* htmlOption = crack->add_option(
         "--html", crackOptions.html,
-        "juga menulis pemecahannya (metode, konvergen Wiener, pembacaan jam, kunci bersama, tabel "
-        "Euclid untuk d) sebagai halaman HTML yang dapat dicetak ke berkas ini; juga serangan "
-        "yang berakhir tanpa faktor (status 3 dan 4), dengan alasannya");
+        kt::Tr("TAVLO", "juga menulis pemecahannya (metode, konvergen Wiener, pembacaan jam, kunci "
+                        "bersama, tabel Euclid untuk d) sebagai halaman HTML yang dapat dicetak ke "
+                        "berkas ini; juga serangan yang berakhir tanpa faktor (status 3 dan 4), "
+                        "dengan alasannya"));
     tableOption->excludes(keyOption)->excludes(privateOption)->excludes(secondsOption);
     tableOption->excludes(aroundOption)->excludes(methodOption)->excludes(batchOption);
     tableOption->excludes(htmlOption);
@@ -615,179 +593,149 @@ int RunRoadCommand(const std::vector<std::string>& arguments) {
     privateDirOption->needs(batchOption);
     minutesOption->needs(aroundOption);
 
-    ForgeOptions forgeOptions;
-    CLI::App* forge = app.add_subcommand(
-        "forge", "Memalsukan tanda tangan tanpa kunci privat. --codebook: dari dokumen yang "
-                 "ditandatangani dengan kunci yang sama, tabel potongan -> token, lalu varian "
-                 "DOCUMENT (spasi dan tab tak terlihat di akhirnya) sampai setiap potongan "
-                 "digestnya ada di tabel. --multiply: dua token dari SIGNED yang hasil kalinya "
-                 "adalah token hasil kali potongannya.");
-    InTheRunsLanguage(*forge);
-    forge->footer(kt::Tr(ExitStatusText));
-    CLI::Option* codebookOption = forge->add_option(
-        "--codebook", forgeOptions.codebook, "folder dokumen bertanda tangan dengan kunci ini");
-    CLI::Option* multiplyOption = forge->add_flag(
-        "--multiply", forgeOptions.multiply, "mengalikan dua token dari dokumen bertanda tangan");
-    forge->add_option("--key", forgeOptions.key, "berkas kunci publik (.pub)")->required();
-    CLI::Option* forgeOutput = forge->add_option(
-        "-o,--output", forgeOptions.output, "--codebook: dokumen bertanda tangan palsu (.dsf)");
+    ForgeOptions& forgeOptions = p.forgeOptions;
+    p.forge = kt::cli::AddCommand(
+        app, "forge",
+        kt::Tr("TAVLO", "Memalsukan tanda tangan tanpa kunci privat. --codebook: dari dokumen yang "
+                        "ditandatangani dengan kunci yang sama, tabel potongan -> token, lalu "
+                        "varian DOCUMENT (spasi dan tab tak terlihat di akhirnya) sampai setiap "
+                        "potongan digestnya ada di tabel. --multiply: dua token dari SIGNED yang "
+                        "hasil kalinya adalah token hasil kali potongannya."),
+        exitStatus);
+    CLI::App* forge = p.forge;
+    CLI::Option* codebookOption =
+        forge->add_option("--codebook", forgeOptions.codebook,
+                          kt::Tr("TAVLO", "folder dokumen bertanda tangan dengan kunci ini"));
+    CLI::Option* multiplyOption =
+        forge->add_flag("--multiply", forgeOptions.multiply,
+                        kt::Tr("TAVLO", "mengalikan dua token dari dokumen bertanda tangan"));
+    forge->add_option("--key", forgeOptions.key, kt::Tr("TAVLO", "berkas kunci publik (.pub)"))
+        ->required();
+    CLI::Option* forgeOutput =
+        forge->add_option("-o,--output", forgeOptions.output,
+                          kt::Tr("TAVLO", "--codebook: dokumen bertanda tangan palsu (.dsf)"));
     forge
         ->add_option("--max-variants", forgeOptions.maxVariants,
-                     "--codebook: varian yang dicoba paling banyak (1 sampai 100000000)")
+                     kt::Tr("TAVLO", "--codebook: varian yang dicoba paling banyak (1 sampai "
+                                     "100000000)"))
         ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{100000000}))
         ->default_str("1000000");
-    forge->add_flag("--json", forgeOptions.json, "menulis nilai-nilai sebagai satu objek JSON");
+    forge->add_flag("--json", forgeOptions.json, jsonHelp);
     forge
         ->add_option("FILE", forgeOptions.file,
-                     "--codebook: dokumen yang dipalsukan; --multiply: dokumen bertanda tangan")
+                     kt::Tr("TAVLO", "--codebook: dokumen yang dipalsukan; --multiply: dokumen "
+                                     "bertanda tangan"))
         ->required();
     codebookOption->excludes(multiplyOption)->needs(forgeOutput);
     multiplyOption->excludes(forgeOutput);
 
-    ExportOptions exportOptions;
-    bool pemFormat = false;
-    CLI::App* exportCommand = app.add_subcommand(
-        "export", "Menulis kunci sebagai PEM standar: kunci publik sebagai SubjectPublicKeyInfo, "
-                  "kunci privat (dengan --public-key untuk e; p dan q dipulihkan dari e dan d) "
-                  "sebagai PKCS#8, untuk openssl.");
-    InTheRunsLanguage(*exportCommand);
-    exportCommand->footer(kt::Tr(ExitStatusText));
-    exportCommand->add_flag("--pem", pemFormat, "format PEM (satu-satunya format)")->required();
-    exportCommand->add_option("--key", exportOptions.key, "berkas kunci (.pub atau .pri)")
+    p.exportCommand = kt::cli::AddCommand(
+        app, "export",
+        kt::Tr("TAVLO", "Menulis kunci sebagai PEM standar: kunci publik sebagai "
+                        "SubjectPublicKeyInfo, kunci privat (dengan --public-key untuk e; p dan q "
+                        "dipulihkan dari e dan d) sebagai PKCS#8, untuk openssl."),
+        exitStatus);
+    p.exportCommand
+        ->add_flag("--pem", p.pemFormat, kt::Tr("TAVLO", "format PEM (satu-satunya format)"))
         ->required();
-    exportCommand->add_option("--public-key", exportOptions.publicKey,
-                              "kunci publik pasangan kunci privat --key (.pub)");
-    exportCommand->add_option("-o,--output", exportOptions.output,
-                              "berkas PEM (bawaan: keluaran standar, hanya untuk kunci publik)");
+    p.exportCommand
+        ->add_option("--key", p.exportOptions.key, kt::Tr("TAVLO", "berkas kunci (.pub atau .pri)"))
+        ->required();
+    p.exportCommand->add_option("--public-key", p.exportOptions.publicKey,
+                                kt::Tr("TAVLO", "kunci publik pasangan kunci privat --key (.pub)"));
+    p.exportCommand->add_option(
+        "-o,--output", p.exportOptions.output,
+        kt::Tr("TAVLO", "berkas PEM (bawaan: keluaran standar, hanya untuk kunci publik)"));
 
-    ImportOptions importOptions;
-    CLI::App* importCommand = app.add_subcommand(
-        "import", "Membaca kunci RSA PEM buatan openssl (PUBLIC KEY, RSA PUBLIC KEY, PRIVATE KEY, "
-                  "RSA PRIVATE KEY) ke berkas kunci TAVLO, sampai 2000 digit (4096 bit).");
-    InTheRunsLanguage(*importCommand);
-    importCommand->footer(kt::Tr(ExitStatusText));
-    importCommand->add_option("--private", importOptions.privateOutput,
-                              "berkas kunci privat yang ditulis (.pri)");
-    importCommand->add_option("--public", importOptions.publicOutput,
-                              "berkas kunci publik yang ditulis (.pub)");
-    importCommand->add_option("KEY.pem", importOptions.pem, "kunci PEM")->required();
-    WorksheetOptions worksheetOptions;
-    CLI::App* worksheet = app.add_subcommand(
-        "worksheet", "Menulis lembar kerja latihan RSA untuk satu siswa sebagai halaman HTML: "
-                     "algoritme Euclid yang diperluas untuk d, kuadrat dan kali untuk satu token, "
-                     "token tanda tangan, dan keputusan atas dokumen yang diubah, dengan bilangan "
-                     "prima 3 digit dari seed siswa.");
-    InTheRunsLanguage(*worksheet);
-    worksheet->footer(kt::Tr(ExitStatusText));
-    worksheet->add_option("-o,--output", worksheetOptions.output, "halaman HTML yang ditulis")
+    p.importCommand = kt::cli::AddCommand(
+        app, "import",
+        kt::Tr("TAVLO", "Membaca kunci RSA PEM buatan openssl (PUBLIC KEY, RSA PUBLIC KEY, PRIVATE "
+                        "KEY, RSA PRIVATE KEY) ke berkas kunci TAVLO, sampai 2000 digit (4096 "
+                        "bit)."),
+        exitStatus);
+    p.importCommand->add_option("--private", p.importOptions.privateOutput,
+                                kt::Tr("TAVLO", "berkas kunci privat yang ditulis (.pri)"));
+    p.importCommand->add_option("--public", p.importOptions.publicOutput,
+                                kt::Tr("TAVLO", "berkas kunci publik yang ditulis (.pub)"));
+    p.importCommand->add_option("KEY.pem", p.importOptions.pem, kt::Tr("TAVLO", "kunci PEM"))
+        ->required();
+
+    WorksheetOptions& worksheetOptions = p.worksheetOptions;
+    p.worksheet = kt::cli::AddCommand(
+        app, "worksheet",
+        kt::Tr("TAVLO", "Menulis lembar kerja latihan RSA untuk satu siswa sebagai halaman HTML: "
+                        "algoritme Euclid yang diperluas untuk d, kuadrat dan kali untuk satu "
+                        "token, token tanda tangan, dan keputusan atas dokumen yang diubah, dengan "
+                        "bilangan prima 3 digit dari seed siswa."),
+        exitStatus);
+    CLI::App* worksheet = p.worksheet;
+    worksheet
+        ->add_option("-o,--output", worksheetOptions.output,
+                     kt::Tr("TAVLO", "halaman HTML yang ditulis"))
         ->required();
     worksheet->add_option("--seed", worksheetOptions.seed,
-                          "bilangan siswa (0 sampai 2^64 - 1): seed yang sama memberi bilangan "
-                          "yang sama; tanpa --seed satu seed diambil dan dicetak di halaman");
+                          kt::Tr("TAVLO", "bilangan siswa (0 sampai 2^64 - 1): seed yang sama "
+                                          "memberi bilangan yang sama; tanpa --seed satu seed "
+                                          "diambil dan dicetak di halaman"));
     std::string blankNames;
     for (const std::string_view name : WorksheetBlanks) {
         blankNames += (blankNames.empty() ? "" : ",") + std::string(name);
     }
     worksheet
         ->add_option("--blank", worksheetOptions.blanks,
-                     "nilai yang dikosongkan untuk dihitung siswa, dipisah koma: " + blankNames +
-                         " (bawaan: semuanya)")
+                     kt::Format(kt::Tr("TAVLO", "nilai yang dikosongkan untuk dihitung siswa, "
+                                                "dipisah koma: %1 (bawaan: semuanya)"),
+                                {blankNames}))
         ->delimiter(',')
         ->check(CLI::IsMember(
             std::vector<std::string>(std::begin(WorksheetBlanks), std::end(WorksheetBlanks))));
     worksheet->add_flag("--answers", worksheetOptions.answers,
-                        "halaman yang sama dengan setiap isian terisi: lembar jawaban");
+                        kt::Tr("TAVLO", "halaman yang sama dengan setiap isian terisi: lembar "
+                                        "jawaban"));
     worksheet->add_option("--inputs", worksheetOptions.inputs,
-                          "juga menulis kunci.pri, kunci.pub, dokumen.txt, dokumen.dsf dan "
-                          "diubah.dsf ke folder ini, asal bilangan lembar kerja");
-    CollisionCommandOptions collisionOptions;
-    const CollisionCommands collisionCommands = AddCollisionCommands(app, collisionOptions);
-    kt::cli::AddVerbosityFlags(
-        app, kt::Tr("TAVLO", "hanya menampilkan galat dan peringatan keamanan"),
-        kt::Tr("TAVLO", "menampilkan setiap langkah yang dikerjakan pada keluaran galat"));
+                          kt::Tr("TAVLO", "juga menulis kunci.pri, kunci.pub, dokumen.txt, "
+                                          "dokumen.dsf dan diubah.dsf ke folder ini, asal "
+                                          "bilangan lembar kerja"));
+    p.collisionCommands = AddCollisionCommands(app, p.collisionOptions);
+}
 
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    CLI::App* last = &app;
-    try {
-        app.parse(reversed);
-        while (!last->get_subcommands().empty()) {
-            last = last->get_subcommands()[0];
-        }
-    } catch (const CLI::CallForHelp&) {
-        while (!last->get_subcommands().empty()) {
-            last = last->get_subcommands()[0];
-        }
-        std::string help = last->help();
-        std::string path;
-        for (const CLI::App* at = last; at; at = at->get_parent()) {
-            path = at->get_name() + (path.empty() ? "" : " " + path);
-        }
-        const std::string label = kt::Tr("Common", "Usage");
-        const std::string usage = label + ": " + last->get_name();
-        if (last != &app && help.find(usage) != std::string::npos) {
-            help.replace(help.find(usage), usage.size(), label + ": " + path);
-        }
-        std::cout << help;
-        return Done;
-    } catch (const CLI::ParseError& error) {
-        while (!last->get_subcommands().empty()) {
-            last = last->get_subcommands()[0];
-        }
-        std::string path;
-        for (const CLI::App* at = last; at; at = at->get_parent()) {
-            path = at->get_name() + (path.empty() ? "" : " " + path);
-        }
-        std::fprintf(
-            stderr, "%s: %s\n", Tool.data(),
-            kt::Format(kt::Tr("TAVLO", "%1 (lihat %2 --help)"), {Translated(error), path}).c_str());
-        return 2;
-    }
+TRoadCommands::~TRoadCommands() = default;
 
-    if (sign->parsed()) {
-        return ExplainSign(signOptions);
+int TRoadCommands::Run() const {
+    const TParsed& p = *parsed_;
+    if (p.sign->parsed()) {
+        return ExplainSign(p.signOptions);
     }
-    if (const auto status = RunCollisionCommand(collisionCommands, collisionOptions)) {
+    if (const auto status = RunCollisionCommand(p.collisionCommands, p.collisionOptions)) {
         return *status;
     }
-    if (verify->parsed()) {
-        return ExplainVerify(verifyOptions);
+    if (p.verify->parsed()) {
+        return ExplainVerify(p.verifyOptions);
     }
-    if (worksheet->parsed()) {
-        return RunWorksheet(worksheetOptions);
+    if (p.worksheet->parsed()) {
+        return RunWorksheet(p.worksheetOptions);
     }
-    if (forge->parsed()) {
-        if (!forgeOptions.multiply && !forgeOptions.codebook) {
-            std::fprintf(stderr,
-                         "%s: opsi --codebook atau --multiply wajib diberikan (lihat %s forge "
-                         "--help)\n",
-                         Tool.data(), Tool.data());
-            return 2;
+    if (p.forge->parsed()) {
+        if (!p.forgeOptions.multiply && !p.forgeOptions.codebook) {
+            throw UsageError(kt::Tr("TAVLO", "opsi --codebook atau --multiply wajib diberikan"));
         }
-        return RunForge(forgeOptions);
+        return RunForge(p.forgeOptions);
     }
-    if (exportCommand->parsed()) {
-        return RunExport(exportOptions);
+    if (p.exportCommand->parsed()) {
+        return RunExport(p.exportOptions);
     }
-    if (importCommand->parsed()) {
-        return RunImport(importOptions);
+    if (p.importCommand->parsed()) {
+        return RunImport(p.importOptions);
     }
+    const CrackOptions& crackOptions = p.crackOptions;
     if (!crackOptions.table && crackOptions.batch.empty() && !crackOptions.key) {
-        std::fprintf(stderr,
-                     "%s: opsi --key, --batch atau --table wajib diberikan (lihat %s crack "
-                     "--help)\n",
-                     Tool.data(), Tool.data());
-        return 2;
+        throw UsageError(kt::Tr("TAVLO", "opsi --key, --batch atau --table wajib diberikan"));
     }
     if (crackOptions.around && crackOptions.method != "clock") {
-        std::fprintf(stderr,
-                     "%s: opsi --around hanya untuk --method clock (lihat %s crack --help)\n",
-                     Tool.data(), Tool.data());
-        return 2;
+        throw UsageError(kt::Tr("TAVLO", "opsi --around hanya untuk --method clock"));
     }
-    if (boundOption->count() > 0 && crackOptions.method != "p-1") {
-        std::fprintf(stderr, "%s: opsi --bound hanya untuk --method p-1 (lihat %s crack --help)\n",
-                     Tool.data(), Tool.data());
-        return 2;
+    if (p.bound->count() > 0 && crackOptions.method != "p-1") {
+        throw UsageError(kt::Tr("TAVLO", "opsi --bound hanya untuk --method p-1"));
     }
     return RunCrack(crackOptions);
 }

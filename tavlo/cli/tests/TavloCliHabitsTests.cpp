@@ -49,7 +49,7 @@ TEST_F(TavloCliTest, RefusesWhatStandardStreamsCannotDo) {
         {"verify --key - doc.txt < key.pub", "opsi --key memerlukan berkas biasa"},
         {"keygen --private - --public k.pub", "opsi --private memerlukan berkas biasa"},
         {"keygen --private k.pri --public -", "opsi --public memerlukan berkas biasa"},
-        {"sign -q -v --key key.pri doc.txt", "opsi -q dan -v tidak dapat dipakai bersama"},
+        {"sign -q -v --key key.pri doc.txt", "opsi --quiet tidak dapat dipakai bersama --verbose"},
     };
     const auto before = Snapshot();
     for (const auto& [arguments, message] : misuses) {

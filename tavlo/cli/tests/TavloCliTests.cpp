@@ -323,8 +323,10 @@ TEST_F(TavloCliTest, NoCommandWritesOverItsOwnInputOrOtherOutput) {
         const Outcome outcome = Run(row.arguments);
         EXPECT_EQ(outcome.status, 2) << row.arguments;
         EXPECT_EQ(outcome.out, "") << row.arguments;
-        EXPECT_EQ(outcome.err,
-                  "tavlo-cli: " + row.message + "; pilih berkas lain (lihat tavlo-cli --help)\n")
+        // The pointer names the command whose --help tells the rule.
+        const std::string command = row.arguments.substr(0, row.arguments.find(' '));
+        EXPECT_EQ(outcome.err, "tavlo-cli: " + row.message +
+                                   "; pilih berkas lain (lihat tavlo-cli " + command + " --help)\n")
             << row.arguments;
         EXPECT_EQ(Snapshot(), before) << row.arguments;
     }
