@@ -2074,5 +2074,65 @@ in TAVLO&apos;s window.
         <source>opsi --bound hanya untuk --method p-1</source>
         <translation>option --bound is for --method p-1 only</translation>
     </message>
+    <message>
+        <source>Jumlah digit minimal 3.</source>
+        <translation>The number of digits is at least 3.</translation>
+    </message>
+    <message>
+        <source>Jumlah digit minimal 1.</source>
+        <translation>The number of digits is at least 1.</translation>
+    </message>
+    <message>
+        <source>Jumlah digit paling banyak 1000.</source>
+        <translation>The number of digits is at most 1000.</translation>
+    </message>
+    <message>
+        <source>Nilai p dan q harus lebih besar dari 1.</source>
+        <translation>p and q must be greater than 1.</translation>
+    </message>
+    <message>
+        <source>Tidak ada kunci publik dengan jumlah digit ini yang relatif prima terhadap phi dan n.</source>
+        <translation>No public key of this many digits is coprime to phi and n.</translation>
+    </message>
+    <message>
+        <source>Kunci publik harus lebih besar dari 0 dan relatif prima terhadap phi.</source>
+        <translation>The public key must be greater than 0 and coprime to phi.</translation>
+    </message>
+    <message>
+        <source>Kunci dan nilai n tidak boleh negatif.</source>
+        <translation>The key and n must not be negative.</translation>
+    </message>
+    <message>
+        <source>Nilai n tidak boleh nol.</source>
+        <translation>n must not be zero.</translation>
+    </message>
+    <message>
+        <source>Kunci dan nilai n paling banyak 2000 digit.</source>
+        <translation>The key and n have at most 2000 digits.</translation>
+    </message>
+    <message>
+        <source>Nilai n harus terdiri dari minimal 2 digit.</source>
+        <translation>n must have at least 2 digits.</translation>
+    </message>
+    <message>
+        <source>Tanda tangan tidak valid: &apos;%1&apos; bukan bilangan heksadesimal.</source>
+        <translation>Invalid signature: &apos;%1&apos; is not a hexadecimal number.</translation>
+    </message>
+    <message>
+        <source>Tanda tangan tidak valid: jumlah digit blok terakhir terlalu besar.</source>
+        <translation>Invalid signature: the digit count of the last block is too large.</translation>
+    </message>
+    <message>
+        <source>Dokumen terlalu besar untuk dibuka (lebih dari 256 MiB).</source>
+        <translation>The document is too large to open (more than 256 MiB).</translation>
+    </message>
+    <message>
+        <source>File kunci terlalu besar (lebih dari 1 MiB).</source>
+        <translation>The key file is too large (more than 1 MiB).</translation>
+    </message>
+    <message>
+        <source>Dokumen berubah selama ditandatangani; tidak ada yang ditulis.</source>
+        <translation>The document changed while it was being signed; nothing was written.</translation>
+    </message>
 </context>
 </TS>

@@ -94,7 +94,7 @@ std::string ReadInputBytes(const std::string& path) {
     const std::optional<std::string> bytes = kt::cli::ReadStandardInput(MaxDocumentBytes);
     if (!bytes) {
         throw std::runtime_error(
-            kt::Format(kt::Tr("TAVLO", "masukan standar: %1"), {MsgDocumentTooLarge}));
+            kt::Format(kt::Tr("TAVLO", "masukan standar: %1"), {kt::Tr(MsgDocumentTooLarge)}));
     }
     kt::cli::Step("tavlo-cli", kt::Format(kt::Tr("TAVLO", "membaca %1 byte dari masukan standar"),
                                           {std::to_string(bytes->size())}));

@@ -81,15 +81,15 @@ private:
 DigitString CanonicalModulus(const std::string& text) {
     CheckDigitString(text);
     if (text.front() == '-') {
-        throw RsaError(kt::Tr("TAVLO", MsgNegativeKey.data()));
+        throw RsaError(kt::Tr(MsgNegativeKey));
     }
     const std::size_t first = text.find_first_not_of('0');
     if (first == std::string::npos) {
-        throw RsaError(kt::Tr("TAVLO", MsgModulusZero.data()));
+        throw RsaError(kt::Tr(MsgModulusZero));
     }
     DigitString n = text.substr(first);
     if (n.size() > MaxKeyDigits) {
-        throw RsaError(kt::Tr("TAVLO", MsgKeyTooLong.data()));
+        throw RsaError(kt::Tr(MsgKeyTooLong));
     }
     if (n == "1") {
         throw RsaError(kt::Tr(MsgNotTwoPrimes));

@@ -34,7 +34,7 @@ using kt::InputFile;
 struct ReadLimit {
     kt::EnoughBytes enough;
     std::uintmax_t maxBytes;
-    std::string_view tooLarge;
+    kt::TText tooLarge;
     std::uintmax_t room = 1;
 };
 
@@ -43,7 +43,7 @@ std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
         return kt::ReadBounded(path, {limit.enough, limit.maxBytes, limit.room});
     } catch (const kt::InputFileError& error) {
         if (error.What == kt::InputFileError::Kind::TooLarge) {
-            throw std::runtime_error(std::string(limit.tooLarge));
+            throw std::runtime_error(kt::Tr(limit.tooLarge));
         }
         ThrowCannotOpen(path);
     }
@@ -474,7 +474,7 @@ void SignDocumentFile(const std::string& documentPath, const std::string& output
         }
         // The signature holds for the text of the first reading only.
         if (normalizer.Length() != digest.Length() || !(file.Now() == before)) {
-            throw std::runtime_error(std::string(MsgDocumentChanged));
+            throw std::runtime_error(kt::Tr(MsgDocumentChanged));
         }
         output.Commit();
     } catch (const kt::OutputFileError& error) {
