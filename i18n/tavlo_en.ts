@@ -2063,6 +2063,10 @@ in TAVLO&apos;s window.
         <translation>Preparing the road...</translation>
     </message>
     <message>
+        <source>pencarian tabrakan memberi dua dokumen dengan MD5 berbeda</source>
+        <translation>the collision search gave two documents of different MD5</translation>
+    </message>
+    <message>
         <source>--count harus 2 sampai %1, bukan %2</source>
         <translation>--count must be 2 to %1, not %2</translation>
     </message>

@@ -384,9 +384,15 @@ int Collide(const CollisionCommandOptions& options) {
     const std::string blocksB(found->blocksPrime.begin(), found->blocksPrime.end());
     const std::string documentA = prefix + blocksA;
     const std::string documentB = prefix + blocksB;
+    // Computed whole for both documents, apart from the search's own arithmetic, before either
+    // file is written.
+    const std::string digest = Md5ToHex(Md5OfText(documentA));
+    if (Md5ToHex(Md5OfText(documentB)) != digest) {
+        throw std::logic_error(
+            kt::Tr("TAVLO", "pencarian tabrakan memberi dua dokumen dengan MD5 berbeda"));
+    }
     WriteFileBytes(options.collideA, documentA);
     WriteFileBytes(options.collideB, documentB);
-    const std::string digest = Md5ToHex(Md5OfText(documentA));
 
     CollisionFacts facts;
     facts.nameA = kt::ShownAsUtf8(options.collideA);
