@@ -136,24 +136,72 @@ Argumen:
         <translation>bahasa &quot;%1&quot; tidak dikenal untuk --lang: id atau en</translation>
     </message>
     <message>
-        <source>unexpected arguments: %1</source>
-        <translation>argumen tidak dikenal: %1</translation>
-    </message>
-    <message>
         <source>option %1 needs a value</source>
         <translation>opsi %1 memerlukan nilai</translation>
     </message>
     <message>
-        <source>%1 must be given</source>
-        <translation>%1 wajib diberikan</translation>
+        <source>show this help and exit</source>
+        <translation>menampilkan bantuan ini lalu keluar</translation>
     </message>
     <message>
-        <source>the value of %1 is not accepted (%2)</source>
-        <translation>nilai %1 tidak diterima (%2)</translation>
+        <source>no command given</source>
+        <translation>perintah belum diberikan</translation>
     </message>
     <message>
-        <source>%1 cannot be given together with another option given</source>
-        <translation>%1 tidak dapat dipakai bersama opsi lain yang diberikan</translation>
+        <source>unknown command: %1 (the commands are %2)</source>
+        <translation>perintah tidak dikenal: %1 (perintahnya %2)</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opsi tidak dikenal: %1</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>opsi %1 tidak menerima nilai</translation>
+    </message>
+    <message>
+        <source>option %1 is given more than once</source>
+        <translation>opsi %1 diberikan lebih dari sekali</translation>
+    </message>
+    <message>
+        <source>option %1 must be given</source>
+        <translation>opsi %1 wajib diberikan</translation>
+    </message>
+    <message>
+        <source>no %1 file given</source>
+        <translation>berkas %1 belum diberikan</translation>
+    </message>
+    <message>
+        <source>more than one %1 given: %2</source>
+        <translation>terlalu banyak berkas %1: %2</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>argumen tidak dikenal: %1</translation>
+    </message>
+    <message>
+        <source>option %1 cannot be given together with %2</source>
+        <translation>opsi %1 tidak dapat dipakai bersama %2</translation>
+    </message>
+    <message>
+        <source>option %1 needs %2</source>
+        <translation>opsi %1 memerlukan %2</translation>
+    </message>
+    <message>
+        <source>invalid value: %1: %2</source>
+        <translation>nilai tidak valid: %1: %2</translation>
+    </message>
+    <message>
+        <source>Value %1 is not a whole number from %2 to %3</source>
+        <translation>Nilai %1 bukan bilangan bulat dari %2 sampai %3</translation>
+    </message>
+    <message>
+        <source>Value %1 is not a number from %2 to %3</source>
+        <translation>Nilai %1 bukan bilangan dari %2 sampai %3</translation>
+    </message>
+    <message>
+        <source>Value %1 is not one of %2</source>
+        <translation>Nilai %1 bukan salah satu dari %2</translation>
     </message>
 </context>
 </TS>

@@ -180,10 +180,6 @@ Oleh:
         <translation>Mendekripsi SOURCE, file yang diawali &quot;ENC&quot; dan byte mode 0 atau 1, dengan kunci yang mengenkripsinya.</translation>
     </message>
     <message>
-        <source>show this help and exit</source>
-        <translation>menampilkan bantuan ini lalu keluar</translation>
-    </message>
-    <message>
         <source>ecb: Electronic Code Book; cbc: Cipher Block Chaining</source>
         <translation>ecb: Electronic Code Book (Buku Kode Elektronik); cbc: Cipher Block Chaining (Rantai Blok Sandi)</translation>
     </message>
@@ -228,28 +224,12 @@ Oleh:
         <translation>File OUTPUT ditulis utuh atau tidak sama sekali; keluaran standar tidak: yang sudah terkirim tetap terkirim bila langkah berikutnya gagal.</translation>
     </message>
     <message>
-        <source>no command given</source>
-        <translation>perintah belum diberikan</translation>
-    </message>
-    <message>
         <source>the key is never given as an argument, where others could read it: use --key-file or the environment variable KALVOR_KEY</source>
         <translation>kunci tidak pernah diberikan sebagai argumen, yang dapat dibaca orang lain: pakai --key-file atau variabel lingkungan KALVOR_KEY</translation>
     </message>
     <message>
-        <source>unknown option %1</source>
-        <translation>opsi tidak dikenal %1</translation>
-    </message>
-    <message>
         <source>unknown mode %1 (the modes are ecb and cbc)</source>
         <translation>mode tidak dikenal %1 (modenya ecb dan cbc)</translation>
-    </message>
-    <message>
-        <source>no SOURCE file given</source>
-        <translation>file SOURCE belum diberikan</translation>
-    </message>
-    <message>
-        <source>more than one SOURCE given</source>
-        <translation>SOURCE diberikan lebih dari satu</translation>
     </message>
     <message>
         <source>with &quot;-&quot; as SOURCE no output name can be derived: give one with -o OUTPUT, or -o - for standard output</source>
@@ -543,10 +523,6 @@ Status keluar dan keluaran --json sama dalam setiap bahasa.
 
 Sandi ini untuk belajar: sandi ini tidak melindungi rahasia dari penyerang yang gigih.
 </translation>
-    </message>
-    <message>
-        <source>unknown command %1 (the commands are encrypt, decrypt, explain, recover-key, break, picture and worksheet)</source>
-        <translation>perintah tidak dikenal %1 (perintahnya encrypt, decrypt, explain, recover-key, break, picture dan worksheet)</translation>
     </message>
     <message>
         <source>Show the &amp;Road</source>
@@ -1049,10 +1025,6 @@ Sandi ini untuk belajar: sandi ini tidak melindungi rahasia dari penyerang yang 
         <translation>%1 tidak dapat digambar: %2</translation>
     </message>
     <message>
-        <source>Value %1 is not a whole number from %2 to %3</source>
-        <translation>Nilai %1 bukan bilangan bulat dari %2 sampai %3</translation>
-    </message>
-    <message>
         <source>nothing is left to draw after skipping %1 bytes of a file of %2 bytes</source>
         <translation>tidak ada yang tersisa untuk digambar setelah melewati %1 byte dari file berisi %2 byte</translation>
     </message>
@@ -1535,6 +1507,10 @@ Sandi ini untuk belajar: sandi ini tidak melindungi rahasia dari penyerang yang 
     <message>
         <source>The same plain block under the same key gives the same cipher block in code-book mode, wherever it stands; chaining mode hides that.</source>
         <translation>Blok asli yang sama dengan kunci yang sama memberi blok sandi yang sama dalam mode buku kode, di mana pun letaknya; mode rantai menyembunyikannya.</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>menampilkan bantuan ini lalu keluar</translation>
     </message>
 </context>
 </TS>

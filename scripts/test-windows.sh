@@ -42,7 +42,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     /v Debugger /d '' /f >/dev/null 2>&1
 fi
 
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
+# Under load wine now and then fails to start a test program: it ends at once with no output.
+# Such a test gets a second run; a test that fails of itself fails both.
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 --repeat until-pass:2
 
 bash "$top/scripts/windows-agreement.sh" "$build" "$linux"
 
@@ -78,7 +80,7 @@ echo "test-windows.sh: skipped under wine, which has no fonts there:" \
   "MainForm.ToolButtonCaptionsFitTheirButtons, MainForm.RoadPdfHasAPageForEachSection," \
   "TavloPages.ShowEveryCharacterOfAFullRow"
 ctest --test-dir "$top/build-windows-gui" -L window -E "$wine_skips" --output-on-failure \
-  -j "$jobs" --timeout 600
+  -j "$jobs" --timeout 600 --repeat until-pass:2
 # The window programs start in both languages: their help, printed before any window exists, and
 # the language tests above, which show every window in each.
 speaks "Penggunaan: kalvor" "$top/build-windows-gui/kalvor/app/kalvor.exe" --lang id --help

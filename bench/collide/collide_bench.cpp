@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,10 +44,17 @@ double CompressionsPerSecond() {
     return static_cast<double>(count) / seconds;
 }
 
-double Median(std::vector<double> values) {
+// The value below which a share of the values lie, interpolated between the two nearest.
+double Quantile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double at = share * static_cast<double>(values.size() - 1);
+    const std::size_t below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
+}
+
+double Median(const std::vector<double>& values) {
+    return Quantile(values, 0.5);
 }
 
 void Summary(const char* what, const std::vector<double>& seconds, double tried, double total,
@@ -56,12 +64,32 @@ void Summary(const char* what, const std::vector<double>& seconds, double tried,
     for (const double s : seconds) {
         mean += s / static_cast<double>(seconds.size());
     }
+    double squares = 0;
+    for (const double s : seconds) {
+        squares += (s - mean) * (s - mean);
+    }
+    const double deviation =
+        seconds.size() > 1 ? std::sqrt(squares / static_cast<double>(seconds.size() - 1)) : 0;
     const double rate = tried / total;
     std::printf("%s: %zu runs on %u threads, median %.1f s, mean %.1f s, from %.1f to %.1f s\n",
                 what, seconds.size(), threads, Median(seconds), mean, *low, *high);
+    std::printf("spread: middle half from %.1f to %.1f s, standard deviation %.1f s\n",
+                Quantile(seconds, 0.25), Quantile(seconds, 0.75), deviation);
     std::printf("blocks tried: %.3g per second (%.3g per thread); MD5 compressions on one core: "
                 "%.3g per second; ratio per thread %.3f\n",
                 rate, rate / threads, reference, rate / threads / reference);
+}
+
+// The MD5 of the prefix followed by each message's two blocks, each computed whole.
+bool Collides(std::span<const std::uint8_t> prefix, const tavlo::Md5Collision& found) {
+    const auto digest = [&](const std::array<std::uint8_t, 128>& blocks) {
+        tavlo::Md5Context context;
+        tavlo::Md5Init(context);
+        tavlo::Md5Update(context, prefix);
+        tavlo::Md5Update(context, blocks);
+        return tavlo::Md5Final(context);
+    };
+    return found.blocks != found.blocksPrime && digest(found.blocks) == digest(found.blocksPrime);
 }
 
 } // namespace
@@ -104,6 +132,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::vector<double> seconds;
+    std::vector<double> firstSeconds;
+    std::vector<double> secondSeconds;
+    double firstTried = 0;
     double tried = 0;
     double total = 0;
     for (int run = 0; run < static_cast<int>(amount); ++run) {
@@ -115,8 +146,16 @@ int main(int argc, char** argv) {
         const auto chain =
             mode == "second" ? tavlo::Md5InitialChain : tavlo::Md5ChainOfPrefix(prefix);
         const auto found = tavlo::FindMd5Collision(chain, options, {});
+        if (!Collides(mode == "second" ? std::span<const std::uint8_t>() : prefix, *found)) {
+            std::fprintf(stderr, "collide-bench: run %d gave two messages of different MD5\n",
+                         run + 1);
+            return 1;
+        }
         const double runSeconds = found->seconds[0] + found->seconds[1];
         seconds.push_back(runSeconds);
+        firstSeconds.push_back(found->seconds[0]);
+        secondSeconds.push_back(found->seconds[1]);
+        firstTried += static_cast<double>(found->blocksTried[0]);
         tried += static_cast<double>(found->blocksTried[0] + found->blocksTried[1]);
         total += runSeconds;
         std::printf("  run %d: %.1f s (first block %.1f s, second %.1f s)\n", run + 1, runSeconds,
@@ -125,5 +164,10 @@ int main(int argc, char** argv) {
     }
     Summary(mode == "full" ? "collisions" : "second blocks", seconds, tried, total, threads,
             reference);
+    if (mode == "full") {
+        std::printf("first block: median %.1f s, %.3g blocks tried a block on average; second "
+                    "block: median %.1f s\n",
+                    Median(firstSeconds), firstTried / amount, Median(secondSeconds));
+    }
     return 0;
 }

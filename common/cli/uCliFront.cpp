@@ -133,40 +133,6 @@ TLanguageChoice TakeLanguage(std::vector<std::string> arguments, Language own) {
     return choice;
 }
 
-std::string ParseErrorText(const CLI::ParseError& error) {
-    // CLI11's own sentences name what was wrong after their fixed words; the sentence is ours,
-    // the names are CLI11's.
-    const std::string what = error.what();
-    // CLI11 words them in English, the tools' shared texts' own language.
-    if (CurrentLanguage() == Language::English)
-        return what;
-    const auto after = [&](std::string_view words) {
-        const std::size_t at = what.find(words);
-        return at == std::string::npos ? std::string() : what.substr(at + words.size());
-    };
-    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr)
-        return Format(Tr("Common", "unexpected arguments: %1"),
-                      {after(what.find("arguments were") != std::string::npos
-                                 ? "The following arguments were not expected: "
-                                 : "The following argument was not expected: ")});
-    // "--digits: 1 required INT missing", "--digits: Value 9 not in range 3 to 100": the option
-    // first, then CLI11's detail.
-    const std::string option = what.substr(0, what.find_first_of(": "));
-    const std::size_t colon = what.find(": ");
-    const std::string detail = colon == std::string::npos ? what : what.substr(colon + 2);
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr)
-        return Format(Tr("Common", "option %1 needs a value"), {option});
-    if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr)
-        return Format(Tr("Common", "%1 must be given"), {option});
-    if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr ||
-        dynamic_cast<const CLI::ValidationError*>(&error) != nullptr)
-        return Format(Tr("Common", "the value of %1 is not accepted (%2)"), {option, detail});
-    if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr)
-        return Format(Tr("Common", "%1 cannot be given together with another option given"),
-                      {option});
-    return what;
-}
-
 std::optional<std::string> ReadStandardInput(std::uint64_t limit) {
     Binary(stdin);
     std::string bytes;
@@ -275,15 +241,43 @@ std::string VersionText(std::string_view tool, std::string_view licenceLine) {
            std::string(licenceLine) + "\n";
 }
 
-std::string CommandHelp(const CLI::App& command, std::string_view usageLabel) {
-    std::string help = command.help();
+CLI::App* AddCommand(CLI::App& parent, const std::string& name, const std::string& description,
+                     const std::string& exitStatus) {
+    CLI::App* command = parent.add_subcommand(name, description);
+    InTheRunsLanguage(*command);
+    command->footer(exitStatus);
+    return command;
+}
+
+void InTheRunsLanguage(CLI::App& command) {
+    TranslateHelpLabels(command);
+    command.option_defaults()->group(Tr("Common", "Options"));
+    command.set_help_flag("-h,--help", Tr("Common", "show this help and exit"));
+}
+
+const CLI::App& ParsedCommand(const CLI::App& app) {
+    const CLI::App* last = &app;
+    while (!last->get_subcommands().empty()) {
+        last = last->get_subcommands().front();
+    }
+    return *last;
+}
+
+std::string CommandPath(const CLI::App& command) {
     std::string path;
     for (const CLI::App* at = &command; at != nullptr; at = at->get_parent()) {
         path = at->get_name() + (path.empty() ? "" : " " + path);
     }
+    return path;
+}
+
+std::string CommandHelp(const CLI::App& command, std::string_view usageLabel) {
+    std::string help = command.help();
+    // The usage line follows the command's description, when it has one.
     const std::string usage = std::string(usageLabel) + ": " + command.get_name();
-    if (command.get_parent() != nullptr && help.starts_with(usage)) {
-        help.replace(0, usage.size(), std::string(usageLabel) + ": " + path);
+    const std::size_t at = help.find(usage);
+    if (command.get_parent() != nullptr && at != std::string::npos) {
+        help.replace(at, usage.size(), std::string(usageLabel) + ": " + CommandPath(command));
     }
     return help;
 }

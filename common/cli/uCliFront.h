@@ -9,6 +9,7 @@
 // script reads.
 
 #include "uCatalogue.h"
+#include "uUsageErrors.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -55,9 +56,6 @@ struct TLanguageChoice {
 };
 TLanguageChoice TakeLanguage(std::vector<std::string> arguments, Language own);
 
-// What CLI11 found wrong with a command line, in the current language.
-std::string ParseErrorText(const CLI::ParseError& error);
-
 // "-" as a file name: standard input where a command reads, standard output where it writes.
 inline constexpr std::string_view StandardStreamName = "-";
 inline bool IsStandardStream(std::string_view name) {
@@ -98,6 +96,21 @@ void SendFileToStandardOutput(const std::string& path);
 
 // What --version prints: the tool and its version, then its copyright and licence lines.
 std::string VersionText(std::string_view tool, std::string_view licenceLine);
+
+// A command of parent, the one way a tool declares one: its description above its options in
+// --help, its exit statuses below them, its help's labels and its --help flag in the run's
+// language. Its options, their defaults and its operands are CLI11's own.
+CLI::App* AddCommand(CLI::App& parent, const std::string& name, const std::string& description,
+                     const std::string& exitStatus);
+
+// The help flag of command, its help's labels and its options' heading in the run's language.
+void InTheRunsLanguage(CLI::App& command);
+
+// The command that a parse reached: the last subcommand given under app, or app itself.
+const CLI::App& ParsedCommand(const CLI::App& app);
+
+// The whole name of command as the user types it ("tavlo-cli explain sign").
+std::string CommandPath(const CLI::App& command);
 
 // The help that CLI11 makes for command, with its usage line naming the whole command
 // ("Usage: kalvor-cli encrypt") under usageLabel, the formatter's word for "Usage".

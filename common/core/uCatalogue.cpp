@@ -33,6 +33,12 @@ void SetLanguage(Language language) {
     chosen = true;
 }
 
+Language LanguageShown(const char* context) {
+    if (chosen)
+        return current;
+    return Compare(context, "TAVLO") == 0 ? Language::Indonesian : Language::English;
+}
+
 std::span<const TCatalogueEntry> CatalogueEntries(Language language) {
     return language == Language::Indonesian
                ? std::span(IndonesianCatalogue, IndonesianCatalogueSize)

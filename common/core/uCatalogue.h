@@ -37,6 +37,10 @@ constexpr TText Tx(const char* context, const char* source) {
 // language, and CurrentLanguage is English.
 Language CurrentLanguage();
 void SetLanguage(Language language);
+// The language that the texts of context show in: the current one once a program has set one,
+// else the context's own (Indonesian for "TAVLO", English for the others). What a page built of
+// such texts declares as its language.
+Language LanguageShown(const char* context);
 
 // source of context in the current language.
 std::string Tr(const char* context, const char* source);

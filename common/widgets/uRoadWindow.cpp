@@ -81,8 +81,7 @@ TRoadWindow::TRoadWindow(const TRoadWindowTexts& texts, QWidget* parent)
     btnClose = button("btnClose", texts.close);
     layout->addLayout(buttons);
 
-    const auto saveDialog = [this, &texts](const char* name, TText filter,
-                                           const char* extension) {
+    const auto saveDialog = [this, &texts](const char* name, TText filter, const char* extension) {
         auto* dialog = new TFileDialog(TFileDialog::Kind::Save, this);
         dialog->setObjectName(QString::fromLatin1(name));
         SetTranslated(*dialog, "Filter", filter);
@@ -104,11 +103,15 @@ TRoadWindow::TRoadWindow(const TRoadWindowTexts& texts, QWidget* parent)
 }
 
 void TRoadWindow::ShowPage(const std::string& page) {
-    page_ = page;
-    brRoad->setHtml(QString::fromStdString(page_));
+    ReplacePage(page);
     show();
     raise();
     activateWindow();
+}
+
+void TRoadWindow::ReplacePage(const std::string& page) {
+    page_ = page;
+    brRoad->setHtml(QString::fromStdString(page_));
 }
 
 void TRoadWindow::WriteWhole(const QString& path, const QByteArray& bytes) const {

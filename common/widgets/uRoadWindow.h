@@ -46,6 +46,9 @@ public:
 
     // Shows page (a whole HTML page, UTF-8), and the window, raised.
     void ShowPage(const std::string& page);
+    // Puts page in place of the one shown, leaving the window where it is (the same road, made
+    // again in another language).
+    void ReplacePage(const std::string& page);
     const std::string& Page() const { return page_; }
 
     QTextBrowser* brRoad;

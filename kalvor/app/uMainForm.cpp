@@ -250,8 +250,13 @@ void TMainForm::Retranslate() {
 
 void TMainForm::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        Retranslate();
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    Retranslate();
+    // The road's page is made of the program's texts once, when it is shown: the one on show is
+    // made again in the language just chosen.
+    if (road_ && frmRoad->isVisible())
+        frmRoad->ReplacePage(road_());
 }
 
 void TMainForm::ArrangeControls() {

@@ -106,19 +106,6 @@ struct Command {
     std::string source;
 };
 
-// The option that CLI11 found without its value: one at the end, or one followed by another option.
-std::string WithoutValue(const std::vector<std::string>& arguments) {
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& name = arguments[i];
-        const bool takesValue = name == "--mode" || name == "--iv" || name == "--key-file" ||
-                                name == "-o" || name == "--output";
-        if (takesValue && (i + 1 == arguments.size() || arguments[i + 1].starts_with("-"))) {
-            return name;
-        }
-    }
-    return arguments.back();
-}
-
 constexpr kt::TText FileCommandStatus = kt::Tx(
     "Kalvor", "Exit status: 0 on success, 1 on an error, 2 on bad usage, 3 (decrypt) the encrypted "
               "file is cut short: OUTPUT holds what could be restored.");
@@ -135,7 +122,7 @@ std::unique_ptr<CLI::App> FileCommandParser(Command& command, std::optional<std:
             : kt::Tr("Kalvor", "Decrypts SOURCE, a file that begins with \"ENC\" and a mode byte "
                                "of 0 or 1, with the key it was encrypted under."),
         command.encrypt ? "kalvor-cli encrypt" : "kalvor-cli decrypt");
-    app->set_help_flag("-h,--help", kt::Tr("Kalvor", "show this help and exit"));
+    kt::cli::InTheRunsLanguage(*app);
     app->allow_extras();
     if (command.encrypt) {
         app->add_option("--mode", mode,
@@ -185,17 +172,15 @@ std::unique_ptr<CLI::App> FileCommandParser(Command& command, std::optional<std:
 std::optional<Command> ParseArguments(const std::vector<std::string>& arguments) {
     Command command;
     if (arguments.empty()) {
-        throw UsageError(kt::Tr("Kalvor", "no command given"));
+        throw UsageError(kt::cli::NoCommandText());
     }
     if (arguments[0] == "encrypt") {
         command.encrypt = true;
     } else if (arguments[0] == "decrypt") {
         command.encrypt = false;
     } else {
-        throw UsageError(kt::Format(
-            kt::Tr("Kalvor", "unknown command %1 (the commands are encrypt, decrypt, explain, "
-                             "recover-key, break, picture and worksheet)"),
-            {Quoted(arguments[0])}));
+        throw UsageError(kt::cli::UnknownCommandText(
+            arguments[0], "encrypt, decrypt, explain, recover-key, break, picture, worksheet"));
     }
 
     std::optional<std::string> mode;
@@ -207,9 +192,6 @@ std::optional<Command> ParseArguments(const std::vector<std::string>& arguments)
     } catch (const CLI::CallForHelp&) {
         std::cout << kt::cli::CommandHelp(*app, kt::Tr("Common", "Usage"));
         return std::nullopt;
-    } catch (const CLI::ArgumentMismatch&) {
-        throw UsageError(
-            kt::Format(kt::Tr("Common", "option %1 needs a value"), {WithoutValue(arguments)}));
     } catch (const CLI::ParseError& error) {
         throw UsageError(kt::cli::ParseErrorText(error));
     }
@@ -222,8 +204,7 @@ std::optional<Command> ParseArguments(const std::vector<std::string>& arguments)
                                               "others could read it: use --key-file or the "
                                               "environment variable KALVOR_KEY"));
         }
-        throw UsageError(
-            kt::Format(kt::Tr("Kalvor", "unknown option %1"), {extra.substr(0, extra.find('='))}));
+        throw UsageError(kt::cli::UnknownOptionText(extra.substr(0, extra.find('='))));
     }
     if (mode == "ecb") {
         command.mode = kalvor::CipherMode::ElectronicCodeBook;
@@ -237,8 +218,8 @@ std::optional<Command> ParseArguments(const std::vector<std::string>& arguments)
         command.initialVector = kalvor::cli::ParseInitialVector(*initialVector, command.mode);
     }
     if (operands.size() != 1) {
-        throw UsageError(operands.empty() ? kt::Tr("Kalvor", "no SOURCE file given")
-                                          : kt::Tr("Kalvor", "more than one SOURCE given"));
+        throw UsageError(operands.empty() ? kt::cli::MissingOperandText("SOURCE")
+                                          : kt::cli::ExtraOperandText("SOURCE", operands[1]));
     }
     command.source = operands[0];
     if (kt::cli::IsStandardStream(command.source) && !command.output) {

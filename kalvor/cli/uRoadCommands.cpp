@@ -9,6 +9,7 @@
 #include "uFileCommands.h"
 #include "uJson.h"
 #include "uKeyRecovery.h"
+#include "uOptionChecks.h"
 #include "uOutputFile.h"
 #include "uRoadPages.h"
 #include "uSystemText.h"
@@ -563,28 +564,6 @@ int Worksheet(const WorksheetOptions& options) {
 
 // ---------------------------------------------------------------------------------------------
 
-// A count as decimal digits from min to max. CLI11's own reading takes "-1" for the largest
-// unsigned number and a number past the largest for the largest, and its Range calls "1e3" out of
-// the range 0 to 1000.
-CLI::Validator WholeNumber(std::uint64_t min, std::uint64_t max) {
-    return CLI::Validator(
-        [min, max](std::string& text) {
-            const std::size_t start = std::min(text.find_first_not_of(" \t"), text.size());
-            const char* last = text.data() + text.size();
-            std::uint64_t value = 0;
-            const auto [end, error] = std::from_chars(text.data() + start, last, value);
-            if (start == text.size() || error != std::errc{} || end != last || value < min ||
-                value > max) {
-                return kt::Format(kt::Tr("Kalvor", "Value %1 is not a whole number from %2 to %3"),
-                                  {text, std::to_string(min), std::to_string(max)});
-            }
-            return std::string();
-        },
-        max == std::numeric_limits<std::uint64_t>::max()
-            ? ""
-            : "UINT in [" + std::to_string(min) + " - " + std::to_string(max) + "]");
-}
-
 constexpr kt::TText ExitStatusText =
     kt::Tx("Kalvor", "Exit status: 0 on success, 1 on an error (for recover-key also: no key "
                      "found), 2 on bad usage.\n");
@@ -618,7 +597,7 @@ int RunRoadCommand(const std::vector<std::string>& arguments) {
     explainCommand
         ->add_option("--mode", explain.mode,
                      kt::Tr("Kalvor", "encrypt in ecb (the default) or cbc mode"))
-        ->check(CLI::IsMember({"ecb", "cbc"}));
+        ->check(kt::cli::OneOf({"ecb", "cbc"}));
     explainCommand->add_option(
         "--iv", explain.initialVector,
         kt::Tr("Kalvor", "chaining mode: the initial vector in hexadecimal, as many bytes "
@@ -628,7 +607,7 @@ int RunRoadCommand(const std::vector<std::string>& arguments) {
     explainCommand
         ->add_option("--blocks", explain.blocks,
                      kt::Tr("Kalvor", "how many blocks to show before the last one"))
-        ->check(WholeNumber(0, 1000))
+        ->check(kt::cli::WholeNumber(0, 1000))
         ->default_str("3");
     explainCommand->add_flag("--json", explain.json,
                              kt::Tr("Kalvor", "write the values as one JSON object"));
@@ -669,13 +648,13 @@ int RunRoadCommand(const std::vector<std::string>& arguments) {
                "blue), W pixels a row. Encrypted in code-book mode, a picture with large plain "
                "areas keeps its outline; chaining mode turns it to noise."));
     pictureCommand->add_option("--width", picture.width, kt::Tr("Kalvor", "pixels a row"))
-        ->check(WholeNumber(1, MaxPictureWidth))
+        ->check(kt::cli::WholeNumber(1, MaxPictureWidth))
         ->default_str("256");
     pictureCommand
         ->add_option("--skip", picture.skip,
                      kt::Tr("Kalvor", "bytes to leave out at the start, such as "
                                       "a header"))
-        ->check(WholeNumber(0, std::numeric_limits<std::uint64_t>::max()))
+        ->check(kt::cli::WholeNumber(0, std::numeric_limits<std::uint64_t>::max()))
         ->default_str("0");
     pictureCommand->add_option("FILE", picture.file, kt::Tr("Kalvor", "the file to draw"))
         ->required();
@@ -700,7 +679,7 @@ int RunRoadCommand(const std::vector<std::string>& arguments) {
             kt::Tr("Kalvor",
                    "the student's number: the same seed gives the same values; without one, a "
                    "seed is drawn and printed on the page"))
-        ->check(WholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
+        ->check(kt::cli::WholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
     worksheetCommand
         ->add_option(
             "--blank", worksheet.blanks,
@@ -708,8 +687,8 @@ int RunRoadCommand(const std::vector<std::string>& arguments) {
                    "the values the student computes, separated by commas: xor, rotation, chain "
                    "(default: all)"))
         ->delimiter(',')
-        ->check(CLI::IsMember(std::vector<std::string>(std::begin(KalvorWorksheetBlanks),
-                                                       std::end(KalvorWorksheetBlanks))));
+        ->check(kt::cli::OneOf(std::vector<std::string>(std::begin(KalvorWorksheetBlanks),
+                                                        std::end(KalvorWorksheetBlanks))));
     worksheetCommand->add_flag("--answers", worksheet.answers,
                                kt::Tr("Kalvor", "the same page with every blank filled in"));
     worksheetCommand->add_option("--inputs", worksheet.inputs,

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
@@ -301,8 +302,13 @@ void TfrmMain::ShowLanguageMenu(QWidget& owner, const QPoint& position) {
 
 void TfrmMain::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        Retranslate();
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    Retranslate();
+    // The road's page is TAVLO's texts, made once: it is made again once the switch has been
+    // delivered, outside this event's delivery, since making it waits in a local event loop.
+    if (road_ && frmJalan && frmJalan->isVisible())
+        QTimer::singleShot(0, this, kt::HandlerSlot(this, &TfrmMain::RemakeShownRoad));
 }
 
 void TfrmMain::ConnectCommands() {
@@ -459,7 +465,13 @@ void TfrmMain::SetRoad(std::function<std::string()> page) {
 void TfrmMain::actJalanClick() {
     if (!road_)
         return;
-    frmJalan->ShowPage(Busy(this, "Menyiapkan jalan...", road_));
+    frmJalan->ShowPage(Busy(this, kt::Translate("TAVLO", "Menyiapkan jalan..."), road_));
+}
+
+void TfrmMain::RemakeShownRoad() {
+    if (!road_ || !frmJalan->isVisible())
+        return;
+    frmJalan->ReplacePage(Busy(this, kt::Translate("TAVLO", "Menyiapkan jalan..."), road_));
 }
 
 void TfrmMain::Label16Click() {

@@ -74,6 +74,8 @@ public:
     void Label16Click();
     void btnSaveasClick();
     void actJalanClick();
+    // The road on show made again, in the language just chosen.
+    void RemakeShownRoad();
 
     // The road of the command just done, made into a page (off the window thread) when it is
     // shown; page must touch no widget.

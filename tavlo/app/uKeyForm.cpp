@@ -96,7 +96,7 @@ TKeyForm::TKey TKeyForm::Key() const {
              Filled(ednilainman->text(), kt::Tx("TAVLO", "Nilai n"))};
     // A modulus of one digit leaves no block to sign or to check.
     if (key.modulus.size() < 2)
-        throw RsaError(std::string(MsgModulusTooShort));
+        throw RsaError(kt::Tr(MsgModulusTooShort));
     return key;
 }
 

@@ -23,9 +23,7 @@
 #include <exception>
 #include <filesystem>
 #include <initializer_list>
-#include <map>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,6 +35,7 @@ namespace {
 
 using cli::Quoted;
 using cli::ReadCheckedKeyFile;
+using cli::UsageError;
 
 constexpr kt::TText Usage = kt::Tx(
     "TAVLO",
@@ -125,178 +124,37 @@ constexpr std::string_view VerdictFailure = "Otentikasi gagal, ada perubahan pad
 
 enum ExitStatus { Done = 0, Changed = 1, Failed = 2 };
 
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// One option of a command as its --help shows it: a valued option takes the next argument (or
-// "=value"), a flag stands alone.
-struct OptionHelp {
-    std::string name;      // "--key", or "-o,--output"
-    std::string valueName; // "FILE.pri"; empty for a flag
-    kt::TText help;
-    std::string byDefault; // shown in --help (translated, when a text); empty when there is none
-};
-
-// A command's parser and its --help: what it does, its options, its one operand and its exit
-// statuses.
-struct CommandHelp {
-    std::string name; // "sign"
-    kt::TText description;
-    std::vector<OptionHelp> options;
-    std::string operand;   // "DOCUMENT"; empty when the command takes none
-    kt::TText operandHelp; // none when there is no operand
-    kt::TText exitStatus;
-};
-
-// The options of one command as given. Each may be given once; "--" ends the options.
-struct Arguments {
-    std::map<std::string, std::string> values;
-    std::set<std::string> flags;
-    std::vector<std::string> positional;
-    std::optional<std::string> help; // the command's --help, when it was asked for
-};
-
-// "--output" for "-o", and the long name of a command's "-o,--output".
-std::string CanonicalOption(const std::string& name) {
-    if (name == "-o") {
-        return "--output";
+// The one operand of sign, verify and extract: none or two are told as the parser tells them.
+std::string OnePositional(const std::vector<std::string>& operands, std::string_view what) {
+    if (operands.size() != 1) {
+        throw UsageError(operands.empty() ? kt::cli::MissingOperandText(what)
+                                          : kt::cli::ExtraOperandText(what, operands[1]));
     }
-    const std::size_t comma = name.find(',');
-    return comma == std::string::npos ? name : name.substr(comma + 1);
-}
-
-// The option that CLI11 found without its value: one at the end, or one followed by another option.
-std::string WithoutValue(const std::vector<std::string>& args,
-                         const std::set<std::string>& valued) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const bool takesValue = valued.count(CanonicalOption(args[i])) != 0;
-        if (takesValue && (i + 1 == args.size() || args[i + 1].starts_with("-"))) {
-            return args[i];
-        }
-    }
-    return args.back();
-}
-
-// CLI11 reads the options; each is collected as often as it is given, so that a repeat, a missing
-// value and an unknown option are told in this tool's own words.
-Arguments ParseArguments(const std::vector<std::string>& args, const CommandHelp& command) {
-    CLI::App app(kt::Tr(command.description), "tavlo-cli " + command.name);
-    cli::InTheRunsLanguage(app);
-    app.allow_extras();
-    app.footer(kt::Tr(command.exitStatus));
-    Arguments parsed;
-    std::set<std::string> valued;
-    std::set<std::string> flags;
-    std::map<std::string, std::vector<std::string>> given;
-    std::map<std::string, int> counted;
-    for (const OptionHelp& option : command.options) {
-        const std::string name = CanonicalOption(option.name);
-        if (option.valueName.empty()) {
-            flags.insert(name);
-            app.add_flag(option.name, counted[name], kt::Tr(option.help));
-            continue;
-        }
-        valued.insert(name);
-        CLI::Option* added = app.add_option(option.name, given[name], kt::Tr(option.help))
-                                 ->allow_extra_args(false)
-                                 ->expected(1)
-                                 ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-                                 ->type_name(option.valueName);
-        if (!option.byDefault.empty()) {
-            added->default_str(kt::Tr("TAVLO", option.byDefault.c_str()));
-        }
-    }
-    CLI::Option* operands =
-        app.add_option(command.operand.empty() ? "operands" : command.operand, parsed.positional,
-                       command.operandHelp.source ? kt::Tr(command.operandHelp) : "");
-    if (command.operand.empty()) {
-        operands->group("");
-    }
-    kt::cli::AddVerbosityFlags(
-        app, kt::Tr("TAVLO", "hanya menampilkan galat dan peringatan keamanan"),
-        kt::Tr("TAVLO", "menampilkan setiap langkah yang dikerjakan pada keluaran galat"));
-    try {
-        app.parse(std::vector<std::string>(args.rbegin(), args.rend()));
-    } catch (const CLI::CallForHelp&) {
-        parsed.help = kt::cli::CommandHelp(app, kt::Tr("Common", "Usage"));
-        return parsed;
-    } catch (const CLI::ArgumentMismatch&) {
-        throw UsageError(kt::Format(kt::Tr("TAVLO", "opsi %1 memerlukan nilai"),
-                                    {CanonicalOption(WithoutValue(args, valued))}));
-    } catch (const CLI::ExcludesError&) {
-        throw UsageError(kt::Tr("TAVLO", "opsi -q dan -v tidak dapat dipakai bersama"));
-    } catch (const CLI::ParseError&) {
-        // A flag given a value ("--document=x") is no option this command knows.
-        const auto withValue = std::find_if(args.begin(), args.end(), [&](const std::string& arg) {
-            return flags.count(arg.substr(0, arg.find('='))) && arg.find('=') != std::string::npos;
-        });
-        throw UsageError(kt::Format(kt::Tr("TAVLO", "opsi tidak dikenal: %1"),
-                                    {withValue != args.end() ? *withValue : args.back()}));
-    }
-    for (const std::string& extra : app.remaining()) {
-        if (extra != "--") {
-            throw UsageError(kt::Format(kt::Tr("TAVLO", "opsi tidak dikenal: %1"), {extra}));
-        }
-    }
-    for (const auto& [name, values] : given) {
-        if (values.size() > 1) {
-            throw UsageError(
-                kt::Format(kt::Tr("TAVLO", "opsi %1 diberikan lebih dari sekali"), {name}));
-        }
-        if (!values.empty()) {
-            parsed.values.emplace(name, values.front());
-        }
-    }
-    for (const auto& [name, count] : counted) {
-        if (count > 1) {
-            throw UsageError(
-                kt::Format(kt::Tr("TAVLO", "opsi %1 diberikan lebih dari sekali"), {name}));
-        }
-        if (count == 1) {
-            parsed.flags.insert(name);
-        }
-    }
-    return parsed;
-}
-
-std::string Required(const Arguments& arguments, const std::string& name) {
-    const auto found = arguments.values.find(name);
-    if (found == arguments.values.end()) {
-        throw UsageError(kt::Format(kt::Tr("TAVLO", "opsi %1 wajib diberikan"), {name}));
-    }
-    return found->second;
-}
-
-std::optional<std::string> Optional(const Arguments& arguments, const std::string& name) {
-    const auto found = arguments.values.find(name);
-    return found == arguments.values.end() ? std::nullopt : std::optional(found->second);
-}
-
-std::string OnePositional(const Arguments& arguments, std::string_view what) {
-    if (arguments.positional.size() != 1) {
-        throw UsageError(arguments.positional.empty()
-                             ? "berkas " + std::string(what) + " belum diberikan"
-                             : "terlalu banyak berkas: " + arguments.positional[1]);
-    }
-    return arguments.positional.front();
+    return operands.front();
 }
 
 // An output that is one of the command's inputs or its other output would destroy it: refused
 // before anything is read or written, by a message that names both roles.
 struct Role {
-    std::string_view name;
+    kt::TText name;
     std::string path;
 };
 void RequireDistinct(const Role& output, std::initializer_list<Role> others) {
     for (const Role& other : others) {
         if (kt::IsSameFile(output.path, other.path)) {
-            throw UsageError(std::string(output.name) + " " + Quoted(output.path) + " adalah " +
-                             std::string(other.name) + " " + Quoted(other.path) +
-                             "; pilih berkas lain");
+            throw UsageError(kt::Format(kt::Tr("TAVLO", "%1 %2 adalah %3 %4; pilih berkas lain"),
+                                        {kt::Tr(output.name), Quoted(output.path),
+                                         kt::Tr(other.name), Quoted(other.path)}));
         }
     }
+}
+
+constexpr kt::TText OutputRole = kt::Tx("TAVLO", "keluaran");
+
+// A valued option of a command, as its --help shows it.
+CLI::Option* AddValue(CLI::App& command, const std::string& name, std::optional<std::string>& value,
+                      const std::string& valueName, kt::TText help) {
+    return command.add_option(name, value, kt::Tr(help))->type_name(valueName);
 }
 
 constexpr kt::TText StatusDoneOrError =
@@ -318,18 +176,20 @@ std::string ShownOutput(const std::string& path) {
 // Key files are regular files: standard input is the document's, and a key is never printed.
 void RequireKeyFileName(const std::string& option, const std::string& path) {
     if (kt::cli::IsStandardStream(path)) {
-        throw UsageError("opsi " + option +
-                         " memerlukan berkas biasa, bukan masukan atau keluaran standar");
+        throw UsageError(kt::Format(
+            kt::Tr("TAVLO", "opsi %1 memerlukan berkas biasa, bukan masukan atau keluaran standar"),
+            {option}));
     }
 }
 
-// " (N byte<where>)" for a step's line, or nothing when the file cannot be measured: the command
-// itself then tells why it cannot read the file.
-std::string SizeOfFile(const std::string& path, std::string_view where) {
+// A step's line about the file at path: sized when the file can be measured, plain when it
+// cannot (the command itself then tells why it cannot read the file).
+void StepWithSize(const std::string& path, const std::string& shown, kt::TText sized,
+                  kt::TText plain) {
     std::error_code error;
     const auto bytes = std::filesystem::file_size(kt::NativePath(path), error);
-    return error ? std::string()
-                 : " (" + std::to_string(bytes) + " byte" + std::string(where) + ")";
+    Step(error ? kt::Format(kt::Tr(plain), {shown})
+               : kt::Format(kt::Tr(sized), {shown, std::to_string(bytes)}));
 }
 
 void WriteOutputBytes(const std::string& path, std::string_view bytes) {
@@ -337,16 +197,17 @@ void WriteOutputBytes(const std::string& path, std::string_view bytes) {
         try {
             kt::cli::WriteStandardOutput(bytes);
         } catch (const std::system_error&) {
-            throw std::runtime_error("Tidak dapat menulis ke keluaran standar.");
+            throw std::runtime_error(kt::Tr("TAVLO", "Tidak dapat menulis ke keluaran standar."));
         }
     } else {
         WriteFileBytes(path, bytes);
     }
-    Step("menulis " + std::to_string(bytes.size()) + " byte ke " + ShownOutput(path));
+    Step(kt::Format(kt::Tr("TAVLO", "menulis %1 byte ke %2"),
+                    {std::to_string(bytes.size()), ShownOutput(path)}));
 }
 
 KeyFile ReadKeyForCommand(const std::string& path) {
-    Step("membaca kunci dari " + Quoted(path));
+    Step(kt::Format(kt::Tr("TAVLO", "membaca kunci dari %1"), {Quoted(path)}));
     return ReadCheckedKeyFile(path);
 }
 
@@ -357,76 +218,95 @@ void HintWhenOtherHalf(const KeyFile& key, const std::string& path, cli::KeyHalf
     }
 }
 
-const CommandHelp KeygenCommand{
-    "keygen",
-    kt::Tx("TAVLO",
-           "Membangkitkan bilangan prima acak p dan q dengan N digit, lalu kunci publik (n, e) dan "
-           "kunci "
-           "privat (n, d). Kedua berkas ditulis sampai selesai sebelum berkas lama diganti; kunci "
-           "privat "
-           "hanya dapat dibaca pemiliknya. Kunci tidak pernah ditulis ke keluaran standar."),
-    {{"--digits", "N",
-      kt::Tx("TAVLO", "banyaknya digit p dan q (3 sampai 1000; dengan --weak sampai 300)"), "3"},
-     {"--random", "system|clock",
-      kt::Tx(
-          "TAVLO",
-          "sumber bilangan acak: system, sumber acak aman sistem operasi; clock, pembangkit yang "
-          "diseed dengan jam, yang kuncinya dapat dihitung ulang dari kunci publik (crack --method "
-          "clock)"),
-      "system"},
-     {"--weak", "KIND",
-      kt::Tx("TAVLO", "kunci yang lemah dengan sengaja: close (p dan q berdekatan), smooth (p - 1 "
-                      "mulus), small-d "
-                      "(d kecil), shared (banyak kunci, sebagian berbagi bilangan prima)"),
-      ""},
-     {"--count", "N", kt::Tx("TAVLO", "--weak shared: banyaknya pasangan kunci (2 sampai 10000)"),
-      ""},
-     {"--dir", "DIR",
-      kt::Tx("TAVLO", "--weak shared: folder tempat DIR/k001.pri, DIR/k001.pub, ... ditulis"), ""},
-     {"--private", "FILE.pri",
-      kt::Tx("TAVLO", "berkas kunci privat yang ditulis (wajib, kecuali --weak shared)"), ""},
-     {"--public", "FILE.pub",
-      kt::Tx("TAVLO", "berkas kunci publik yang ditulis (wajib, kecuali --weak shared)"), ""}},
-    "",
-    {},
-    StatusDoneOrError};
+// What keygen was given; CLI11 holds each once.
+struct KeygenOptions {
+    std::optional<std::string> digits;
+    std::optional<std::string> random;
+    std::optional<std::string> weak;
+    std::optional<std::string> count;
+    std::optional<std::string> dir;
+    std::optional<std::string> privatePath;
+    std::optional<std::string> publicPath;
+};
+
+CLI::App* AddKeygen(CLI::App& app, KeygenOptions& options) {
+    CLI::App* command = kt::cli::AddCommand(
+        app, "keygen",
+        kt::Tr("TAVLO",
+               "Membangkitkan bilangan prima acak p dan q dengan N digit, lalu kunci publik (n, e) "
+               "dan kunci privat (n, d). Kedua berkas ditulis sampai selesai sebelum berkas lama "
+               "diganti; kunci privat hanya dapat dibaca pemiliknya. Kunci tidak pernah ditulis ke "
+               "keluaran standar."),
+        kt::Tr(StatusDoneOrError));
+    AddValue(*command, "--digits", options.digits, "N",
+             kt::Tx("TAVLO", "banyaknya digit p dan q (3 sampai 1000; dengan --weak sampai 300)"))
+        ->default_str("3");
+    AddValue(*command, "--random", options.random, "system|clock",
+             kt::Tx("TAVLO",
+                    "sumber bilangan acak: system, sumber acak aman sistem operasi; clock, "
+                    "pembangkit yang diseed dengan jam, yang kuncinya dapat dihitung ulang dari "
+                    "kunci publik (crack --method clock)"))
+        ->default_str("system");
+    AddValue(*command, "--weak", options.weak, "KIND",
+             kt::Tx("TAVLO", "kunci yang lemah dengan sengaja: close (p dan q berdekatan), smooth "
+                             "(p - 1 mulus), small-d (d kecil), shared (banyak kunci, sebagian "
+                             "berbagi bilangan prima)"));
+    AddValue(*command, "--count", options.count, "N",
+             kt::Tx("TAVLO", "--weak shared: banyaknya pasangan kunci (2 sampai 10000)"));
+    AddValue(
+        *command, "--dir", options.dir, "DIR",
+        kt::Tx("TAVLO", "--weak shared: folder tempat DIR/k001.pri, DIR/k001.pub, ... ditulis"));
+    AddValue(*command, "--private", options.privatePath, "FILE.pri",
+             kt::Tx("TAVLO", "berkas kunci privat yang ditulis (wajib, kecuali --weak shared)"));
+    AddValue(*command, "--public", options.publicPath, "FILE.pub",
+             kt::Tx("TAVLO", "berkas kunci publik yang ditulis (wajib, kecuali --weak shared)"));
+    return command;
+}
+
+// Options that CLI11 cannot require, since --weak shared does without them.
+std::string Required(const std::optional<std::string>& value, std::string_view name) {
+    if (!value) {
+        throw UsageError(kt::cli::RequiredOptionText(name));
+    }
+    return *value;
+}
 
 // The weak kinds by their names on the command line, each with the attack that breaks it.
 struct WeakChoice {
     std::string_view name;
     WeakKind kind;
-    std::string_view warning; // %s: the public key file
+    kt::TText warning; // %1: the public key file
 };
 constexpr WeakChoice WeakChoices[] = {
     {"close", WeakKind::Close,
-     "p dan q berdekatan; metode Fermat memecahkannya seketika: tavlo-cli crack --method fermat "
-     "--key %s"},
+     kt::Tx("TAVLO", "p dan q berdekatan; metode Fermat memecahkannya seketika: tavlo-cli crack "
+                     "--method fermat --key %1")},
     {"smooth", WeakKind::Smooth,
-     "p - 1 hanya terdiri dari bilangan prima di bawah 10000; metode p - 1 Pollard "
-     "memecahkannya: tavlo-cli crack --method p-1 --key %s"},
+     kt::Tx("TAVLO", "p - 1 hanya terdiri dari bilangan prima di bawah 10000; metode p - 1 Pollard "
+                     "memecahkannya: tavlo-cli crack --method p-1 --key %1")},
     {"small-d", WeakKind::SmallD,
-     "eksponen privat d di bawah n^(1/4) / 3; serangan Wiener memecahkannya: tavlo-cli crack "
-     "--method wiener --key %s"},
+     kt::Tx("TAVLO", "eksponen privat d di bawah n^(1/4) / 3; serangan Wiener memecahkannya: "
+                     "tavlo-cli crack --method wiener --key %1")},
 };
 
-// A warning that shows even with -q: what is weak, and the command that breaks it, with the key's
-// file in place of %s.
-void Warn(std::string what, const std::string& file) {
-    what.replace(what.find("%s"), 2, Quoted(file));
-    kt::cli::SecurityWarning("tavlo-cli", "peringatan: kunci lemah dengan sengaja: " + what);
+// A warning that shows even with -q: what is weak, and the command that breaks it.
+void Warn(const std::string& what) {
+    kt::cli::SecurityWarning(
+        "tavlo-cli",
+        kt::Format(kt::Tr("TAVLO", "peringatan: kunci lemah dengan sengaja: %1"), {what}));
 }
 
-int KeygenShared(const Arguments& arguments, int digits) {
-    const std::string dir = Required(arguments, "--dir");
-    const std::string countText = Required(arguments, "--count");
+int KeygenShared(const KeygenOptions& options, int digits) {
+    const std::string dir = Required(options.dir, "--dir");
+    const std::string countText = Required(options.count, "--count");
     const int count = ReadDigitCount(countText);
     if (count < 2 || static_cast<std::size_t>(count) > MaxSharedKeys) {
-        throw UsageError("--count harus 2 sampai " + std::to_string(MaxSharedKeys) + ", bukan " +
-                         countText);
+        throw UsageError(kt::Format(kt::Tr("TAVLO", "--count harus 2 sampai %1, bukan %2"),
+                                    {std::to_string(MaxSharedKeys), countText}));
     }
     std::error_code error;
     if (!std::filesystem::is_directory(kt::NativePath(dir), error)) {
-        throw UsageError("folder " + Quoted(dir) + " tidak ada");
+        throw UsageError(kt::Format(kt::Tr("TAVLO", "folder %1 tidak ada"), {Quoted(dir)}));
     }
     const SharedKeys made = MakeSharedKeys(static_cast<std::size_t>(count), digits);
     std::size_t sharing = 0;
@@ -445,124 +325,138 @@ int KeygenShared(const Arguments& arguments, int digits) {
         }
         sharing += shares ? 1 : 0;
     }
-    Warn(std::to_string(count) + " pasang kunci, " + std::to_string(sharing) +
-             " di antaranya memakai bilangan prima bersama kunci lain; gcd kedua n memecahkan "
-             "keduanya: tavlo-cli crack --batch %s",
-         dir);
+    Warn(kt::Format(kt::Tr("TAVLO", "%1 pasang kunci, %2 di antaranya memakai bilangan prima "
+                                    "bersama kunci lain; gcd kedua n memecahkan keduanya: "
+                                    "tavlo-cli crack --batch %3"),
+                    {std::to_string(count), std::to_string(sharing), Quoted(dir)}));
     return Done;
 }
 
-int Keygen(const std::vector<std::string>& args) {
-    const Arguments arguments = ParseArguments(args, KeygenCommand);
-    if (arguments.help) {
-        std::fputs(arguments.help->c_str(), stdout);
-        return Done;
-    }
-    if (!arguments.positional.empty()) {
-        throw UsageError("argumen tidak dikenal: " + arguments.positional.front());
-    }
-    const std::optional<std::string> weak = Optional(arguments, "--weak");
+constexpr kt::TText PrivateKeyRole = kt::Tx("TAVLO", "berkas kunci privat");
+constexpr kt::TText PublicKeyRole = kt::Tx("TAVLO", "berkas kunci publik");
+
+int Keygen(const KeygenOptions& options) {
+    const std::optional<std::string>& weak = options.weak;
     const bool shared = weak == "shared";
-    for (const char* option : {"--count", "--dir"}) {
-        if (!shared && arguments.values.count(option)) {
-            throw UsageError(std::string("opsi ") + option + " hanya untuk --weak shared");
+    for (const auto& [option, value] :
+         {std::pair{"--count", &options.count}, std::pair{"--dir", &options.dir}}) {
+        if (!shared && *value) {
+            throw UsageError(
+                kt::Format(kt::Tr("TAVLO", "opsi %1 hanya untuk --weak shared"), {option}));
         }
     }
-    if (weak && arguments.values.count("--random")) {
-        throw UsageError("opsi --random tidak dapat dipakai bersama --weak");
+    if (weak && options.random) {
+        throw UsageError(kt::cli::ExcludedOptionsText("--random", "--weak"));
     }
-    const int digits = ReadDigitCount(Optional(arguments, "--digits").value_or("3"));
+    const int digits = ReadDigitCount(options.digits.value_or("3"));
     CheckPrimeDigitCount(digits);
     if (weak && digits > MaxWeakDigits) {
-        throw UsageError("--weak membuat bilangan prima sampai " + std::to_string(MaxWeakDigits) +
-                         " digit");
+        throw UsageError(
+            kt::Format(kt::Tr("TAVLO", "--weak membuat bilangan prima sampai %1 digit"),
+                       {std::to_string(MaxWeakDigits)}));
     }
     if (shared) {
-        for (const char* option : {"--private", "--public"}) {
-            if (arguments.values.count(option)) {
-                throw UsageError(std::string("opsi ") + option +
-                                 " tidak dipakai bersama --weak shared, yang menulis ke --dir");
+        for (const auto& [option, value] : {std::pair{"--private", &options.privatePath},
+                                            std::pair{"--public", &options.publicPath}}) {
+            if (*value) {
+                throw UsageError(kt::Format(
+                    kt::Tr("TAVLO",
+                           "opsi %1 tidak dipakai bersama --weak shared, yang menulis ke --dir"),
+                    {option}));
             }
         }
-        return KeygenShared(arguments, digits);
+        return KeygenShared(options, digits);
     }
-    const std::string privatePath = Required(arguments, "--private");
-    const std::string publicPath = Required(arguments, "--public");
+    const std::string privatePath = Required(options.privatePath, "--private");
+    const std::string publicPath = Required(options.publicPath, "--public");
     RequireKeyFileName("--private", privatePath);
     RequireKeyFileName("--public", publicPath);
-    RequireDistinct({"berkas kunci publik", publicPath}, {{"berkas kunci privat", privatePath}});
+    RequireDistinct({PublicKeyRole, publicPath}, {{PrivateKeyRole, privatePath}});
     if (weak) {
         const auto choice = std::find_if(std::begin(WeakChoices), std::end(WeakChoices),
                                          [&](const WeakChoice& one) { return one.name == *weak; });
         if (choice == std::end(WeakChoices)) {
-            throw UsageError("jenis kunci lemah tidak dikenal: " + *weak +
-                             " (close, smooth, small-d atau shared)");
+            throw UsageError(kt::Format(
+                kt::Tr("TAVLO",
+                       "jenis kunci lemah tidak dikenal: %1 (close, smooth, small-d atau shared)"),
+                {*weak}));
         }
         const WeakKey key = MakeWeakKey(choice->kind, digits);
         WriteKeyPair(privatePath, {key.n, key.d}, publicPath, {key.n, key.e});
-        Warn(std::string(choice->warning), publicPath);
+        Warn(kt::Format(kt::Tr(choice->warning), {Quoted(publicPath)}));
         return Done;
     }
-    const std::string source = Optional(arguments, "--random").value_or("system");
+    const std::string source = options.random.value_or("system");
     if (source != "system" && source != "clock") {
-        throw UsageError("sumber acak tidak dikenal: " + source + " (system atau clock)");
+        throw UsageError(kt::Format(
+            kt::Tr("TAVLO", "sumber acak tidak dikenal: %1 (system atau clock)"), {source}));
     }
     if (source == "clock") {
         SetRandomSource(RandomSource::Clock);
         kt::cli::SecurityWarning(
-            "tavlo-cli", "peringatan: kunci ini dibuat dengan pembangkit jam, yang diseed dengan "
-                         "milidetik sejak tengah malam UTC; siapa pun yang memegang kunci "
-                         "publiknya dapat menghitung ulang kunci privatnya: tavlo-cli crack "
-                         "--method clock --key " +
-                             Quoted(publicPath));
+            "tavlo-cli",
+            kt::Format(kt::Tr("TAVLO", "peringatan: kunci ini dibuat dengan pembangkit jam, yang "
+                                       "diseed dengan milidetik sejak tengah malam UTC; siapa pun "
+                                       "yang memegang kunci publiknya dapat menghitung ulang kunci "
+                                       "privatnya: tavlo-cli crack --method clock --key %1"),
+                       {Quoted(publicPath)}));
     }
 
-    Step("mencari bilangan prima p dengan " + std::to_string(digits) + " digit");
+    const std::string digitCount = std::to_string(digits);
+    Step(kt::Format(kt::Tr("TAVLO", "mencari bilangan prima p dengan %1 digit"), {digitCount}));
     const DigitString p = *GeneratePrime(digits, "");
-    Step("mencari bilangan prima q dengan " + std::to_string(digits) + " digit");
+    Step(kt::Format(kt::Tr("TAVLO", "mencari bilangan prima q dengan %1 digit"), {digitCount}));
     const DigitString q = *GeneratePrime(digits, p);
     const RsaPublicKeyParts key = RsaMakePublicKey(p, q, digits);
-    Step("n = p * q memiliki " + std::to_string(key.n.size()) + " digit; menghitung d");
+    Step(kt::Format(kt::Tr("TAVLO", "n = p * q memiliki %1 digit; menghitung d"),
+                    {std::to_string(key.n.size())}));
     const DigitString d = RsaMakePrivateKey(key.phi, key.e);
     WriteKeyPair(privatePath, {key.n, d}, publicPath, {key.n, key.e});
-    Step("menulis kunci privat ke " + Quoted(privatePath) + " dan kunci publik ke " +
-         Quoted(publicPath));
+    Step(kt::Format(kt::Tr("TAVLO", "menulis kunci privat ke %1 dan kunci publik ke %2"),
+                    {Quoted(privatePath), Quoted(publicPath)}));
     return Done;
 }
 
-const CommandHelp SignCommand{
-    "sign",
-    kt::Tx("TAVLO", "Menandatangani DOCUMENT dengan kunci privat: digest MD5 dokumen, lalu RSA "
-                    "dengan d. Dokumen "
-                    "bertanda tangan ditulis ke OUTPUT."),
-    {{"--key", "FILE.pri", kt::Tx("TAVLO", "berkas kunci privat (wajib; berkas biasa)"), ""},
-     {"-o,--output", "OUTPUT",
-      kt::Tx(
-          "TAVLO",
-          "dokumen bertanda tangan yang ditulis; \"-\" untuk keluaran standar, yang tidak ditulis "
-          "utuh-atau-tidak-sama-sekali"),
-      "DOCUMENT.dsf"}},
-    "DOCUMENT",
-    kt::Tx("TAVLO", "dokumen yang ditandatangani; \"-\" untuk masukan standar, yang memerlukan -o"),
-    StatusDoneOrError};
+struct SignOptions {
+    std::string key;
+    std::optional<std::string> output;
+    std::vector<std::string> operands;
+};
 
-int Sign(const std::vector<std::string>& args) {
-    const Arguments arguments = ParseArguments(args, SignCommand);
-    if (arguments.help) {
-        std::fputs(arguments.help->c_str(), stdout);
-        return Done;
-    }
-    const std::string keyPath = Required(arguments, "--key");
+CLI::App* AddSign(CLI::App& app, SignOptions& options) {
+    CLI::App* command = kt::cli::AddCommand(
+        app, "sign",
+        kt::Tr("TAVLO", "Menandatangani DOCUMENT dengan kunci privat: digest MD5 dokumen, lalu RSA "
+                        "dengan d. Dokumen bertanda tangan ditulis ke OUTPUT."),
+        kt::Tr(StatusDoneOrError));
+    command
+        ->add_option("--key", options.key,
+                     kt::Tr("TAVLO", "berkas kunci privat (wajib; berkas biasa)"))
+        ->type_name("FILE.pri")
+        ->required();
+    AddValue(*command, "-o,--output", options.output, "OUTPUT",
+             kt::Tx("TAVLO", "dokumen bertanda tangan yang ditulis; \"-\" untuk keluaran standar, "
+                             "yang tidak ditulis utuh-atau-tidak-sama-sekali"))
+        ->default_str("DOCUMENT.dsf");
+    command->add_option("DOCUMENT", options.operands,
+                        kt::Tr("TAVLO", "dokumen yang ditandatangani; \"-\" untuk masukan "
+                                        "standar, yang memerlukan -o"));
+    return command;
+}
+
+int Sign(const SignOptions& options) {
+    const std::string& keyPath = options.key;
     RequireKeyFileName("--key", keyPath);
-    const std::string documentPath = OnePositional(arguments, "DOCUMENT");
-    if (kt::cli::IsStandardStream(documentPath) && !Optional(arguments, "--output")) {
-        throw UsageError("dengan \"-\" sebagai DOCUMENT nama keluaran tidak dapat diturunkan: "
-                         "berikan -o OUTPUT, atau -o - untuk keluaran standar");
+    const std::string documentPath = OnePositional(options.operands, "DOCUMENT");
+    if (kt::cli::IsStandardStream(documentPath) && !options.output) {
+        throw UsageError(kt::Tr("TAVLO", "dengan \"-\" sebagai DOCUMENT nama keluaran tidak dapat "
+                                         "diturunkan: berikan -o OUTPUT, atau -o - untuk keluaran "
+                                         "standar"));
     }
-    const std::string outputPath = Optional(arguments, "--output").value_or(documentPath + ".dsf");
+    const std::string outputPath = options.output.value_or(documentPath + ".dsf");
     if (!kt::cli::IsStandardStream(outputPath)) {
-        RequireDistinct({"keluaran", outputPath},
-                        {{"berkas kunci", keyPath}, {"dokumen", documentPath}});
+        RequireDistinct({OutputRole, outputPath}, {{kt::Tx("TAVLO", "berkas kunci"), keyPath},
+                                                   {kt::Tx("TAVLO", "dokumen"), documentPath}});
     }
 
     const KeyFile key = ReadKeyForCommand(keyPath);
@@ -570,52 +464,66 @@ int Sign(const std::vector<std::string>& args) {
         const std::string text = kt::cli::IsStandardStream(documentPath)
                                      ? NormalizeDocument(cli::ReadInputBytes(documentPath))
                                      : ReadDocument(documentPath);
-        Step("menandatangani " + Shown(documentPath) + " (" + std::to_string(text.size()) +
-             " byte setelah jeda baris menjadi CR LF)");
+        Step(kt::Format(
+            kt::Tr("TAVLO", "menandatangani %1 (%2 byte setelah jeda baris menjadi CR LF)"),
+            {Shown(documentPath), std::to_string(text.size())}));
         const std::string signedDocument = SignText(text, key.exponent, key.modulus);
         HintWhenOtherHalf(key, keyPath, cli::KeyHalf::Private);
         WriteOutputBytes(outputPath, signedDocument);
         return Done;
     }
     // Between files the document is signed in pieces, whatever its size.
-    Step("menandatangani " + Shown(documentPath) + SizeOfFile(documentPath, " dalam berkas"));
+    StepWithSize(documentPath, Shown(documentPath),
+                 kt::Tx("TAVLO", "menandatangani %1 (%2 byte dalam berkas)"),
+                 kt::Tx("TAVLO", "menandatangani %1"));
     SignDocumentFile(documentPath, outputPath, key.exponent, key.modulus);
     HintWhenOtherHalf(key, keyPath, cli::KeyHalf::Private);
-    Step("menulis " + ShownOutput(outputPath) + SizeOfFile(outputPath, ""));
+    StepWithSize(outputPath, ShownOutput(outputPath), kt::Tx("TAVLO", "menulis %1 (%2 byte)"),
+                 kt::Tx("TAVLO", "menulis %1"));
     return Done;
 }
 
-const CommandHelp VerifyCommand{
-    "verify",
-    kt::Tx("TAVLO",
-           "Menguji tanda tangan dokumen bertanda tangan SIGNED dengan kunci publik dan mencetak "
-           "keputusannya: \"Otentikasi berhasil!\" atau \"Otentikasi gagal, ada perubahan pada "
-           "file!\"."),
-    {{"--key", "FILE.pub", kt::Tx("TAVLO", "berkas kunci publik (wajib; berkas biasa)"), ""}},
-    "SIGNED",
-    kt::Tx("TAVLO", "dokumen bertanda tangan; \"-\" untuk masukan standar"),
-    kt::Tx("TAVLO",
-           "Status keluar: 0 tanda tangan sah, 1 dokumen atau tanda tangan berubah, 2 kesalahan "
-           "penggunaan atau kesalahan lain (satu baris pada keluaran galat).")};
+struct VerifyOptions {
+    std::string key;
+    std::vector<std::string> operands;
+};
 
-int Verify(const std::vector<std::string>& args) {
-    const Arguments arguments = ParseArguments(args, VerifyCommand);
-    if (arguments.help) {
-        std::fputs(arguments.help->c_str(), stdout);
-        return Done;
-    }
-    const std::string keyPath = Required(arguments, "--key");
+constexpr kt::TText SignedOperandHelp =
+    kt::Tx("TAVLO", "dokumen bertanda tangan; \"-\" untuk masukan standar");
+
+CLI::App* AddVerify(CLI::App& app, VerifyOptions& options) {
+    CLI::App* command = kt::cli::AddCommand(
+        app, "verify",
+        kt::Tr("TAVLO", "Menguji tanda tangan dokumen bertanda tangan SIGNED dengan kunci publik "
+                        "dan mencetak keputusannya: \"Otentikasi berhasil!\" atau \"Otentikasi "
+                        "gagal, ada perubahan pada file!\"."),
+        kt::Tr("TAVLO", "Status keluar: 0 tanda tangan sah, 1 dokumen atau tanda tangan berubah, "
+                        "2 kesalahan penggunaan atau kesalahan lain (satu baris pada keluaran "
+                        "galat)."));
+    command
+        ->add_option("--key", options.key,
+                     kt::Tr("TAVLO", "berkas kunci publik (wajib; berkas biasa)"))
+        ->type_name("FILE.pub")
+        ->required();
+    command->add_option("SIGNED", options.operands, kt::Tr(SignedOperandHelp));
+    return command;
+}
+
+int Verify(const VerifyOptions& options) {
+    const std::string& keyPath = options.key;
     RequireKeyFileName("--key", keyPath);
-    const std::string signedPath = OnePositional(arguments, "SIGNED");
+    const std::string signedPath = OnePositional(options.operands, "SIGNED");
 
     const KeyFile key = ReadKeyForCommand(keyPath);
     const SignatureCheck check = [&] {
         if (kt::cli::IsStandardStream(signedPath)) {
             const std::string bytes = cli::ReadInputBytes(signedPath);
-            Step("menguji " + Shown(signedPath) + " (" + std::to_string(bytes.size()) + " byte)");
+            Step(kt::Format(kt::Tr("TAVLO", "menguji %1 (%2 byte)"),
+                            {Shown(signedPath), std::to_string(bytes.size())}));
             return cli::CheckSignedFileBytes(bytes, key, signedPath);
         }
-        Step("menguji " + Shown(signedPath) + SizeOfFile(signedPath, ""));
+        StepWithSize(signedPath, Shown(signedPath), kt::Tx("TAVLO", "menguji %1 (%2 byte)"),
+                     kt::Tx("TAVLO", "menguji %1"));
         return cli::CheckSignedDocument(signedPath, key);
     }();
     HintWhenOtherHalf(key, keyPath, cli::KeyHalf::Public);
@@ -626,52 +534,133 @@ int Verify(const std::vector<std::string>& args) {
     return check.Holds ? Done : Changed;
 }
 
-const CommandHelp ExtractCommand{
-    "extract",
-    kt::Tx(
-        "TAVLO",
-        "Menulis bagian dokumen (--document) atau bagian tanda tangan (--signature) dari SIGNED, "
-        "tanpa menambah baris baru."),
-    {{"--document", "", kt::Tx("TAVLO", "menulis bagian dokumen"), ""},
-     {"--signature", "", kt::Tx("TAVLO", "menulis bagian tanda tangan"), ""},
-     {"-o,--output", "OUTPUT", kt::Tx("TAVLO", "berkas yang ditulis; \"-\" untuk keluaran standar"),
-      "keluaran standar"}},
-    "SIGNED",
-    kt::Tx("TAVLO", "dokumen bertanda tangan; \"-\" untuk masukan standar"),
-    StatusDoneOrError};
+struct ExtractOptions {
+    bool document = false;
+    bool signature = false;
+    std::optional<std::string> output;
+    std::vector<std::string> operands;
+};
 
-int Extract(const std::vector<std::string>& args) {
-    const Arguments arguments = ParseArguments(args, ExtractCommand);
-    if (arguments.help) {
-        std::fputs(arguments.help->c_str(), stdout);
-        return Done;
+CLI::App* AddExtract(CLI::App& app, ExtractOptions& options) {
+    CLI::App* command = kt::cli::AddCommand(
+        app, "extract",
+        kt::Tr("TAVLO", "Menulis bagian dokumen (--document) atau bagian tanda tangan "
+                        "(--signature) dari SIGNED, tanpa menambah baris baru."),
+        kt::Tr(StatusDoneOrError));
+    command->add_flag("--document", options.document, kt::Tr("TAVLO", "menulis bagian dokumen"));
+    command->add_flag("--signature", options.signature,
+                      kt::Tr("TAVLO", "menulis bagian tanda tangan"));
+    AddValue(*command, "-o,--output", options.output, "OUTPUT",
+             kt::Tx("TAVLO", "berkas yang ditulis; \"-\" untuk keluaran standar"))
+        ->default_str(kt::Tr("TAVLO", "keluaran standar"));
+    command->add_option("SIGNED", options.operands, kt::Tr(SignedOperandHelp));
+    return command;
+}
+
+int Extract(const ExtractOptions& options) {
+    if (options.document == options.signature) {
+        throw UsageError(kt::Tr("TAVLO", "berikan tepat satu dari --document dan --signature"));
     }
-    if (arguments.flags.size() != 1) {
-        throw UsageError("berikan tepat satu dari --document dan --signature");
-    }
-    const std::string signedPath = OnePositional(arguments, "SIGNED");
+    const std::string signedPath = OnePositional(options.operands, "SIGNED");
     const std::string outputPath =
-        Optional(arguments, "--output").value_or(std::string(kt::cli::StandardStreamName));
+        options.output.value_or(std::string(kt::cli::StandardStreamName));
     if (!kt::cli::IsStandardStream(outputPath)) {
-        RequireDistinct({"keluaran", outputPath}, {{"dokumen bertanda tangan", signedPath}});
+        RequireDistinct({OutputRole, outputPath},
+                        {{kt::Tx("TAVLO", "dokumen bertanda tangan"), signedPath}});
     }
 
     const std::string text = kt::cli::IsStandardStream(signedPath)
                                  ? NormalizeDocument(cli::ReadInputBytes(signedPath))
                                  : ReadDocument(signedPath);
-    const bool document = arguments.flags.count("--document") != 0;
-    Step(std::string("memisahkan bagian ") + (document ? "dokumen" : "tanda tangan") + " dari " +
-         Shown(signedPath));
-    WriteOutputBytes(outputPath, document ? EkstraksiDok(text) : EkstraksiSign(text));
+    Step(kt::Format(options.document ? kt::Tr("TAVLO", "memisahkan bagian dokumen dari %1")
+                                     : kt::Tr("TAVLO", "memisahkan bagian tanda tangan dari %1"),
+                    {Shown(signedPath)}));
+    WriteOutputBytes(outputPath, options.document ? EkstraksiDok(text) : EkstraksiSign(text));
     return Done;
 }
 
+// Every command of the tool on one parser: the key and document commands here, the road's and
+// the attacks' in cli::TRoadCommands. The options are bound to the members, so the parser and
+// its commands are built in place.
+class TCommandLine {
+public:
+    TCommandLine()
+        : app_(kt::Tr("TAVLO", "Tanda tangan digital RSA atas MD5, dari baris perintah."),
+               "tavlo-cli"),
+          keygen_(AddKeygen(app_, keygenOptions_)), sign_(AddSign(app_, signOptions_)),
+          verify_(AddVerify(app_, verifyOptions_)), extract_(AddExtract(app_, extractOptions_)),
+          road_(app_) {
+        kt::cli::InTheRunsLanguage(app_);
+        app_.require_subcommand(1);
+        kt::cli::RefuseRepeats(app_);
+        kt::cli::AddVerbosityFlags(
+            app_, kt::Tr("TAVLO", "hanya menampilkan galat dan peringatan keamanan"),
+            kt::Tr("TAVLO", "menampilkan setiap langkah yang dikerjakan pada keluaran galat"));
+    }
+    TCommandLine(const TCommandLine&) = delete;
+    TCommandLine& operator=(const TCommandLine&) = delete;
+
+    // Parses args (a command and what follows it) and runs the command. A usage error names the
+    // command whose --help tells what it accepts.
+    int Run(const std::vector<std::string>& args) {
+        const auto commands = app_.get_subcommands([](CLI::App*) { return true; });
+        if (std::none_of(commands.begin(), commands.end(),
+                         [&](const CLI::App* command) { return command->get_name() == args[0]; })) {
+            throw UsageError(kt::cli::UnknownCommandText(args[0], kt::cli::CommandList(app_)));
+        }
+        try {
+            try {
+                app_.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+            } catch (const CLI::CallForHelp&) {
+                std::fputs(
+                    kt::cli::CommandHelp(kt::cli::ParsedCommand(app_), kt::Tr("Common", "Usage"))
+                        .c_str(),
+                    stdout);
+                return Done;
+            } catch (const CLI::ParseError& error) {
+                throw UsageError(kt::cli::ParseErrorText(error));
+            }
+            return Dispatch();
+        } catch (UsageError& error) {
+            error.Command = kt::cli::CommandPath(kt::cli::ParsedCommand(app_));
+            throw;
+        }
+    }
+
+private:
+    int Dispatch() const {
+        if (keygen_->parsed()) {
+            return Keygen(keygenOptions_);
+        }
+        if (sign_->parsed()) {
+            return Sign(signOptions_);
+        }
+        if (verify_->parsed()) {
+            return Verify(verifyOptions_);
+        }
+        if (extract_->parsed()) {
+            return Extract(extractOptions_);
+        }
+        return road_.Run();
+    }
+
+    CLI::App app_;
+    KeygenOptions keygenOptions_;
+    SignOptions signOptions_;
+    VerifyOptions verifyOptions_;
+    ExtractOptions extractOptions_;
+    CLI::App* keygen_;
+    CLI::App* sign_;
+    CLI::App* verify_;
+    CLI::App* extract_;
+    cli::TRoadCommands road_;
+};
+
 int Run(const std::vector<std::string>& args) {
     if (args.empty()) {
-        throw UsageError(kt::Tr("TAVLO", "perintah belum diberikan"));
+        throw UsageError(kt::cli::NoCommandText());
     }
     const std::string& command = args.front();
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "--help" || command == "-h") {
         std::fputs(kt::Tr(Usage).c_str(), stdout);
         return Done;
@@ -680,19 +669,8 @@ int Run(const std::vector<std::string>& args) {
         std::fputs(kt::cli::VersionText("tavlo-cli", kt::LicenceLineText()).c_str(), stdout);
         return Done;
     }
-    if (command == "keygen") {
-        return Keygen(rest);
-    }
-    if (command == "sign") {
-        return Sign(rest);
-    }
-    if (command == "verify") {
-        return Verify(rest);
-    }
-    if (command == "extract") {
-        return Extract(rest);
-    }
-    throw UsageError(kt::Format(kt::Tr("TAVLO", "perintah tidak dikenal: %1"), {command}));
+    TCommandLine commandLine;
+    return commandLine.Run(args);
 }
 
 } // namespace
@@ -706,15 +684,13 @@ int main(int argc, char** argv) {
     kt::RemovePartFilesOnSignals();
     try {
         if (language.error)
-            throw tavlo::UsageError(*language.error);
-        if (!args.empty() && tavlo::cli::IsRoadCommand(args.front())) {
-            return tavlo::cli::RunRoadCommand(args);
-        }
+            throw tavlo::cli::UsageError(*language.error);
         return tavlo::Run(args);
-    } catch (const tavlo::UsageError& error) {
+    } catch (const tavlo::cli::UsageError& error) {
         std::fprintf(
             stderr, "tavlo-cli: %s\n",
-            kt::Format(kt::Tr("TAVLO", "%1 (lihat tavlo-cli --help)"), {error.what()}).c_str());
+            kt::Format(kt::Tr("TAVLO", "%1 (lihat %2 --help)"), {error.what(), error.Command})
+                .c_str());
     } catch (const tavlo::CannotCreateFile& error) {
         std::fprintf(stderr, "tavlo-cli: %s: %s\n", error.what(), error.Cause.c_str());
     } catch (const std::exception& error) {

@@ -4,7 +4,6 @@
 #include "uCatalogue.h"
 #include "uCliFront.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -50,16 +49,21 @@ std::optional<std::string> OtherHalfHint(const KeyFile& key, const std::string& 
     if (!otherName && !otherSize) {
         return std::nullopt;
     }
-    const std::string sizes = "eksponennya " + std::to_string(exponentDigits) + " digit, n " +
-                              std::to_string(modulusDigits) + " digit";
-    const std::string why = otherName && otherSize ? "namanya dan ukuran bilangannya: " + sizes
-                            : otherName            ? std::string("namanya")
-                                                   : "ukuran bilangannya: " + sizes;
-    return wantsPrivate
-               ? "petunjuk: " + Quoted(path) + " tampaknya kunci publik (menurut " + why +
-                     "), padahal sign memerlukan kunci privat (.pri); perintah tetap dijalankan"
-               : "petunjuk: " + Quoted(path) + " tampaknya kunci privat (menurut " + why +
-                     "), padahal verify memerlukan kunci publik (.pub); perintah tetap dijalankan";
+    const std::string sizes =
+        kt::Format(kt::Tr("TAVLO", "eksponennya %1 digit, n %2 digit"),
+                   {std::to_string(exponentDigits), std::to_string(modulusDigits)});
+    const std::string why =
+        otherName && otherSize
+            ? kt::Format(kt::Tr("TAVLO", "namanya dan ukuran bilangannya: %1"), {sizes})
+        : otherName ? kt::Tr("TAVLO", "namanya")
+                    : kt::Format(kt::Tr("TAVLO", "ukuran bilangannya: %1"), {sizes});
+    return kt::Format(
+        wantsPrivate
+            ? kt::Tr("TAVLO", "petunjuk: %1 tampaknya kunci publik (menurut %2), padahal sign "
+                              "memerlukan kunci privat (.pri); perintah tetap dijalankan")
+            : kt::Tr("TAVLO", "petunjuk: %1 tampaknya kunci privat (menurut %2), padahal verify "
+                              "memerlukan kunci publik (.pub); perintah tetap dijalankan"),
+        {Quoted(path), why});
 }
 
 std::string Quoted(const std::string& text) {
@@ -89,10 +93,11 @@ std::string ReadInputBytes(const std::string& path) {
     }
     const std::optional<std::string> bytes = kt::cli::ReadStandardInput(MaxDocumentBytes);
     if (!bytes) {
-        throw std::runtime_error("masukan standar: " + std::string(MsgDocumentTooLarge));
+        throw std::runtime_error(
+            kt::Format(kt::Tr("TAVLO", "masukan standar: %1"), {kt::Tr(MsgDocumentTooLarge)}));
     }
-    kt::cli::Step("tavlo-cli",
-                  "membaca " + std::to_string(bytes->size()) + " byte dari masukan standar");
+    kt::cli::Step("tavlo-cli", kt::Format(kt::Tr("TAVLO", "membaca %1 byte dari masukan standar"),
+                                          {std::to_string(bytes->size())}));
     return *bytes;
 }
 
@@ -104,10 +109,10 @@ KeyFile ReadCheckedKeyFile(const std::string& path) {
 
 void ThrowNoSignaturePartOf(const ListIndexOutOfBounds& error, const std::string& signedPath,
                             std::string_view firstLine) {
-    throw std::runtime_error(std::string(error.what()) + ": " + Quoted(signedPath) +
-                             " tidak memuat bagian tanda tangan (<ds>TANDA TANGAN</ds> di "
-                             "awal berkas); baris pertamanya: '" +
-                             ShownLine(firstLine) + "'");
+    throw std::runtime_error(
+        kt::Format(kt::Tr("TAVLO", "%1: %2 tidak memuat bagian tanda tangan (<ds>TANDA "
+                                   "TANGAN</ds> di awal berkas); baris pertamanya: '%3'"),
+                   {error.what(), Quoted(signedPath), ShownLine(firstLine)}));
 }
 
 void ThrowNoSignaturePart(const ListIndexOutOfBounds& error, const std::string& bytes,
@@ -131,16 +136,12 @@ SignatureCheck CheckSignedDocument(const std::string& signedPath, const KeyFile&
 void WarnWhenNoDigest(const SignatureCheck& check) {
     if (!check.DigestShaped) {
         std::fflush(stdout);
-        std::fprintf(stderr, "tavlo-cli: tanda tangan tidak menghasilkan digest dengan kunci ini: "
-                             "kemungkinan kuncinya salah atau nilai n ditulis dengan angka 0 di "
-                             "depan, bukan dokumennya yang berubah\n");
+        std::fprintf(stderr, "tavlo-cli: %s\n",
+                     kt::Tr("TAVLO", "tanda tangan tidak menghasilkan digest dengan kunci ini: "
+                                     "kemungkinan kuncinya salah atau nilai n ditulis dengan "
+                                     "angka 0 di depan, bukan dokumennya yang berubah")
+                         .c_str());
     }
-}
-
-void InTheRunsLanguage(CLI::App& app) {
-    kt::cli::TranslateHelpLabels(app);
-    app.option_defaults()->group(kt::Tr("Common", "Options"));
-    app.set_help_flag("-h,--help", kt::Tr("TAVLO", "menampilkan bantuan ini lalu keluar"));
 }
 
 } // namespace tavlo::cli

@@ -8,14 +8,19 @@
 #include "uSignature.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace CLI {
-class App;
-}
-
 namespace tavlo::cli {
+
+// A command line that the tool does not accept: told in one line with a pointer to the --help of
+// Command, the command it was given to, and exit status 2 like every other failure.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    std::string Command = "tavlo-cli";
+};
 
 std::string Quoted(const std::string& text);
 
@@ -81,8 +86,5 @@ enum class KeyHalf { Public, Private };
 // each prime, about half as many as n has, while d is about as long as n.
 std::optional<std::string> OtherHalfHint(const KeyFile& key, const std::string& path,
                                          KeyHalf wanted);
-
-// The labels of CLI11's help and the help flag's text in the run's language.
-void InTheRunsLanguage(CLI::App& app);
 
 } // namespace tavlo::cli

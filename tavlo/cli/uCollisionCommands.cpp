@@ -1,10 +1,13 @@
 #include "uCollisionCommands.h"
 
+#include "uCatalogue.h"
+#include "uCliFront.h"
 #include "uCliSupport.h"
 #include "uDigestLessons.h"
 #include "uDocumentFiles.h"
 #include "uJson.h"
 #include "uMd5Collision.h"
+#include "uOptionChecks.h"
 #include "uOutputFile.h"
 #include "uRoadPages.h"
 #include "uSignature.h"
@@ -25,13 +28,13 @@ constexpr int TimeLimit = 3;
 constexpr std::string_view VerdictSuccess = "Otentikasi berhasil!";
 constexpr std::string_view VerdictFailure = "Otentikasi gagal, ada perubahan pada file!";
 
-constexpr const char* HashExitStatus =
-    "Status keluar: 0 selesai, 2 kesalahan penggunaan atau kesalahan lain (satu baris pada "
-    "keluaran galat).\n";
-constexpr const char* CollideExitStatus =
-    "Status keluar: 0 dua dokumen ditulis, 2 kesalahan penggunaan atau kesalahan lain (satu baris "
-    "pada keluaran galat), 3 batas waktu --seconds tercapai lebih dulu (blok pertama yang sudah "
-    "ditemukan disebut pada keluaran galat, untuk --first-block).\n";
+constexpr kt::TText HashExitStatus =
+    kt::Tx("TAVLO", "Status keluar: 0 selesai, 2 kesalahan penggunaan atau kesalahan lain (satu "
+                    "baris pada keluaran galat).\n");
+constexpr kt::TText CollideExitStatus = kt::Tx(
+    "TAVLO", "Status keluar: 0 dua dokumen ditulis, 2 kesalahan penggunaan atau kesalahan lain "
+             "(satu baris pada keluaran galat), 3 batas waktu --seconds tercapai lebih dulu (blok "
+             "pertama yang sudah ditemukan disebut pada keluaran galat, untuk --first-block).\n");
 
 // One line of progress on a terminal, redrawn at most four times a second, cleared at the end.
 class ProgressLine {
@@ -86,13 +89,15 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
 void RequireDistinctOutputs(const std::string& a, const std::string& b,
                             const std::optional<std::string>& input, std::string_view inputRole) {
     if (kt::IsSameFile(a, b)) {
-        throw std::runtime_error("A " + Quoted(a) + " dan B " + Quoted(b) +
-                                 " adalah berkas yang sama; pilih dua berkas");
+        throw std::runtime_error(
+            kt::Format(kt::Tr("TAVLO", "A %1 dan B %2 adalah berkas yang sama; pilih dua berkas"),
+                       {Quoted(a), Quoted(b)}));
     }
     for (const std::string& output : {a, b}) {
         if (input && kt::IsSameFile(output, *input)) {
-            throw std::runtime_error("keluaran " + Quoted(output) + " adalah " +
-                                     std::string(inputRole) + "; pilih berkas lain");
+            throw std::runtime_error(
+                kt::Format(kt::Tr("TAVLO", "keluaran %1 adalah %2; pilih berkas lain"),
+                           {Quoted(output), inputRole}));
         }
     }
 }
@@ -142,29 +147,43 @@ int HashCompare(const CollisionCommandOptions& options) {
     }
     std::string labelA = "MD5 " + Quoted(options.compareA) + ":";
     std::string labelB = "MD5 " + Quoted(options.compareB) + ":";
+    const std::string changed = std::to_string(differing.size());
     const std::size_t width = std::max(labelA.size(), labelB.size());
     labelA.resize(width, ' ');
     labelB.resize(width, ' ');
     std::string out = labelA + " " + hexA + "\n" + labelB + " " + hexB + "\n";
     out += std::string(width + 1, ' ') + marks + "\n";
-    out += std::to_string(differing.size()) + " dari 128 bit berbeda";
-    if (!differing.empty()) {
-        out += " (bit ke-";
+    if (differing.empty()) {
+        out += kt::Format(kt::Tr("TAVLO", "%1 dari 128 bit berbeda."), {changed});
+    } else {
+        std::string positions;
         for (std::size_t i = 0; i < differing.size(); ++i) {
-            out += (i ? ", " : "") + std::to_string(differing[i]);
+            positions += (i ? ", " : "") + std::to_string(differing[i]);
         }
-        out += "; bit 0 adalah bit tertinggi byte pertama)";
+        out += kt::Format(kt::Tr("TAVLO", "%1 dari 128 bit berbeda (bit ke-%2; bit 0 adalah bit "
+                                          "tertinggi byte pertama)."),
+                          {changed, positions});
     }
-    out += ".\n\n";
+    out += "\n\n";
     if (avalanche.rows.empty()) {
-        out += Quoted(options.compareA) + " kosong: tidak ada bit yang dapat diubah untuk efek "
-                                          "longsoran.\n";
+        out += kt::Format(kt::Tr("TAVLO", "%1 kosong: tidak ada bit yang dapat diubah untuk efek "
+                                          "longsoran."),
+                          {Quoted(options.compareA)}) +
+               "\n";
         Print(out);
         return Done;
     }
-    out += "Efek longsoran: satu bit " + Quoted(options.compareA) + " diubah, " +
-           std::to_string(avalanche.rows.size()) + " kali di tempat yang berbeda:\n";
-    out += "  byte        bit  MD5 setelah perubahan              bit berubah\n";
+    out += kt::Format(kt::Tr("TAVLO", "Efek longsoran: satu bit %1 diubah, %2 kali di tempat "
+                                      "yang berbeda:"),
+                      {Quoted(options.compareA), std::to_string(avalanche.rows.size())}) +
+           "\n";
+    // The headings over the columns the rows' widths give: 10, 3, 32 and the rest.
+    char headings[200];
+    std::snprintf(headings, sizeof headings, "  %-10s  %-3s  %-32s   %s\n",
+                  kt::Tr("TAVLO", "byte").c_str(), kt::Tr("TAVLO", "bit").c_str(),
+                  kt::Tr("TAVLO", "MD5 setelah perubahan").c_str(),
+                  kt::Tr("TAVLO", "bit berubah").c_str());
+    out += headings;
     for (const AvalancheRow& row : avalanche.rows) {
         char line[128];
         std::snprintf(line, sizeof line, "  %-10llu  %d    %s  %3d\n",
@@ -172,10 +191,10 @@ int HashCompare(const CollisionCommandOptions& options) {
                       DigestHex(row.digest).c_str(), row.bitsChanged);
         out += line;
     }
-    out += "Rata-rata " + Fixed(avalanche.mean, 2) +
-           " bit berubah dari 128 (separuhnya 64), "
-           "simpangan baku " +
-           Fixed(avalanche.spread, 2) + " (untuk digest acak: akar 32 = 5.66).\n";
+    out += kt::Format(kt::Tr("TAVLO", "Rata-rata %1 bit berubah dari 128 (separuhnya 64), "
+                                      "simpangan baku %2 (untuk digest acak: akar 32 = 5.66)."),
+                      {Fixed(avalanche.mean, 2), Fixed(avalanche.spread, 2)}) +
+           "\n";
     Print(out);
     return Done;
 }
@@ -190,8 +209,8 @@ int HashBirthday(const CollisionCommandOptions& options) {
     {
         ProgressLine progress(StderrIsTerminal() && !options.json);
         pair = FindBirthdayPair(options.bits, {}, [&](const BirthdayProgress& now) {
-            progress.Show("percobaan: " + std::to_string(now.tries) + ", " + Fixed(now.seconds, 1) +
-                          " detik");
+            progress.Show(kt::Format(kt::Tr("TAVLO", "percobaan: %1, %2 detik"),
+                                     {std::to_string(now.tries), Fixed(now.seconds, 1)}));
         });
     }
     const double seconds =
@@ -225,19 +244,25 @@ int HashBirthday(const CollisionCommandOptions& options) {
     for (int i = 0; i < options.bits / 4; ++i) {
         shared[static_cast<std::size_t>(i)] = '^';
     }
-    std::string out =
-        "Dua dokumen yang " + std::to_string(options.bits) + " bit pertama digest MD5-nya sama:\n";
+    std::string out = kt::Format(kt::Tr("TAVLO", "Dua dokumen yang %1 bit pertama digest MD5-nya "
+                                                 "sama:"),
+                                 {std::to_string(options.bits)}) +
+                      "\n";
     out += "  " + Quoted(options.birthdayA) + ": " + DigestHex(digestA) + "  " +
            std::string(documentA.substr(0, documentA.size() - 2)) + "\n";
     out += "  " + Quoted(options.birthdayB) + ": " + DigestHex(digestB) + "  " +
            std::string(documentB.substr(0, documentB.size() - 2)) + "\n";
-    out += "Percobaan: " + std::to_string(pair->tries) + ", 2^(" + std::to_string(options.bits) +
-           "/2) = " + Fixed(bound, 0) + ", perbandingannya " + Fixed(ratio, 2) + "; " +
-           std::to_string(pair->distinguishedPoints) + " titik terbedakan disimpan, " +
-           Fixed(seconds, 2) + " detik.\n";
-    out += "Mencari dokumen untuk satu digest yang sudah ditentukan memerlukan sekitar 2^" +
-           std::to_string(options.bits) + " = " + Fixed(std::pow(2.0, options.bits), 0) +
-           " percobaan: paradoks ulang tahun membuat tabrakan jauh lebih murah.\n";
+    out += kt::Format(kt::Tr("TAVLO", "Percobaan: %1, 2^(%2/2) = %3, perbandingannya %4; %5 titik "
+                                      "terbedakan disimpan, %6 detik."),
+                      {std::to_string(pair->tries), std::to_string(options.bits), Fixed(bound, 0),
+                       Fixed(ratio, 2), std::to_string(pair->distinguishedPoints),
+                       Fixed(seconds, 2)}) +
+           "\n";
+    out += kt::Format(kt::Tr("TAVLO", "Mencari dokumen untuk satu digest yang sudah ditentukan "
+                                      "memerlukan sekitar 2^%1 = %2 percobaan: paradoks ulang "
+                                      "tahun membuat tabrakan jauh lebih murah."),
+                      {std::to_string(options.bits), Fixed(std::pow(2.0, options.bits), 0)}) +
+           "\n";
     Print(out);
     return Done;
 }
@@ -248,9 +273,9 @@ int HashBirthday(const CollisionCommandOptions& options) {
 Md5Block ReadFirstBlock(const std::string& hex) {
     Md5Block block{};
     if (hex.size() != 128) {
-        throw std::runtime_error(
-            "--first-block memerlukan 128 digit heksadesimal (64 byte), bukan " +
-            std::to_string(hex.size()));
+        throw std::runtime_error(kt::Format(
+            kt::Tr("TAVLO", "--first-block memerlukan 128 digit heksadesimal (64 byte), bukan %1"),
+            {std::to_string(hex.size())}));
     }
     for (std::size_t i = 0; i < 64; ++i) {
         unsigned value = 0;
@@ -261,9 +286,10 @@ Md5Block ReadFirstBlock(const std::string& hex) {
                               : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                      : -1;
             if (digit < 0) {
-                throw std::runtime_error(
-                    "--first-block memerlukan digit heksadesimal (0-9, a-f), bukan " +
-                    std::string(1, c));
+                throw std::runtime_error(kt::Format(
+                    kt::Tr("TAVLO", "--first-block memerlukan digit heksadesimal (0-9, a-f), "
+                                    "bukan %1"),
+                    {std::string(1, c)}));
             }
             value = value * 16 + static_cast<unsigned>(digit);
         }
@@ -276,15 +302,17 @@ int Collide(const CollisionCommandOptions& options) {
     RequireDistinctOutputs(options.collideA, options.collideB, options.prefix, "DOCUMENT");
     for (const auto& key : {options.key, options.publicKey}) {
         if (key) {
-            RequireDistinctOutputs(options.collideA, options.collideB, key, "berkas kunci");
+            RequireDistinctOutputs(options.collideA, options.collideB, key,
+                                   kt::Tr("TAVLO", "berkas kunci"));
         }
     }
     if (options.key.has_value() != options.publicKey.has_value()) {
-        throw std::runtime_error("opsi --key dan --public-key diberikan bersama: kunci privat "
-                                 "untuk tanda tangan, kunci publik untuk kedua keputusan");
+        throw std::runtime_error(kt::Tr("TAVLO", "opsi --key dan --public-key diberikan bersama: "
+                                                 "kunci privat untuk tanda tangan, kunci publik "
+                                                 "untuk kedua keputusan"));
     }
     if (options.seconds && std::isnan(*options.seconds)) {
-        throw std::runtime_error("--seconds memerlukan bilangan, bukan nan");
+        throw std::runtime_error(kt::Tr("TAVLO", "--seconds memerlukan bilangan, bukan nan"));
     }
     std::optional<KeyFile> privateKey;
     std::optional<KeyFile> publicKey;
@@ -308,9 +336,10 @@ int Collide(const CollisionCommandOptions& options) {
         ProgressLine progress(StderrIsTerminal() && !options.json);
         search.progress = [&](const Md5CollisionProgress& now) {
             const double rate = now.seconds > 0 ? now.blocksTried / now.seconds : 0;
-            progress.Show("blok " + std::to_string(now.block) + ": " +
-                          std::to_string(now.blocksTried) + " blok dicoba, " + Fixed(rate, 0) +
-                          " per detik, " + Fixed(now.seconds, 1) + " detik");
+            progress.Show(kt::Format(kt::Tr("TAVLO", "blok %1: %2 blok dicoba, %3 per detik, %4 "
+                                                     "detik"),
+                                     {std::to_string(now.block), std::to_string(now.blocksTried),
+                                      Fixed(rate, 0), Fixed(now.seconds, 1)}));
         };
         std::jthread timer;
         if (options.seconds) {
@@ -329,22 +358,25 @@ int Collide(const CollisionCommandOptions& options) {
         try {
             found = FindMd5Collision(Md5ChainOfPrefix(Bytes(prefix)), search, stop.get_token());
         } catch (const Md5FirstBlockMismatch&) {
-            throw std::runtime_error("--first-block tidak mengikuti jalur tabrakan setelah " +
-                                     Quoted(options.prefix) +
-                                     ": blok pertama hanya berlaku untuk awalan tempat ia "
-                                     "ditemukan");
+            throw std::runtime_error(kt::Format(
+                kt::Tr("TAVLO", "--first-block tidak mengikuti jalur tabrakan setelah %1: blok "
+                                "pertama hanya berlaku untuk awalan tempat ia ditemukan"),
+                {Quoted(options.prefix)}));
         }
     }
     if (!found) {
-        std::fprintf(stderr,
-                     "tavlo-cli: batas waktu %s detik tercapai sebelum dua blok ditemukan\n",
-                     Fixed(*options.seconds, 1).c_str());
+        std::fprintf(stderr, "tavlo-cli: %s\n",
+                     kt::Format(kt::Tr("TAVLO", "batas waktu %1 detik tercapai sebelum dua blok "
+                                                "ditemukan"),
+                                {Fixed(*options.seconds, 1)})
+                         .c_str());
         if (firstFound && !options.firstBlock) {
             const std::string first(firstFound->begin(), firstFound->end());
-            std::fprintf(stderr,
-                         "tavlo-cli: blok pertama sudah ditemukan; lanjutkan dengan --first-block "
-                         "%s\n",
-                         Hex(first).c_str());
+            std::fprintf(stderr, "tavlo-cli: %s\n",
+                         kt::Format(kt::Tr("TAVLO", "blok pertama sudah ditemukan; lanjutkan "
+                                                    "dengan --first-block %1"),
+                                    {Hex(first)})
+                             .c_str());
         }
         return TimeLimit;
     }
@@ -352,9 +384,15 @@ int Collide(const CollisionCommandOptions& options) {
     const std::string blocksB(found->blocksPrime.begin(), found->blocksPrime.end());
     const std::string documentA = prefix + blocksA;
     const std::string documentB = prefix + blocksB;
+    // Computed whole for both documents, apart from the search's own arithmetic, before either
+    // file is written.
+    const std::string digest = Md5ToHex(Md5OfText(documentA));
+    if (Md5ToHex(Md5OfText(documentB)) != digest) {
+        throw std::logic_error(
+            kt::Tr("TAVLO", "pencarian tabrakan memberi dua dokumen dengan MD5 berbeda"));
+    }
     WriteFileBytes(options.collideA, documentA);
     WriteFileBytes(options.collideB, documentB);
-    const std::string digest = Md5ToHex(Md5OfText(documentA));
 
     CollisionFacts facts;
     facts.nameA = kt::ShownAsUtf8(options.collideA);
@@ -414,12 +452,16 @@ int Collide(const CollisionCommandOptions& options) {
               "\n");
         return Done;
     }
-    std::string out = "Dua dokumen berbeda dengan satu digest MD5, ditulis ke " +
-                      Quoted(options.collideA) + " dan " + Quoted(options.collideB) + ":\n";
-    out += "keduanya diawali " + std::to_string(prefix.size()) + " byte " + Quoted(options.prefix) +
-           " (dengan spasi sampai kelipatan 64 byte), lalu 128 byte yang "
-           "berbeda di " +
-           std::to_string(differing.size()) + " byte (ditandai *):\n\n";
+    std::string out = kt::Format(kt::Tr("TAVLO", "Dua dokumen berbeda dengan satu digest MD5, "
+                                                 "ditulis ke %1 dan %2:"),
+                                 {Quoted(options.collideA), Quoted(options.collideB)}) +
+                      "\n";
+    out += kt::Format(kt::Tr("TAVLO", "keduanya diawali %1 byte %2 (dengan spasi sampai kelipatan "
+                                      "64 byte), lalu 128 byte yang berbeda di %3 byte (ditandai "
+                                      "*):"),
+                      {std::to_string(prefix.size()), Quoted(options.prefix),
+                       std::to_string(differing.size())}) +
+           "\n\n";
     out += "  offset    A                                                 B\n";
     for (std::size_t row = 0; row < blocksA.size(); row += 16) {
         char line[16];
@@ -436,26 +478,37 @@ int Collide(const CollisionCommandOptions& options) {
         }
         out += std::string(line) + " " + sides[0] + "  " + sides[1] + "\n";
     }
-    out += "\nMD5 kedua dokumen: " + digest + "\n";
+    out += "\n" + kt::Format(kt::Tr("TAVLO", "MD5 kedua dokumen: %1"), {digest}) + "\n";
+    const std::string secondTries = std::to_string(found->blocksTried[1]);
+    const std::string secondSeconds = Fixed(found->seconds[1], 1);
     if (facts.firstBlockGiven) {
-        out += "Blok pertama dari --first-block; ";
+        out += kt::Format(kt::Tr("TAVLO", "Blok pertama dari --first-block; blok kedua: %1 blok "
+                                          "dicoba dalam %2 detik."),
+                          {secondTries, secondSeconds});
     } else {
-        out += "Blok pertama: " + std::to_string(found->blocksTried[0]) + " blok dicoba dalam " +
-               Fixed(found->seconds[0], 1) + " detik; ";
+        out += kt::Format(kt::Tr("TAVLO", "Blok pertama: %1 blok dicoba dalam %2 detik; blok "
+                                          "kedua: %3 blok dicoba dalam %4 detik."),
+                          {std::to_string(found->blocksTried[0]), Fixed(found->seconds[0], 1),
+                           secondTries, secondSeconds});
     }
-    out += "blok kedua: " + std::to_string(found->blocksTried[1]) + " blok dicoba dalam " +
-           Fixed(found->seconds[1], 1) + " detik.\n";
+    out += "\n";
     if (!facts.firstBlockGiven) {
-        out +=
-            "Blok pertama (untuk --first-block dengan awalan ini): " + Hex(blocksA.substr(0, 64)) +
-            "\n";
+        out += kt::Format(kt::Tr("TAVLO", "Blok pertama (untuk --first-block dengan awalan ini): "
+                                          "%1"),
+                          {Hex(blocksA.substr(0, 64))}) +
+               "\n";
     }
     if (facts.signature) {
-        out += "\nSatu tanda tangan, dibuat untuk " + Quoted(options.collideA) + " dengan " +
-               Quoted(*options.key) + ":\n  " + *facts.signature + "\n";
-        out += "verify " + Quoted(options.collideA) + ": " + facts.verdictA + "\n";
-        out += "verify " + Quoted(options.collideB) +
-               " dengan tanda tangan yang sama: " + facts.verdictB + "\n";
+        // The verdicts in the run's language; the JSON keeps TAVLO's own words.
+        out += "\n" +
+               kt::Format(kt::Tr("TAVLO", "Satu tanda tangan, dibuat untuk %1 dengan %2:"),
+                          {Quoted(options.collideA), Quoted(*options.key)}) +
+               "\n  " + *facts.signature + "\n";
+        out += "verify " + Quoted(options.collideA) + ": " +
+               kt::Tr("TAVLO", facts.verdictA.c_str()) + "\n";
+        out += kt::Format(kt::Tr("TAVLO", "verify %1 dengan tanda tangan yang sama: %2"),
+                          {Quoted(options.collideB), kt::Tr("TAVLO", facts.verdictB.c_str())}) +
+               "\n";
     }
     Print(out);
     return Done;
@@ -465,91 +518,98 @@ int Collide(const CollisionCommandOptions& options) {
 
 CollisionCommands AddCollisionCommands(CLI::App& app, CollisionCommandOptions& options) {
     CollisionCommands commands;
-    CLI::App* hash = app.add_subcommand(
-        "hash", "Pelajaran MD5: efek longsoran (compare) dan paradoks ulang tahun (birthday).");
-    InTheRunsLanguage(*hash);
+    const std::string hashStatus = kt::Tr(HashExitStatus);
+    const std::string jsonHelp = kt::Tr("TAVLO", "menulis nilai-nilai sebagai satu objek JSON");
+    CLI::App* hash = kt::cli::AddCommand(
+        app, "hash",
+        kt::Tr("TAVLO",
+               "Pelajaran MD5: efek longsoran (compare) dan paradoks ulang tahun (birthday)."),
+        hashStatus);
     hash->require_subcommand(1);
-    hash->footer(HashExitStatus);
 
-    commands.compare = hash->add_subcommand(
-        "compare", "MD5 dua berkas dan bit yang berbeda, lalu efek longsoran: satu bit A diubah di "
-                   "banyak tempat, dengan banyaknya bit digest yang berubah setiap kali, rata-rata "
-                   "dan simpangan bakunya.");
-    InTheRunsLanguage(*commands.compare);
-    commands.compare->footer(HashExitStatus);
+    commands.compare = kt::cli::AddCommand(
+        *hash, "compare",
+        kt::Tr("TAVLO", "MD5 dua berkas dan bit yang berbeda, lalu efek longsoran: satu bit A "
+                        "diubah di banyak tempat, dengan banyaknya bit digest yang berubah setiap "
+                        "kali, rata-rata dan simpangan bakunya."),
+        hashStatus);
     commands.compare
         ->add_option("--changes", options.changes,
-                     "banyaknya perubahan satu bit pada A, tersebar rata (1 sampai 4096)")
+                     kt::Tr("TAVLO", "banyaknya perubahan satu bit pada A, tersebar rata (1 "
+                                     "sampai 4096)"))
         ->type_name("N")
-        ->check(CLI::Range(std::size_t{1}, std::size_t{4096}))
+        ->check(kt::cli::WholeNumber(1, 4096))
         ->default_str("64");
-    commands.compare->add_flag("--json", options.json,
-                               "menulis nilai-nilai sebagai satu objek JSON");
-    commands.compare->add_option("A", options.compareA, "berkas pertama")->required();
-    commands.compare->add_option("B", options.compareB, "berkas kedua")->required();
+    commands.compare->add_flag("--json", options.json, jsonHelp);
+    commands.compare->add_option("A", options.compareA, kt::Tr("TAVLO", "berkas pertama"))
+        ->required();
+    commands.compare->add_option("B", options.compareB, kt::Tr("TAVLO", "berkas kedua"))
+        ->required();
 
-    commands.birthday = hash->add_subcommand(
-        "birthday", "Mencari dua dokumen yang K bit pertama digest MD5-nya sama dengan metode "
-                    "ulang tahun (titik terbedakan, memori kecil), menulisnya ke A dan B, dan "
-                    "membandingkan banyaknya percobaan dengan 2^(K/2).");
-    InTheRunsLanguage(*commands.birthday);
-    commands.birthday->footer(HashExitStatus);
+    const std::string firstWritten = kt::Tr("TAVLO", "dokumen pertama yang ditulis");
+    const std::string secondWritten = kt::Tr("TAVLO", "dokumen kedua yang ditulis");
+    commands.birthday = kt::cli::AddCommand(
+        *hash, "birthday",
+        kt::Tr("TAVLO", "Mencari dua dokumen yang K bit pertama digest MD5-nya sama dengan metode "
+                        "ulang tahun (titik terbedakan, memori kecil), menulisnya ke A dan B, dan "
+                        "membandingkan banyaknya percobaan dengan 2^(K/2)."),
+        hashStatus);
     commands.birthday
-        ->add_option("--bits", options.bits, "K, banyaknya bit pertama yang sama (8 sampai 56)")
+        ->add_option("--bits", options.bits,
+                     kt::Tr("TAVLO", "K, banyaknya bit pertama yang sama (8 sampai 56)"))
         ->type_name("K")
-        ->check(CLI::Range(MinBirthdayBits, MaxBirthdayBits))
+        ->check(kt::cli::WholeNumber(MinBirthdayBits, MaxBirthdayBits))
         ->required();
-    commands.birthday->add_flag("--json", options.json,
-                                "menulis nilai-nilai sebagai satu objek JSON");
-    commands.birthday->add_option("A", options.birthdayA, "dokumen pertama yang ditulis")
-        ->required();
-    commands.birthday->add_option("B", options.birthdayB, "dokumen kedua yang ditulis")->required();
+    commands.birthday->add_flag("--json", options.json, jsonHelp);
+    commands.birthday->add_option("A", options.birthdayA, firstWritten)->required();
+    commands.birthday->add_option("B", options.birthdayB, secondWritten)->required();
 
-    commands.collide = app.add_subcommand(
-        "collide", "Dua dokumen berbeda dengan satu digest MD5: keduanya diawali DOCUMENT (dengan "
-                   "spasi sampai kelipatan 64 byte), lalu dua blok 128 byte yang berbeda, tanpa "
-                   "byte 00, 0A dan 0D, dari jalur diferensial Wang dan Yu dengan terowongan "
-                   "Klima dan pencarian blok pertama Stevens, pada semua inti. Tanda tangan A "
-                   "diterima verify untuk B.");
-    InTheRunsLanguage(*commands.collide);
-    commands.collide->footer(CollideExitStatus);
-    commands.collide->add_option("--prefix", options.prefix, "DOCUMENT, awal kedua dokumen")
+    commands.collide = kt::cli::AddCommand(
+        app, "collide",
+        kt::Tr("TAVLO", "Dua dokumen berbeda dengan satu digest MD5: keduanya diawali DOCUMENT "
+                        "(dengan spasi sampai kelipatan 64 byte), lalu dua blok 128 byte yang "
+                        "berbeda, tanpa byte 00, 0A dan 0D, dari jalur diferensial Wang dan Yu "
+                        "dengan terowongan Klima dan pencarian blok pertama Stevens, pada semua "
+                        "inti. Tanda tangan A diterima verify untuk B."),
+        kt::Tr(CollideExitStatus));
+    commands.collide
+        ->add_option("--prefix", options.prefix, kt::Tr("TAVLO", "DOCUMENT, awal kedua dokumen"))
         ->type_name("DOCUMENT")
         ->required();
     commands.collide
         ->add_option("--threads", options.threads,
-                     "banyaknya thread pencarian (1 sampai 1024; bawaan: satu per inti)")
+                     kt::Tr("TAVLO", "banyaknya thread pencarian (1 sampai 1024; bawaan: satu "
+                                     "per inti)"))
         ->type_name("N")
-        ->check(CLI::Range(1u, 1024u));
+        ->check(kt::cli::WholeNumber(1, 1024));
     commands.collide
         ->add_option("--seconds", options.seconds,
-                     "batas waktu dalam detik; status keluar 3 bila tercapai lebih dulu")
+                     kt::Tr("TAVLO", "batas waktu dalam detik; status keluar 3 bila tercapai "
+                                     "lebih dulu"))
         ->type_name("S")
-        ->check(CLI::Range(0.001, 1e7));
+        ->check(kt::cli::Number(0.001, 1e7));
     commands.collide
-        ->add_option(
-            "--first-block", options.firstBlock,
-            "blok pertama A yang sudah ditemukan untuk awalan ini (128 digit heksadesimal): "
-            "pencarian mulai dari blok kedua")
+        ->add_option("--first-block", options.firstBlock,
+                     kt::Tr("TAVLO", "blok pertama A yang sudah ditemukan untuk awalan ini (128 "
+                                     "digit heksadesimal): pencarian mulai dari blok kedua"))
         ->type_name("HEX");
     commands.collide
         ->add_option("--key", options.key,
-                     "kunci privat (.pri): menandatangani A dan menunjukkan bahwa "
-                     "tanda tangannya berlaku juga untuk B")
+                     kt::Tr("TAVLO", "kunci privat (.pri): menandatangani A dan menunjukkan "
+                                     "bahwa tanda tangannya berlaku juga untuk B"))
         ->type_name("FILE.pri");
     commands.collide
         ->add_option("--public-key", options.publicKey,
-                     "kunci publik (.pub) pasangan --key, untuk kedua keputusan")
+                     kt::Tr("TAVLO", "kunci publik (.pub) pasangan --key, untuk kedua keputusan"))
         ->type_name("FILE.pub");
-    commands.collide->add_flag("--json", options.json,
-                               "menulis nilai-nilai sebagai satu objek JSON");
+    commands.collide->add_flag("--json", options.json, jsonHelp);
     commands.collide
         ->add_option("--html", options.html,
-                     "juga menulis jalannya sebagai halaman HTML yang dapat dicetak "
-                     "ke berkas ini")
+                     kt::Tr("TAVLO", "juga menulis jalannya sebagai halaman HTML yang dapat "
+                                     "dicetak ke berkas ini"))
         ->type_name("OUT.html");
-    commands.collide->add_option("A", options.collideA, "dokumen pertama yang ditulis")->required();
-    commands.collide->add_option("B", options.collideB, "dokumen kedua yang ditulis")->required();
+    commands.collide->add_option("A", options.collideA, firstWritten)->required();
+    commands.collide->add_option("B", options.collideB, secondWritten)->required();
     return commands;
 }
 

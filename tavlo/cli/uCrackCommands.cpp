@@ -1,6 +1,7 @@
 #include "uCrackCommands.h"
 
 #include "uBatchGcd.h"
+#include "uCatalogue.h"
 #include "uCliSupport.h"
 #include "uCrack.h"
 #include "uDocumentFiles.h"
@@ -27,20 +28,14 @@ namespace {
 
 constexpr std::string_view Tool = "tavlo-cli";
 constexpr int Done = 0;
-constexpr int Failed = 2;
 constexpr int TimeUp = 3;
 constexpr int NothingFound = 4;
 
-constexpr std::string_view MethodText =
-    "pembagian percobaan dengan bilangan prima di bawah 65536, lalu rho Pollard dengan pencarian "
-    "siklus Brent";
+constexpr kt::TText MethodText =
+    kt::Tx("TAVLO", "pembagian percobaan dengan bilangan prima di bawah 65536, lalu rho Pollard "
+                    "dengan pencarian siklus Brent");
 
 using Clock = std::chrono::steady_clock;
-
-// Bad usage found after the parser: told like the parser's own errors, exit status 2.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -58,8 +53,10 @@ public:
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
 
-    void Update(std::uint64_t steps, double elapsed) {
-        Show("langkah rho: " + std::to_string(steps), elapsed);
+    void Update(std::uint64_t steps, double elapsed) { Show(RhoStepsText(steps), elapsed); }
+
+    static std::string RhoStepsText(std::uint64_t steps) {
+        return kt::Format(kt::Tr("TAVLO", "langkah rho: %1"), {std::to_string(steps)});
     }
 
     void Show(const std::string& done, double elapsed) {
@@ -68,8 +65,10 @@ public:
         }
         next_ = elapsed + 1;
         drawn_ = true;
-        std::fprintf(stderr, "\r\x1b[K  %s, %s berjalan", done.c_str(),
-                     DurationText(std::log10(std::max(elapsed, 1e-3))).c_str());
+        std::fprintf(stderr, "\r\x1b[K  %s",
+                     kt::Format(kt::Tr("TAVLO", "%1, %2 berjalan"),
+                                {done, DurationText(std::log10(std::max(elapsed, 1e-3)))})
+                         .c_str());
         std::fflush(stderr);
     }
 
@@ -82,18 +81,18 @@ private:
 DigitString CanonicalModulus(const std::string& text) {
     CheckDigitString(text);
     if (text.front() == '-') {
-        throw RsaError(std::string(MsgNegativeKey));
+        throw RsaError(kt::Tr(MsgNegativeKey));
     }
     const std::size_t first = text.find_first_not_of('0');
     if (first == std::string::npos) {
-        throw RsaError(std::string(MsgModulusZero));
+        throw RsaError(kt::Tr(MsgModulusZero));
     }
     DigitString n = text.substr(first);
     if (n.size() > MaxKeyDigits) {
-        throw RsaError(std::string(MsgKeyTooLong));
+        throw RsaError(kt::Tr(MsgKeyTooLong));
     }
     if (n == "1") {
-        throw RsaError(std::string(MsgNotTwoPrimes));
+        throw RsaError(kt::Tr(MsgNotTwoPrimes));
     }
     return n;
 }
@@ -124,35 +123,43 @@ const char* MethodName(CrackMethod method) {
 
 // What broke the key, in words a student follows.
 std::string MethodWords(const CrackedKey& key, const DigitString& e) {
+    const std::string steps = std::to_string(key.steps);
     switch (key.method) {
     case CrackMethod::SharedFactor:
-        return "kunci publik membocorkan faktornya sendiri: e = " + e +
-               " berbagi faktor dengan n, jadi p = gcd(n, e) dan q = n / p, tanpa pemfaktoran.";
+        return kt::Format(kt::Tr("TAVLO", "kunci publik membocorkan faktornya sendiri: e = %1 "
+                                          "berbagi faktor dengan n, jadi p = gcd(n, e) dan q = n / "
+                                          "p, tanpa pemfaktoran."),
+                          {e});
     case CrackMethod::PerfectSquare:
-        return "n adalah kuadrat sempurna (p = q), jadi p = akar kuadrat dari n, tanpa "
-               "pemfaktoran.";
+        return kt::Tr("TAVLO", "n adalah kuadrat sempurna (p = q), jadi p = akar kuadrat dari n, "
+                               "tanpa pemfaktoran.");
     case CrackMethod::Fermat:
-        return "p dan q terlalu berdekatan: metode Fermat menulis n = a^2 - b^2 = (a - b)(a + b) "
-               "dan menemukan a = (p + q) / 2 setelah " +
-               std::to_string(key.steps) + " langkah dari akar kuadrat n, tanpa pemfaktoran.";
+        return kt::Format(kt::Tr("TAVLO", "p dan q terlalu berdekatan: metode Fermat menulis n = "
+                                          "a^2 - b^2 = (a - b)(a + b) dan menemukan a = (p + q) / "
+                                          "2 setelah %1 langkah dari akar kuadrat n, tanpa "
+                                          "pemfaktoran."),
+                          {steps});
     case CrackMethod::PMinusOne:
-        return "p - 1 hanya terdiri dari faktor prima kecil: metode p - 1 Pollard menghitung a = "
-               "2^M mod n, M hasil kali semua pangkat prima sampai batasnya, sehingga p - 1 "
-               "membagi M dan gcd(a - 1, n) = p (setelah " +
-               std::to_string(key.steps) + " bilangan prima).";
+        return kt::Format(kt::Tr("TAVLO", "p - 1 hanya terdiri dari faktor prima kecil: metode p - "
+                                          "1 Pollard menghitung a = 2^M mod n, M hasil kali semua "
+                                          "pangkat prima sampai batasnya, sehingga p - 1 membagi M "
+                                          "dan gcd(a - 1, n) = p (setelah %1 bilangan prima)."),
+                          {steps});
     case CrackMethod::Wiener:
-        return "eksponen privat d terlalu kecil (di bawah n^(1/4) / 3): serangan Wiener "
-               "menemukan k / d sebagai konvergen ke-" +
-               std::to_string(key.steps) + " dari pecahan berlanjut e / n.";
+        return kt::Format(kt::Tr("TAVLO", "eksponen privat d terlalu kecil (di bawah n^(1/4) / 3): "
+                                          "serangan Wiener menemukan k / d sebagai konvergen ke-%1 "
+                                          "dari pecahan berlanjut e / n."),
+                          {steps});
     case CrackMethod::TrialDivision:
     case CrackMethod::PollardRho:
-        return std::string(MethodText) + ".";
+        return kt::Tr(MethodText) + ".";
     case CrackMethod::Clock:
-        return "pembangkit jam diputar ulang: bilangan prima p adalah hasil pembangkit pada satu "
-               "pembacaan jam (milidetik sejak tengah malam UTC), dan tidak ada bilangan acak "
-               "lain.";
+        return kt::Tr("TAVLO", "pembangkit jam diputar ulang: bilangan prima p adalah hasil "
+                               "pembangkit pada satu pembacaan jam (milidetik sejak tengah malam "
+                               "UTC), dan tidak ada bilangan acak lain.");
     case CrackMethod::SharedPrime:
-        return "kunci lain memakai bilangan prima yang sama: gcd kedua n adalah p.";
+        return kt::Tr("TAVLO",
+                      "kunci lain memakai bilangan prima yang sama: gcd kedua n adalah p.");
     }
     return "";
 }
@@ -205,18 +212,24 @@ void PrintCracked(const CrackOptions& options, const DigitString& n, const Digit
               "\n");
         return;
     }
-    std::string out = "Memecahkan kunci publik " + Quoted(kt::ShownAsUtf8(*options.key)) +
-                      ": n = " + n + " (" + std::to_string(n.size()) + " digit), e = " + e + ".\n";
-    out += "Metode: " + MethodWords(cracked, e) + "\n\n";
+    std::string out =
+        kt::Format(kt::Tr("TAVLO", "Memecahkan kunci publik %1: n = %2 (%3 digit), e = %4."),
+                   {Quoted(kt::ShownAsUtf8(*options.key)), n, std::to_string(n.size()), e}) +
+        "\n";
+    out += kt::Format(kt::Tr("TAVLO", "Metode: %1"), {MethodWords(cracked, e)}) + "\n\n";
     if (!table.empty()) {
         out += table + "\n";
     }
     out += "p   = " + cracked.p + "\nq   = " + cracked.q + "\n";
     out += "phi = (p - 1)(q - 1) = " + cracked.phi + "\n";
     out += "d   = " + cracked.d + "  (e * d = 1 mod phi)\n\n";
-    out += "Waktu: " + DurationText(std::log10(std::max(elapsed, 1e-6))) + ", " + timeNote + "\n";
+    out += kt::Format(kt::Tr("TAVLO", "Waktu: %1, %2"),
+                      {DurationText(std::log10(std::max(elapsed, 1e-6))), timeNote}) +
+           "\n";
     if (options.privateOutput) {
-        out += "Kunci privat ditulis ke " + Quoted(kt::ShownAsUtf8(*options.privateOutput)) + ".\n";
+        out += kt::Format(kt::Tr("TAVLO", "Kunci privat ditulis ke %1."),
+                          {Quoted(kt::ShownAsUtf8(*options.privateOutput))}) +
+               "\n";
     }
     Print(out);
 }
@@ -261,15 +274,19 @@ std::string Formatted(const char* format, auto... values) {
 // Why a bounded attack found nothing, said for each method.
 std::string NothingFoundWords(const CrackOptions& options) {
     if (options.method == "fermat") {
-        return "metode Fermat tidak menemukan faktor dalam " + std::to_string(DefaultFermatSteps) +
-               " langkah dari akar kuadrat n: p dan q tidak berdekatan.";
+        return kt::Format(kt::Tr("TAVLO", "metode Fermat tidak menemukan faktor dalam %1 langkah "
+                                          "dari akar kuadrat n: p dan q tidak berdekatan."),
+                          {std::to_string(DefaultFermatSteps)});
     }
     if (options.method == "p-1") {
-        return "metode p - 1 dengan batas " + std::to_string(options.bound) +
-               " tidak menemukan faktor: baik p - 1 maupun q - 1 mempunyai faktor prima (atau "
-               "pangkat prima) di atas batas itu, atau keduanya sama mulusnya.";
+        return kt::Format(kt::Tr("TAVLO", "metode p - 1 dengan batas %1 tidak menemukan faktor: "
+                                          "baik p - 1 maupun q - 1 mempunyai faktor prima (atau "
+                                          "pangkat prima) di atas batas itu, atau keduanya sama "
+                                          "mulusnya."),
+                          {std::to_string(options.bound)});
     }
-    return "serangan Wiener mencoba setiap konvergen e / n tanpa hasil: d tidak cukup kecil.";
+    return kt::Tr("TAVLO", "serangan Wiener mencoba setiap konvergen e / n tanpa hasil: d tidak "
+                           "cukup kecil.");
 }
 
 int CrackKey(const CrackOptions& options, const KeyFile& key, const DigitString& n) {
@@ -282,9 +299,11 @@ int CrackKey(const CrackOptions& options, const KeyFile& key, const DigitString&
         const double elapsed = SecondsSince(start);
         if (method == CrackMethod::PollardRho) {
             stepsDone = steps;
-            progress.Show("langkah rho: " + std::to_string(steps), elapsed);
+            progress.Show(Progress::RhoStepsText(steps), elapsed);
         } else {
-            progress.Show("metode p - 1: " + std::to_string(steps) + " bilangan prima", elapsed);
+            progress.Show(kt::Format(kt::Tr("TAVLO", "metode p - 1: %1 bilangan prima"),
+                                     {std::to_string(steps)}),
+                          elapsed);
         }
         stopped = elapsed >= limit;
         return !stopped;
@@ -339,46 +358,51 @@ int CrackKey(const CrackOptions& options, const KeyFile& key, const DigitString&
                   "\n");
         }
         if (stepsDone == 0) {
-            return TellUnbroken(options, n, key.exponent,
-                                "batas waktu " + DurationText(std::log10(limit)) +
-                                    " tercapai sebelum rho dimulai.",
-                                TimeUp, elapsed);
+            return TellUnbroken(
+                options, n, key.exponent,
+                kt::Format(kt::Tr("TAVLO", "batas waktu %1 tercapai sebelum rho dimulai."),
+                           {DurationText(std::log10(limit))}),
+                TimeUp, elapsed);
         }
         return TellUnbroken(
             options, n, key.exponent,
-            Formatted("batas waktu %s tercapai setelah %llu langkah rho; dengan kecepatan ini "
-                      "(%.3g langkah per detik) pemecahan n yang %zu digit diperkirakan memerlukan "
-                      "sekitar %s.",
-                      DurationText(std::log10(limit)).c_str(),
-                      static_cast<unsigned long long>(stepsDone), rate, n.size(),
-                      DurationText(expectedLog10).c_str()),
+            kt::Format(kt::Tr("TAVLO", "batas waktu %1 tercapai setelah %2 langkah rho; dengan "
+                                       "kecepatan ini (%3 langkah per detik) pemecahan n yang %4 "
+                                       "digit diperkirakan memerlukan sekitar %5."),
+                       {DurationText(std::log10(limit)), std::to_string(stepsDone),
+                        Formatted("%.3g", rate), std::to_string(n.size()),
+                        DurationText(expectedLog10)}),
             TimeUp, elapsed);
     }
     std::string timeNote;
     switch (cracked->method) {
     case CrackMethod::PollardRho:
-        timeNote = std::to_string(cracked->rhoSteps) + " langkah rho.";
+        timeNote =
+            kt::Format(kt::Tr("TAVLO", "%1 langkah rho."), {std::to_string(cracked->rhoSteps)});
         break;
     case CrackMethod::TrialDivision:
-        timeNote = "pembagian percobaan saja.";
+        timeNote = kt::Tr("TAVLO", "pembagian percobaan saja.");
         break;
     case CrackMethod::SharedFactor:
     case CrackMethod::PerfectSquare:
-        timeNote = "dari kunci publik saja.";
+        timeNote = kt::Tr("TAVLO", "dari kunci publik saja.");
         break;
     default:
-        timeNote = std::to_string(cracked->steps) + " langkah.";
+        timeNote = kt::Format(kt::Tr("TAVLO", "%1 langkah."), {std::to_string(cracked->steps)});
         break;
     }
     kt::JsonObject extra;
     std::string table;
     if (cracked->method == CrackMethod::Wiener) {
-        table = "Konvergen k / d dari e / n (a: hasil bagi parsial):\n";
+        table = kt::Tr("TAVLO", "Konvergen k / d dari e / n (a: hasil bagi parsial):") + "\n";
         for (const WienerRow& row : wienerRows) {
-            table += "  a = " + row.quotient + ", k / d = " + row.k + " / " + row.d +
-                     (row.phi.empty() ? ": k tidak membagi e d - 1"
-                      : row.roots     ? ": phi = " + row.phi + ", akar p dan q ditemukan"
-                                      : ": phi = " + row.phi + ", diskriminan bukan kuadrat") +
+            table += "  a = " + row.quotient + ", k / d = " + row.k + " / " + row.d + ": " +
+                     (row.phi.empty()
+                          ? kt::Tr("TAVLO", "k tidak membagi e d - 1")
+                          : kt::Format(row.roots
+                                           ? kt::Tr("TAVLO", "phi = %1, akar p dan q ditemukan")
+                                           : kt::Tr("TAVLO", "phi = %1, diskriminan bukan kuadrat"),
+                                       {row.phi})) +
                      "\n";
         }
         extra.Raw("wiener_rows", WienerJson(wienerRows));
@@ -503,9 +527,10 @@ int CrackClock(const CrackOptions& options, const KeyFile& key, const DigitStrin
     if (options.around) {
         const std::optional<std::int64_t> time = ParseDateTime(*options.around);
         if (!time) {
-            throw UsageError("--around " + Quoted(*options.around) +
-                             " bukan tanggal dan waktu ISO 8601, seperti 2026-12-31T10:15:00Z "
-                             "(tanpa zona: waktu setempat)");
+            throw UsageError(
+                kt::Format(kt::Tr("TAVLO", "--around %1 bukan tanggal dan waktu ISO 8601, seperti "
+                                           "2026-12-31T10:15:00Z (tanpa zona: waktu setempat)"),
+                           {Quoted(*options.around)}));
         }
         const std::int64_t span = options.minutes * MillisecondsPerMinute;
         const std::int64_t day = MillisecondsPerDay;
@@ -519,8 +544,8 @@ int CrackClock(const CrackOptions& options, const KeyFile& key, const DigitStrin
     const ClockCrack result =
         CrackClockKey(n, key.exponent, readings, threads, [&](std::uint64_t tried) {
             const double elapsed = SecondsSince(start);
-            progress.Show("pembacaan jam: " + std::to_string(tried) + " dari " +
-                              std::to_string(readings.count),
+            progress.Show(kt::Format(kt::Tr("TAVLO", "pembacaan jam: %1 dari %2"),
+                                     {std::to_string(tried), std::to_string(readings.count)}),
                           elapsed);
             return !limit || elapsed < *limit;
         });
@@ -539,9 +564,10 @@ int CrackClock(const CrackOptions& options, const KeyFile& key, const DigitStrin
                      common(kt::JsonObject()
                                 .Add("reading", std::uint64_t{result.reading})
                                 .Add("reading_time", ReadingText(result.reading))),
-                     "pembacaan jam " + std::to_string(result.reading) + " (" +
-                         ReadingText(result.reading) + "), " + std::to_string(result.tried) +
-                         " pembacaan dicoba pada " + std::to_string(threads) + " inti.",
+                     kt::Format(kt::Tr("TAVLO", "pembacaan jam %1 (%2), %3 pembacaan dicoba pada "
+                                                "%4 inti."),
+                                {std::to_string(result.reading), ReadingText(result.reading),
+                                 std::to_string(result.tried), std::to_string(threads)}),
                      "", page);
         return Done;
     }
@@ -560,21 +586,23 @@ int CrackClock(const CrackOptions& options, const KeyFile& key, const DigitStrin
     if (result.stopped) {
         return TellUnbroken(
             options, n, key.exponent,
-            Formatted("batas waktu %s tercapai setelah %llu dari %u pembacaan jam; dengan "
-                      "kecepatan ini (%.3g pembacaan per detik) semuanya memerlukan sekitar %s.",
-                      DurationText(std::log10(*limit)).c_str(),
-                      static_cast<unsigned long long>(result.tried), readings.count, rate,
-                      DurationText(std::log10(readings.count / rate)).c_str()),
+            kt::Format(kt::Tr("TAVLO", "batas waktu %1 tercapai setelah %2 dari %3 pembacaan "
+                                       "jam; dengan kecepatan ini (%4 pembacaan per detik) "
+                                       "semuanya memerlukan sekitar %5."),
+                       {DurationText(std::log10(*limit)), std::to_string(result.tried),
+                        std::to_string(readings.count), Formatted("%.3g", rate),
+                        DurationText(std::log10(readings.count / rate))}),
             TimeUp, elapsed);
     }
     return TellUnbroken(
         options, n, key.exponent,
-        Formatted(options.around
-                      ? "kunci ini tidak dibuat oleh pembangkit jam dalam rentang ini: tidak satu "
-                        "pun dari %llu pembacaan jam memberi faktor n."
-                      : "kunci ini tidak dibuat oleh pembangkit jam: tidak satu pun dari %llu "
-                        "pembacaan jam sehari memberi faktor n.",
-                  static_cast<unsigned long long>(result.tried)),
+        kt::Format(options.around
+                       ? kt::Tr("TAVLO", "kunci ini tidak dibuat oleh pembangkit jam dalam "
+                                         "rentang ini: tidak satu pun dari %1 pembacaan jam "
+                                         "memberi faktor n.")
+                       : kt::Tr("TAVLO", "kunci ini tidak dibuat oleh pembangkit jam: tidak satu "
+                                         "pun dari %1 pembacaan jam sehari memberi faktor n."),
+                   {std::to_string(result.tried)}),
         NothingFound, elapsed);
 }
 
@@ -600,10 +628,6 @@ int CrackTable(const CrackOptions& options) {
             extrapolated.emplace_back(digits, ExtrapolatedSecondsLog10(*measured, digits));
         }
     }
-    const std::string assumption =
-        "rho Pollard: sekitar akar dari p langkah, dengan waktu per langkah seperti yang diukur "
-        "pada baris terakhir, tumbuh dengan kuadrat panjang n. Metode terbaik yang dikenal "
-        "(saringan medan bilangan) jauh lebih cepat untuk n yang besar.";
 
     if (options.json) {
         kt::JsonArray rowArray;
@@ -619,7 +643,7 @@ int CrackTable(const CrackOptions& options) {
             extrapolatedArray.Push(kt::JsonObject()
                                        .Add("prime_digits", digits)
                                        .Add("seconds_log10", log10Seconds)
-                                       .Add("duration", DurationText(log10Seconds)));
+                                       .Add("duration", DurationText(log10Seconds, false)));
         }
         Print(kt::JsonObject()
                   .Add("method", "trial_division_then_pollard_rho_brent")
@@ -631,30 +655,44 @@ int CrackTable(const CrackOptions& options) {
               "\n");
         return Done;
     }
-    std::string out = "Waktu memecahkan kunci dari dua bilangan prima (median " +
-                      std::to_string(KeysPerRow) +
-                      " kunci per baris).\nMetode: " + std::string(MethodText) + ".\n\n";
-    out += "digit p  digit n  waktu        langkah rho\n";
+    std::string out =
+        kt::Format(kt::Tr("TAVLO", "Waktu memecahkan kunci dari dua bilangan prima (median %1 "
+                                   "kunci per baris)."),
+                   {std::to_string(KeysPerRow)}) +
+        "\n" + kt::Format(kt::Tr("TAVLO", "Metode: %1"), {kt::Tr(MethodText) + "."}) + "\n\n";
+    // Each column as wide as its heading or its widest value (at least 7, 7 and 11 characters),
+    // in either language.
+    const std::string headings[] = {kt::Tr("TAVLO", "digit p"), kt::Tr("TAVLO", "digit n"),
+                                    kt::Tr("TAVLO", "waktu"), kt::Tr("TAVLO", "langkah rho")};
+    std::vector<std::string> durations;
+    int timeWidth = std::max<int>(11, static_cast<int>(headings[2].size()));
     for (const CrackTableRow& row : rows) {
-        char text[96];
-        std::snprintf(text, sizeof text, "%7d  %7d  %-11s  %llu\n", row.primeDigits,
-                      row.modulusDigits,
-                      DurationText(std::log10(std::max(row.medianSeconds, 1e-6))).c_str(),
-                      static_cast<unsigned long long>(row.medianRhoSteps));
-        out += text;
+        durations.push_back(DurationText(std::log10(std::max(row.medianSeconds, 1e-6))));
+        timeWidth = std::max(timeWidth, static_cast<int>(durations.back().size()));
+    }
+    const int primeWidth = std::max<int>(7, static_cast<int>(headings[0].size()));
+    const int modulusWidth = std::max<int>(7, static_cast<int>(headings[1].size()));
+    out += Formatted("%*s  %*s  %-*s  %s\n", primeWidth, headings[0].c_str(), modulusWidth,
+                     headings[1].c_str(), timeWidth, headings[2].c_str(), headings[3].c_str());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        out += Formatted("%*d  %*d  %-*s  %llu\n", primeWidth, rows[i].primeDigits, modulusWidth,
+                         rows[i].modulusDigits, timeWidth, durations[i].c_str(),
+                         static_cast<unsigned long long>(rows[i].medianRhoSteps));
     }
     if (!extrapolated.empty()) {
-        out += "\nPerkiraan untuk panjang yang ditawarkan program (sampai 1000 digit), dengan "
-               "anggapan " +
-               assumption + "\n";
+        out += "\n" +
+               kt::Tr("TAVLO", "Perkiraan untuk panjang yang ditawarkan program (sampai 1000 "
+                               "digit), dengan anggapan rho Pollard: sekitar akar dari p langkah, "
+                               "dengan waktu per langkah seperti yang diukur pada baris terakhir, "
+                               "tumbuh dengan kuadrat panjang n. Metode terbaik yang dikenal "
+                               "(saringan medan bilangan) jauh lebih cepat untuk n yang besar.") +
+               "\n";
         for (const auto& [digits, log10Seconds] : extrapolated) {
-            char text[96];
-            std::snprintf(text, sizeof text, "%7d  %s\n", digits,
-                          DurationText(log10Seconds).c_str());
-            out += text;
+            out += Formatted("%*d  %s\n", primeWidth, digits, DurationText(log10Seconds).c_str());
         }
     }
-    out += "\nKunci bawaan dari bilangan prima 3 digit pecah seketika.\n";
+    out +=
+        "\n" + kt::Tr("TAVLO", "Kunci bawaan dari bilangan prima 3 digit pecah seketika.") + "\n";
     Print(out);
     return Done;
 }
@@ -691,7 +729,7 @@ std::string FileStem(const std::string& path) {
 int CrackBatch(const CrackOptions& options) {
     const std::vector<std::string> files = BatchFiles(options.batch);
     if (files.size() < 2) {
-        throw UsageError("--batch memerlukan minimal dua kunci publik");
+        throw UsageError(kt::Tr("TAVLO", "--batch memerlukan minimal dua kunci publik"));
     }
     std::vector<KeyFile> keys;
     std::vector<DigitString> moduli;
@@ -703,8 +741,10 @@ int CrackBatch(const CrackOptions& options) {
         std::map<std::string, std::string> stems;
         for (const std::string& file : files) {
             if (const auto [at, fresh] = stems.emplace(FileStem(file), file); !fresh) {
-                throw UsageError("kunci " + Quoted(file) + " dan " + Quoted(at->second) +
-                                 " akan memberi nama kunci privat yang sama di --private-dir");
+                throw UsageError(kt::Format(kt::Tr("TAVLO", "kunci %1 dan %2 akan memberi nama "
+                                                            "kunci privat yang sama di "
+                                                            "--private-dir"),
+                                            {Quoted(file), Quoted(at->second)}));
             }
         }
     }
@@ -797,16 +837,20 @@ int CrackBatch(const CrackOptions& options) {
                   .Text() +
               "\n");
     } else {
-        std::string out = "Mencari bilangan prima bersama di antara " +
-                          std::to_string(files.size()) +
-                          " kunci publik dengan pohon hasil kali dan pohon sisa Bernstein "
-                          "(gcd setiap n dengan hasil kali semua n lainnya).\n\n";
+        std::string out =
+            kt::Format(kt::Tr("TAVLO", "Mencari bilangan prima bersama di antara %1 kunci publik "
+                                       "dengan pohon hasil kali dan pohon sisa Bernstein (gcd "
+                                       "setiap n dengan hasil kali semua n lainnya)."),
+                       {std::to_string(files.size())}) +
+            "\n\n";
         for (const auto& [prime, users] : byPrime) {
-            out += "Bilangan prima " + prime + " dipakai bersama oleh:";
+            std::string names;
             for (const std::size_t user : users) {
-                out += " " + Quoted(files[user]);
+                names += " " + Quoted(files[user]);
             }
-            out += "\n";
+            out += kt::Format(kt::Tr("TAVLO", "Bilangan prima %1 dipakai bersama oleh:%2"),
+                              {prime, names}) +
+                   "\n";
         }
         if (!broken.empty()) {
             out += "\n";
@@ -815,17 +859,22 @@ int CrackBatch(const CrackOptions& options) {
             out += Quoted(files[one.index]) + ": p = " + one.key.p + ", q = " + one.key.q +
                    ", d = " + one.key.d + "\n";
         }
-        out += "\nWaktu: " + DurationText(std::log10(std::max(elapsed, 1e-6))) + ", " +
-               std::to_string(broken.size()) + " dari " + std::to_string(files.size()) +
-               " kunci pecah.\n";
+        out += "\n" +
+               kt::Format(kt::Tr("TAVLO", "Waktu: %1, %2 dari %3 kunci pecah."),
+                          {DurationText(std::log10(std::max(elapsed, 1e-6))),
+                           std::to_string(broken.size()), std::to_string(files.size())}) +
+               "\n";
         if (options.privateDir && !broken.empty()) {
-            out += "Kunci privat ditulis ke " + Quoted(*options.privateDir) + ".\n";
+            out += kt::Format(kt::Tr("TAVLO", "Kunci privat ditulis ke %1."),
+                              {Quoted(*options.privateDir)}) +
+                   "\n";
         }
         Print(out);
     }
     if (broken.empty()) {
-        std::fprintf(stderr, "%s: tidak ada dua kunci yang memakai bilangan prima yang sama.\n",
-                     Tool.data());
+        std::fprintf(
+            stderr, "%s: %s\n", Tool.data(),
+            kt::Tr("TAVLO", "tidak ada dua kunci yang memakai bilangan prima yang sama.").c_str());
         return NothingFound;
     }
     return Done;
@@ -834,7 +883,8 @@ int CrackBatch(const CrackOptions& options) {
 int CrackOne(const CrackOptions& options) {
     const KeyFile key = ReadCheckedKeyFile(*options.key);
     if (options.privateOutput && kt::IsSameFile(*options.privateOutput, *options.key)) {
-        throw std::runtime_error("berkas kunci privat harus berbeda dari berkas kunci publik");
+        throw std::runtime_error(
+            kt::Tr("TAVLO", "berkas kunci privat harus berbeda dari berkas kunci publik"));
     }
     const DigitString n = CanonicalModulus(key.modulus);
     return options.method == "clock" ? CrackClock(options, key, n) : CrackKey(options, key, n);
@@ -843,19 +893,13 @@ int CrackOne(const CrackOptions& options) {
 } // namespace
 
 int RunCrack(const CrackOptions& options) {
-    try {
-        if (options.table) {
-            return CrackTable(options);
-        }
-        if (!options.batch.empty()) {
-            return CrackBatch(options);
-        }
-        return CrackOne(options);
-    } catch (const UsageError& error) {
-        std::fprintf(stderr, "%s: %s (lihat %s crack --help)\n", Tool.data(), error.what(),
-                     Tool.data());
-        return Failed;
+    if (options.table) {
+        return CrackTable(options);
     }
+    if (!options.batch.empty()) {
+        return CrackBatch(options);
+    }
+    return CrackOne(options);
 }
 
 } // namespace tavlo::cli

@@ -1,5 +1,6 @@
 #include "uForgeCommand.h"
 
+#include "uCatalogue.h"
 #include "uCliSupport.h"
 #include "uDocumentFiles.h"
 #include "uForgery.h"
@@ -20,17 +21,18 @@ namespace {
 constexpr int Done = 0;
 constexpr int NothingFound = 4;
 
-constexpr std::string_view WhyNoKey =
-    "Pemalsuan ini tidak memerlukan kunci privat: skema TAVLO menandatangani potongan digit "
-    "digest dengan RSA mentah, tanpa padding, sehingga potongan yang sama selalu memberi token "
-    "yang sama, dan token dapat dikalikan. Padding dengan keacakan dan struktur (PKCS#1 v1.5, "
-    "PSS) mencegah keduanya.";
+constexpr kt::TText WhyNoKey =
+    kt::Tx("TAVLO", "Pemalsuan ini tidak memerlukan kunci privat: skema TAVLO menandatangani "
+                    "potongan digit digest dengan RSA mentah, tanpa padding, sehingga potongan "
+                    "yang sama selalu memberi token yang sama, dan token dapat dikalikan. Padding "
+                    "dengan keacakan dan struktur (PKCS#1 v1.5, PSS) mencegah keduanya.");
 
 std::vector<std::string> SignedFilesIn(const std::string& folder) {
     std::error_code error;
     const std::filesystem::path native = kt::NativePath(folder);
     if (!std::filesystem::is_directory(native, error)) {
-        throw std::runtime_error("folder " + Quoted(folder) + " tidak ada");
+        throw std::runtime_error(
+            kt::Format(kt::Tr("TAVLO", "folder %1 tidak ada"), {Quoted(folder)}));
     }
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(native, error)) {
@@ -46,19 +48,26 @@ std::vector<std::string> SignedFilesIn(const std::string& folder) {
 // gives and the values a slice can take: D documents fill a share f = 1 - exp(-D k / V) of the
 // values, and a variant then has all its k slices known with chance f^k.
 std::string Estimates() {
-    std::string out = "Perkiraan untuk kunci yang lebih panjang (lebar blok B, potongan per "
-                      "dokumen k, nilai potongan V = 16^(B/2)), agar setengah nilai dikenal "
-                      "(f = 1/2, 2^k varian):\n";
+    std::string out =
+        kt::Tr("TAVLO", "Perkiraan untuk kunci yang lebih panjang (lebar blok B, potongan per "
+                        "dokumen k, nilai potongan V = 16^(B/2)), agar setengah nilai dikenal (f "
+                        "= 1/2, 2^k varian):") +
+        "\n";
     for (const std::size_t width : {4, 6, 8, 10, 20, 40}) {
         const double slices = std::ceil(64.0 / static_cast<double>(width));
         const double valuesLog10 = SliceValuesLog10(width);
         const double documentsLog10 = valuesLog10 + std::log10(std::log(2.0) / slices);
-        char line[160];
-        std::snprintf(line, sizeof line,
-                      "  B = %2zu: k = %2.0f, V = 10^%.1f, sekitar 10^%.1f dokumen bertanda "
-                      "tangan, 2^%.0f varian\n",
-                      width, slices, valuesLog10, documentsLog10, slices);
-        out += line;
+        char widthText[8], slicesText[8], valuesText[16], documentsText[16], variantsText[16];
+        std::snprintf(widthText, sizeof widthText, "%2zu", width);
+        std::snprintf(slicesText, sizeof slicesText, "%2.0f", slices);
+        std::snprintf(valuesText, sizeof valuesText, "%.1f", valuesLog10);
+        std::snprintf(documentsText, sizeof documentsText, "%.1f", documentsLog10);
+        std::snprintf(variantsText, sizeof variantsText, "%.0f", slices);
+        out += "  " +
+               kt::Format(kt::Tr("TAVLO", "B = %1: k = %2, V = 10^%3, sekitar 10^%4 dokumen "
+                                          "bertanda tangan, 2^%5 varian"),
+                          {widthText, slicesText, valuesText, documentsText, variantsText}) +
+               "\n";
     }
     return out;
 }
@@ -88,31 +97,40 @@ int ForgeByCodebook(const ForgeOptions& options, const KeyFile& key) {
                   .Text() +
               "\n");
     } else {
-        std::string out = "Buku kode dari " + std::to_string(codebook.documents) +
-                          " dokumen bertanda tangan dengan kunci " + Quoted(options.key) + ": " +
-                          std::to_string(codebook.tokens.size()) +
-                          " potongan dengan tokennya (lebar blok B = " + std::to_string(width) +
-                          ")";
-        if (codebook.refused > 0) {
-            out += "; " + std::to_string(codebook.refused) +
-                   " berkas lain tidak lolos uji kunci publik dan tidak dipakai";
-        }
-        out += ".\n";
+        const std::string documents = std::to_string(codebook.documents);
+        const std::string entries = std::to_string(codebook.tokens.size());
+        std::string out =
+            codebook.refused > 0
+                ? kt::Format(kt::Tr("TAVLO", "Buku kode dari %1 dokumen bertanda tangan dengan "
+                                             "kunci %2: %3 potongan dengan tokennya (lebar blok B "
+                                             "= %4); %5 berkas lain tidak lolos uji kunci publik "
+                                             "dan tidak dipakai."),
+                             {documents, Quoted(options.key), entries, std::to_string(width),
+                              std::to_string(codebook.refused)})
+                : kt::Format(kt::Tr("TAVLO", "Buku kode dari %1 dokumen bertanda tangan dengan "
+                                             "kunci %2: %3 potongan dengan tokennya (lebar blok B "
+                                             "= %4)."),
+                             {documents, Quoted(options.key), entries, std::to_string(width)});
+        out += "\n";
         if (forged) {
-            out += "Varian " + std::to_string(forged->variant) + " dari " + Quoted(options.file) +
-                   " (dokumen yang sama dengan spasi dan tab tak terlihat di akhirnya) hanya "
-                   "memakai potongan yang dikenal, setelah " +
-                   std::to_string(forged->tried) +
-                   " varian dicoba.\nDokumen bertanda tangan "
-                   "palsu ditulis ke " +
-                   Quoted(*options.output) +
-                   "; tavlo-cli verify dengan kunci publik menerimanya.\n";
+            out += kt::Format(kt::Tr("TAVLO", "Varian %1 dari %2 (dokumen yang sama dengan spasi "
+                                              "dan tab tak terlihat di akhirnya) hanya memakai "
+                                              "potongan yang dikenal, setelah %3 varian dicoba."),
+                              {std::to_string(forged->variant), Quoted(options.file),
+                               std::to_string(forged->tried)}) +
+                   "\n" +
+                   kt::Format(kt::Tr("TAVLO", "Dokumen bertanda tangan palsu ditulis ke %1; "
+                                              "tavlo-cli verify dengan kunci publik menerimanya."),
+                              {Quoted(*options.output)}) +
+                   "\n";
         } else {
-            out += "Tidak ada varian dari " + std::to_string(options.maxVariants) +
-                   " yang hanya memakai potongan yang dikenal: kumpulkan lebih banyak dokumen "
-                   "bertanda tangan.\n";
+            out += kt::Format(kt::Tr("TAVLO", "Tidak ada varian dari %1 yang hanya memakai "
+                                              "potongan yang dikenal: kumpulkan lebih banyak "
+                                              "dokumen bertanda tangan."),
+                              {std::to_string(options.maxVariants)}) +
+                   "\n";
         }
-        out += "\n" + Estimates() + "\n" + std::string(WhyNoKey) + "\n";
+        out += "\n" + Estimates() + "\n" + kt::Tr(WhyNoKey) + "\n";
         Print(out);
     }
     return forged ? Done : NothingFound;
@@ -132,8 +150,9 @@ int ForgeByMultiplying(const ForgeOptions& options, const KeyFile& key) {
         at = end;
     }
     if (tokens.size() < 4) {
-        throw std::runtime_error("tanda tangan " + Quoted(options.file) +
-                                 " tidak memiliki dua token blok untuk dikalikan");
+        throw std::runtime_error(kt::Format(
+            kt::Tr("TAVLO", "tanda tangan %1 tidak memiliki dua token blok untuk dikalikan"),
+            {Quoted(options.file)}));
     }
     const DigitString n = BigCanonical(key.modulus);
     const ProductOfTokens product = MultiplyTokens(tokens[0], tokens[1], key.exponent, n);
@@ -150,19 +169,26 @@ int ForgeByMultiplying(const ForgeOptions& options, const KeyFile& key) {
                   .Text() +
               "\n");
     } else {
-        std::string out = "Dua token pertama dari " + Quoted(options.file) +
-                          ", dengan kunci publik " + Quoted(options.key) + ":\n";
+        std::string out = kt::Format(kt::Tr("TAVLO", "Dua token pertama dari %1, dengan kunci "
+                                                     "publik %2:"),
+                                     {Quoted(options.file), Quoted(options.key)}) +
+                          "\n";
         out += "  t1 = " + product.t1 + ", t1^e mod n = m1 = " + product.m1 + "\n";
         out += "  t2 = " + product.t2 + ", t2^e mod n = m2 = " + product.m2 + "\n";
         out += "  t = t1 * t2 mod n = " + product.product + "\n";
         out += "  m = m1 * m2 mod n = " + product.productSlice + "\n";
-        out +=
-            "  t^e mod n = " + product.recovered +
-            (product.holds ? " = m: t adalah token yang sah untuk potongan m.\n" : " bukan m.\n");
-        out += "\nHasil kali dua potongan jarang merupakan potongan digest dokumen mana pun, jadi "
-               "ini belum dokumen palsu: ini sifat yang dimanfaatkan buku kode (forge "
-               "--codebook).\n\n" +
-               std::string(WhyNoKey) + "\n";
+        out += "  " +
+               kt::Format(product.holds
+                              ? kt::Tr("TAVLO", "t^e mod n = %1 = m: t adalah token yang sah "
+                                                "untuk potongan m.")
+                              : kt::Tr("TAVLO", "t^e mod n = %1 bukan m."),
+                          {product.recovered}) +
+               "\n";
+        out += "\n" +
+               kt::Tr("TAVLO", "Hasil kali dua potongan jarang merupakan potongan digest dokumen "
+                               "mana pun, jadi ini belum dokumen palsu: ini sifat yang "
+                               "dimanfaatkan buku kode (forge --codebook).") +
+               "\n\n" + kt::Tr(WhyNoKey) + "\n";
         Print(out);
     }
     return Done;
@@ -177,8 +203,9 @@ int RunForge(const ForgeOptions& options) {
     }
     if (options.output && (kt::IsSameFile(*options.output, options.file) ||
                            kt::IsSameFile(*options.output, options.key))) {
-        throw std::runtime_error("keluaran " + Quoted(*options.output) +
-                                 " adalah salah satu masukan; pilih berkas lain");
+        throw std::runtime_error(
+            kt::Format(kt::Tr("TAVLO", "keluaran %1 adalah salah satu masukan; pilih berkas lain"),
+                       {Quoted(*options.output)}));
     }
     return ForgeByCodebook(options, key);
 }

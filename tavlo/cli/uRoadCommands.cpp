@@ -10,6 +10,7 @@
 #include "uDocumentRoads.h"
 #include "uForgeCommand.h"
 #include "uJson.h"
+#include "uOptionChecks.h"
 #include "uOutputFile.h"
 #include "uPemCommands.h"
 #include "uRoadPages.h"
@@ -28,7 +29,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -42,7 +42,6 @@
 namespace tavlo::cli {
 namespace {
 
-constexpr std::string_view Tool = "tavlo-cli";
 constexpr std::string_view VerdictSuccess = "Otentikasi berhasil!";
 constexpr std::string_view VerdictFailure = "Otentikasi gagal, ada perubahan pada file!";
 constexpr int Done = 0;
@@ -57,11 +56,14 @@ std::string ShownName(const std::string& path) {
 // copy a quarter of a gigabyte.
 constexpr std::size_t MaxShownSignatureCharacters = 4096;
 
-std::string ShownSignatureText(std::string_view text) {
+// translated: in the run's language, for the text; the JSON keeps TAVLO's own words.
+std::string ShownSignatureText(std::string_view text, bool translated = false) {
     if (text.size() <= MaxShownSignatureCharacters) {
         return std::string(text);
     }
-    return std::string(text.substr(0, 40)) + "... (" + std::to_string(text.size()) + " karakter)";
+    constexpr kt::TText shortened = kt::Tx("TAVLO", "%1... (%2 karakter)");
+    return kt::Format(translated ? kt::Tr(shortened) : shortened.source,
+                      {text.substr(0, 40), std::to_string(text.size())});
 }
 
 std::string ArrayOfStrings(const std::vector<std::string>& texts) {
@@ -173,19 +175,27 @@ int ExplainSign(const ExplainOptions& options) {
 
     std::string out;
     const auto line = [&out](const std::string& text) { out += text + "\n"; };
-    line("Jalan tanda tangan untuk " + ShownName(options.file) + " dengan kunci privat " +
-         ShownName(options.key) + ".");
+    line(kt::Format(kt::Tr("TAVLO", "Jalan tanda tangan untuk %1 dengan kunci privat %2."),
+                    {ShownName(options.file), ShownName(options.key)}));
     line("");
-    line("1. Dokumen dibaca seperti editor TAVLO membacanya: berkas " +
-         std::to_string(document.fileBytes) + " byte, dokumen " +
-         std::to_string(document.textBytes) + " byte; setiap jeda baris menjadi CR LF (" +
-         std::to_string(document.lineBreaks) + " jeda baris)" +
-         (document.cutAtNul ? ", teks berhenti pada byte NUL pertama." : "."));
+    const std::string fileBytes = std::to_string(document.fileBytes);
+    const std::string textBytes = std::to_string(document.textBytes);
+    const std::string lineBreaks = std::to_string(document.lineBreaks);
+    line("1. " + kt::Format(document.cutAtNul
+                                ? kt::Tr("TAVLO", "Dokumen dibaca seperti editor TAVLO membacanya: "
+                                                  "berkas %1 byte, dokumen %2 byte; setiap jeda "
+                                                  "baris menjadi CR LF (%3 jeda baris), teks "
+                                                  "berhenti pada byte NUL pertama.")
+                                : kt::Tr("TAVLO", "Dokumen dibaca seperti editor TAVLO membacanya: "
+                                                  "berkas %1 byte, dokumen %2 byte; setiap jeda "
+                                                  "baris menjadi CR LF (%3 jeda baris)."),
+                            {fileBytes, textBytes, lineBreaks}));
     for (const std::string& shown : lines) {
         line("     | " + shown);
     }
-    line("2. Digest MD5 dokumen: " + road.digestHex);
-    line("3. Setiap karakter digest, setelah huruf besar, menjadi kode desimalnya (64 digit):");
+    line("2. " + kt::Format(kt::Tr("TAVLO", "Digest MD5 dokumen: %1"), {road.digestHex}));
+    line("3. " + kt::Tr("TAVLO", "Setiap karakter digest, setelah huruf besar, menjadi kode "
+                                 "desimalnya (64 digit):"));
     std::string pairs = "    ";
     for (std::size_t i = 0; i < upper.size(); ++i) {
         pairs += " " + upper.substr(i, 1) + "=" + road.codeDigits.substr(2 * i, 2);
@@ -195,28 +205,34 @@ int ExplainSign(const ExplainOptions& options) {
         }
     }
     line("     " + road.codeDigits);
-    line("4. n = " + key.modulus + " memiliki " + std::to_string(key.modulus.size()) +
-         " digit, jadi lebar blok B = " + std::to_string(road.blockWidth) + ".");
-    line("5. Setiap potongan m menjadi token m^d mod n (d = " + key.exponent + "):");
+    line("4. " + kt::Format(kt::Tr("TAVLO", "n = %1 memiliki %2 digit, jadi lebar blok B = %3."),
+                            {key.modulus, std::to_string(key.modulus.size()),
+                             std::to_string(road.blockWidth)}));
+    line("5. " + kt::Format(kt::Tr("TAVLO", "Setiap potongan m menjadi token m^d mod n (d = %1):"),
+                            {key.exponent}));
     for (std::size_t i = 0; i < road.blocks.size(); ++i) {
         const RoadBlock& block = road.blocks[i];
-        const bool last = i + 1 == road.blocks.size();
-        line("     " + std::string(last ? "terakhir " : "blok ") +
-             (last ? "" : std::to_string(i + 1) + " ") + "m = " + block.input + " -> " +
-             block.output + " = heksadesimal " + block.token);
+        line("     " +
+             (i + 1 == road.blocks.size()
+                  ? kt::Format(kt::Tr("TAVLO", "terakhir m = %1 -> %2 = heksadesimal %3"),
+                               {block.input, block.output, block.token})
+                  : kt::Format(kt::Tr("TAVLO", "blok %1 m = %2 -> %3 = heksadesimal %4"),
+                               {std::to_string(i + 1), block.input, block.output, block.token})));
     }
-    line("   Setiap token dapat diperiksa dengan openssl, dari kunci yang diekspor (tavlo-cli "
-         "export --pem --key " +
-         options.key +
-         " --public-key KUNCI.pub -o KUNCI.pem); keluarannya token dalam heksadesimal, diisi "
-         "nol sampai panjang n dalam byte:");
+    line("   " + kt::Format(kt::Tr("TAVLO", "Setiap token dapat diperiksa dengan openssl, dari "
+                                            "kunci yang diekspor (tavlo-cli export --pem --key %1 "
+                                            "--public-key KUNCI.pub -o KUNCI.pem); keluarannya "
+                                            "token dalam heksadesimal, diisi nol sampai panjang n "
+                                            "dalam byte:"),
+                            {options.key}));
     for (const RoadBlock& block : road.blocks) {
         line("     " +
              OpenSslBlockCommand(block.input, BigCanonical(key.modulus), "-sign -inkey KUNCI.pem"));
     }
-    line("   Token jumlah digit blok terakhir: " + road.countToken);
-    line("6. Tanda tangan: " + signature);
-    line("7. Baris pertama dokumen bertanda tangan:");
+    line("   " +
+         kt::Format(kt::Tr("TAVLO", "Token jumlah digit blok terakhir: %1"), {road.countToken}));
+    line("6. " + kt::Format(kt::Tr("TAVLO", "Tanda tangan: %1"), {signature}));
+    line("7. " + kt::Tr("TAVLO", "Baris pertama dokumen bertanda tangan:"));
     line("     " + firstLine);
     Print(out);
     return Done;
@@ -240,12 +256,15 @@ const char* RefusalName(SignatureRefusal refusal) {
 // Why no block was decrypted, in the words of the road.
 std::string RefusalText(const VerifyingRoad& road) {
     if (road.refusal == SignatureRefusal::TooManyTokens) {
-        return "Blok-bloknya akan memberi lebih dari 64 digit, jadi tanda tangan ini tidak dapat "
-               "berasal dari sebuah digest; tidak ada blok yang didekripsi.";
+        return kt::Tr("TAVLO", "Blok-bloknya akan memberi lebih dari 64 digit, jadi tanda tangan "
+                               "ini tidak dapat berasal dari sebuah digest; tidak ada blok yang "
+                               "didekripsi.");
     }
-    return "Jumlah digit blok terakhir " + std::to_string(road.lastBlockDigits) +
-           " bukan yang ditulis penandatanganan dengan kunci ini (" +
-           std::to_string(road.signedLastBlockDigits) + "); tidak ada blok yang didekripsi.";
+    return kt::Format(
+        kt::Tr("TAVLO", "Jumlah digit blok terakhir %1 bukan yang ditulis "
+                        "penandatanganan dengan kunci ini (%2); tidak ada blok yang "
+                        "didekripsi."),
+        {std::to_string(road.lastBlockDigits), std::to_string(road.signedLastBlockDigits)});
 }
 
 // Reads the signed document once, as verify does, and verifies it as verify does, told of each
@@ -336,114 +355,82 @@ int ExplainVerify(const ExplainOptions& options) {
         return holds ? Done : Changed;
     }
 
+    // The verdict in the run's language; the JSON keeps TAVLO's own words.
+    const std::string shownVerdict = kt::Tr("TAVLO", verdict.data());
+    const std::string shownSignature = ShownSignatureText(road.signaturePart, true);
+    const std::string shownCountToken = ShownSignatureText(road.countToken, true);
     std::string out;
     const auto line = [&out](const std::string& text) { out += text + "\n"; };
-    line("Jalan pengujian untuk " + ShownName(options.file) + " dengan kunci publik " +
-         ShownName(options.key) + ".");
+    line(kt::Format(kt::Tr("TAVLO", "Jalan pengujian untuk %1 dengan kunci publik %2."),
+                    {ShownName(options.file), ShownName(options.key)}));
     line("");
-    line("1. Bagian tanda tangan: " + signature);
-    line("   Bagian dokumen: " + std::to_string(documentBytes) + " byte");
+    line("1. " + kt::Format(kt::Tr("TAVLO", "Bagian tanda tangan: %1"), {shownSignature}));
+    line("   " +
+         kt::Format(kt::Tr("TAVLO", "Bagian dokumen: %1 byte"), {std::to_string(documentBytes)}));
     for (const std::string& shown : lines) {
         line("     | " + shown);
     }
     if (refused) {
-        line("2. Tanda tangan memiliki " + std::to_string(road.tokenCount) +
-             " token; token jumlah digit blok terakhir " + countToken +
-             " (= " + std::to_string(road.lastBlockDigits) + " digit). Dengan n = " + key.modulus +
-             " (" + std::to_string(key.modulus.size()) +
-             " digit, lebar blok B = " + std::to_string(road.blockWidth) +
-             "), tanda tangan sebuah digest (64 digit) memiliki blok terakhir " +
-             std::to_string(road.signedLastBlockDigits) + " digit.");
+        line("2. " +
+             kt::Format(kt::Tr("TAVLO", "Tanda tangan memiliki %1 token; token jumlah "
+                                        "digit blok terakhir %2 (= %3 digit). Dengan n = "
+                                        "%4 (%5 digit, lebar blok B = %6), tanda tangan "
+                                        "sebuah digest (64 digit) memiliki blok terakhir "
+                                        "%7 digit."),
+                        {std::to_string(road.tokenCount), shownCountToken,
+                         std::to_string(road.lastBlockDigits), key.modulus,
+                         std::to_string(key.modulus.size()), std::to_string(road.blockWidth),
+                         std::to_string(road.signedLastBlockDigits)}));
         line("   " + RefusalText(road));
-        line("3. " + std::string(verdict));
+        line("3. " + shownVerdict);
         Print(out);
         WarnWhenNoDigest(road.check);
         return Changed;
     }
-    line("2. Setiap token v menjadi v^e mod n (e = " + key.exponent + ", n = " + key.modulus +
-         "), diisi nol di depan sampai B = " + std::to_string(road.blockWidth) +
-         " digit (blok terakhir sampai " + std::to_string(road.lastBlockDigits) + " digit):");
+    line("2. " + kt::Format(kt::Tr("TAVLO", "Setiap token v menjadi v^e mod n (e = %1, n = %2), "
+                                            "diisi nol di depan sampai B = %3 digit (blok "
+                                            "terakhir sampai %4 digit):"),
+                            {key.exponent, key.modulus, std::to_string(road.blockWidth),
+                             std::to_string(road.lastBlockDigits)}));
     for (const VerifiedBlock& block : road.blocks) {
-        line("     " + ShownSignatureText(block.token) + (block.reduced ? " mod n = " : " = ") +
-             block.value + " -> " + block.digits);
+        line("     " + ShownSignatureText(block.token, true) +
+             (block.reduced ? " mod n = " : " = ") + block.value + " -> " + block.digits);
     }
-    line("   Setiap token dapat diperiksa dengan openssl, dari kunci publik yang diekspor "
-         "(tavlo-cli export --pem --key " +
-         options.key + " -o KUNCI.pem); keluarannya v^e mod n dalam heksadesimal:");
+    line("   " + kt::Format(kt::Tr("TAVLO", "Setiap token dapat diperiksa dengan openssl, dari "
+                                            "kunci publik yang diekspor (tavlo-cli export --pem "
+                                            "--key %1 -o KUNCI.pem); keluarannya v^e mod n dalam "
+                                            "heksadesimal:"),
+                            {options.key}));
     for (const VerifiedBlock& block : road.blocks) {
         line("     " + OpenSslBlockCommand(block.value, BigCanonical(key.modulus),
                                            "-verifyrecover -pubin -inkey KUNCI.pem"));
     }
-    line("   Token jumlah digit blok terakhir: " + countToken);
-    line("3. Digit kode digabung: " + road.codeDigits);
-    line("4. Karakter dari setiap dua digit, dibandingkan dengan digest MD5 bagian dokumen "
-         "(huruf besar):");
-    line("     dari tanda tangan: " + kt::ShownAsUtf8(road.recovered));
-    line("     dari dokumen:      " + road.expected);
+    line("   " +
+         kt::Format(kt::Tr("TAVLO", "Token jumlah digit blok terakhir: %1"), {shownCountToken}));
+    line("3. " + kt::Format(kt::Tr("TAVLO", "Digit kode digabung: %1"), {road.codeDigits}));
+    line("4. " + kt::Tr("TAVLO", "Karakter dari setiap dua digit, dibandingkan dengan digest MD5 "
+                                 "bagian dokumen (huruf besar):"));
+    // The two labels (ASCII in both languages) are padded to one width, so that the digests line
+    // up under each other.
+    std::string fromSignature = kt::Tr("TAVLO", "dari tanda tangan:");
+    std::string fromDocument = kt::Tr("TAVLO", "dari dokumen:");
+    const std::size_t labelWidth = std::max(fromSignature.size(), fromDocument.size()) + 1;
+    fromSignature.resize(labelWidth, ' ');
+    fromDocument.resize(labelWidth, ' ');
+    line("     " + fromSignature + kt::ShownAsUtf8(road.recovered));
+    line("     " + fromDocument + road.expected);
     if (road.firstDifference) {
-        line("                        " + std::string(*road.firstDifference, ' ') +
-             "^ berbeda mulai posisi " + std::to_string(*road.firstDifference + 1));
+        line(std::string(5 + labelWidth + *road.firstDifference, ' ') +
+             kt::Format(kt::Tr("TAVLO", "^ berbeda mulai posisi %1"),
+                        {std::to_string(*road.firstDifference + 1)}));
     }
-    line("5. " + std::string(verdict));
+    line("5. " + shownVerdict);
     Print(out);
     WarnWhenNoDigest(road.check);
     return holds ? Done : Changed;
 }
 
 // ---------------------------------------------------------------------------------------------
-
-// CLI11's messages in the tool's language, as its own parser words them.
-std::string Translated(const CLI::ParseError& error) {
-    const std::string what = error.what();
-    const auto ending = [&](std::string_view suffix) {
-        return what.size() > suffix.size() && what.ends_with(suffix);
-    };
-    if (dynamic_cast<const CLI::RequiredError*>(&error) &&
-        what.find("subcommand") != std::string::npos) {
-        return kt::Tr("TAVLO", "perintah belum diberikan");
-    }
-    if (dynamic_cast<const CLI::RequiredError*>(&error) && ending(" is required")) {
-        const std::string name =
-            what.substr(0, what.size() - std::string_view(" is required").size());
-        return name.starts_with("-")
-                   ? kt::Format(kt::Tr("TAVLO", "opsi %1 wajib diberikan"), {name})
-                   : kt::Format(kt::Tr("TAVLO", "berkas %1 belum diberikan"), {name});
-    }
-    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
-        const std::size_t colon = what.find(": ");
-        return kt::Format(kt::Tr("TAVLO", "argumen tidak dikenal: %1"),
-                          {colon == std::string::npos ? what : what.substr(colon + 2)});
-    }
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
-        return kt::Format(kt::Tr("TAVLO", "opsi %1 memerlukan nilai"),
-                          {what.substr(0, what.find(':'))});
-    }
-    if (const std::size_t at = what.find(" excludes ");
-        dynamic_cast<const CLI::ExcludesError*>(&error) && at != std::string::npos) {
-        return kt::Format(
-            kt::Tr("TAVLO", "opsi %1 tidak dapat dipakai bersama %2"),
-            {what.substr(0, at), what.substr(at + std::string_view(" excludes ").size())});
-    }
-    if (const std::size_t at = what.find(" requires ");
-        dynamic_cast<const CLI::RequiresError*>(&error) && at != std::string::npos) {
-        return kt::Format(
-            kt::Tr("TAVLO", "opsi %1 memerlukan %2"),
-            {what.substr(0, at), what.substr(at + std::string_view(" requires ").size())});
-    }
-    return kt::Format(kt::Tr("TAVLO", "nilai tidak valid: %1"), {what});
-}
-
-// CLI11's Range lets "nan" through, since no comparison with it holds.
-CLI::Validator ANumber() {
-    return CLI::Validator(
-        [](std::string& text) {
-            double value = 0;
-            return CLI::detail::lexical_cast(text, value) && std::isnan(value)
-                       ? "Value " + text + " is not a number"
-                       : std::string();
-        },
-        "");
-}
 
 constexpr kt::TText ExitStatusText = kt::Tx(
     "TAVLO",
@@ -454,116 +441,137 @@ constexpr kt::TText ExitStatusText = kt::Tx(
 
 } // namespace
 
-bool IsRoadCommand(std::string_view name) {
-    return name == "explain" || name == "crack" || name == "forge" || name == "export" ||
-           name == "import" || name == "worksheet" || name == "hash" || name == "collide";
-}
-
-int RunRoadCommand(const std::vector<std::string>& arguments) {
-    CLI::App app{"Jalan tanda tangan dan pemecahan kunci, langkah demi langkah.",
-                 std::string(Tool)};
-    InTheRunsLanguage(app);
-    app.require_subcommand(1);
-    app.footer(kt::Tr(ExitStatusText));
-
-    CLI::App* explain = app.add_subcommand(
-        "explain", "Menunjukkan setiap langkah penandatanganan atau pengujian dengan nilai yang "
-                   "sebenarnya, sama persis dengan sign dan verify.");
-    InTheRunsLanguage(*explain);
-    explain->require_subcommand(1);
-    explain->footer(kt::Tr(ExitStatusText));
+// What the road's commands were given, bound to their parsers.
+struct TRoadCommands::TParsed {
+    CLI::App* sign = nullptr;
+    CLI::App* verify = nullptr;
+    CLI::App* forge = nullptr;
+    CLI::App* exportCommand = nullptr;
+    CLI::App* importCommand = nullptr;
+    CLI::App* worksheet = nullptr;
+    CLI::Option* bound = nullptr;
     ExplainOptions signOptions;
-    CLI::App* sign = explain->add_subcommand(
-        "sign", "Jalan tanda tangan DOCUMENT dengan kunci privat: dokumen, digest MD5, 64 digit "
-                "kode, blok, token, dan baris pertama dokumen bertanda tangan.");
     ExplainOptions verifyOptions;
-    CLI::App* verify = explain->add_subcommand(
-        "verify", "Jalan pengujian SIGNED dengan kunci publik: token, nilainya, digest dari "
-                  "tanda tangan dan dari dokumen berdampingan, lalu keputusan.");
+    CrackOptions crackOptions;
+    ForgeOptions forgeOptions;
+    ExportOptions exportOptions;
+    bool pemFormat = false;
+    ImportOptions importOptions;
+    WorksheetOptions worksheetOptions;
+    CollisionCommandOptions collisionOptions;
+    CollisionCommands collisionCommands;
+};
+
+TRoadCommands::TRoadCommands(CLI::App& app) : parsed_(std::make_unique<TParsed>()) {
+    TParsed& p = *parsed_;
+    const std::string exitStatus = kt::Tr(ExitStatusText);
+    const std::string jsonHelp = kt::Tr("TAVLO", "menulis nilai-nilai sebagai satu objek JSON");
+    CLI::App* explain = kt::cli::AddCommand(
+        app, "explain",
+        kt::Tr("TAVLO", "Menunjukkan setiap langkah penandatanganan atau pengujian dengan nilai "
+                        "yang sebenarnya, sama persis dengan sign dan verify."),
+        exitStatus);
+    explain->require_subcommand(1);
+    p.sign = kt::cli::AddCommand(
+        *explain, "sign",
+        kt::Tr("TAVLO", "Jalan tanda tangan DOCUMENT dengan kunci privat: dokumen, digest MD5, 64 "
+                        "digit kode, blok, token, dan baris pertama dokumen bertanda tangan."),
+        exitStatus);
+    p.verify = kt::cli::AddCommand(
+        *explain, "verify",
+        kt::Tr("TAVLO", "Jalan pengujian SIGNED dengan kunci publik: token, nilainya, digest dari "
+                        "tanda tangan dan dari dokumen berdampingan, lalu keputusan."),
+        exitStatus);
     for (auto [command, options, keyHelp, fileName] :
-         {std::tuple{sign, &signOptions, "berkas kunci privat (.pri)", "DOCUMENT"},
-          std::tuple{verify, &verifyOptions, "berkas kunci publik (.pub)", "SIGNED"}}) {
-        InTheRunsLanguage(*command);
-        command->add_option("--key", options->key, keyHelp)->required();
-        command->add_flag("--json", options->json, "menulis nilai-nilai sebagai satu objek JSON");
+         {std::tuple{p.sign, &p.signOptions, kt::Tx("TAVLO", "berkas kunci privat (.pri)"),
+                     "DOCUMENT"},
+          std::tuple{p.verify, &p.verifyOptions, kt::Tx("TAVLO", "berkas kunci publik (.pub)"),
+                     "SIGNED"}}) {
+        command->add_option("--key", options->key, kt::Tr(keyHelp))->required();
+        command->add_flag("--json", options->json, jsonHelp);
         command->add_option("--html", options->html,
-                            "juga menulis jalannya sebagai halaman HTML yang dapat dicetak ke "
-                            "berkas ini");
+                            kt::Tr("TAVLO", "juga menulis jalannya sebagai halaman HTML yang "
+                                            "dapat dicetak ke berkas ini"));
         command
             ->add_option(fileName, options->file,
-                         "berkas yang dijelaskan; \"-\" untuk masukan standar")
+                         kt::Tr("TAVLO", "berkas yang dijelaskan; \"-\" untuk masukan standar"))
             ->required();
-        command->footer(kt::Tr(ExitStatusText));
     }
 
-    CrackOptions crackOptions;
-    CLI::App* crack = app.add_subcommand(
-        "crack", "Memecahkan kunci publik. Dengan --key: satu kunci, dengan metode --method "
-                 "(bawaan auto: pertama apa yang dibocorkan kunci publik sendiri, lalu Wiener, "
-                 "Fermat, p - 1, dan akhirnya pembagian percobaan dan rho Pollard): p, q, phi dan "
-                 "d. Dengan --batch: bilangan prima yang dipakai bersama oleh banyak kunci. "
-                 "Dengan --table: tabel waktu pemecahan untuk bilangan prima 3 sampai N digit, "
-                 "dengan perkiraan untuk kunci yang lebih panjang.");
-    InTheRunsLanguage(*crack);
-    crack->footer(kt::Tr(ExitStatusText));
+    CrackOptions& crackOptions = p.crackOptions;
+    CLI::App* crack = kt::cli::AddCommand(
+        app, "crack",
+        kt::Tr("TAVLO",
+               "Memecahkan kunci publik. Dengan --key: satu kunci, dengan metode --method (bawaan "
+               "auto: pertama apa yang dibocorkan kunci publik sendiri, lalu Wiener, Fermat, p - "
+               "1, dan akhirnya pembagian percobaan dan rho Pollard): p, q, phi dan d. Dengan "
+               "--batch: bilangan prima yang dipakai bersama oleh banyak kunci. Dengan --table: "
+               "tabel waktu pemecahan untuk bilangan prima 3 sampai N digit, dengan perkiraan "
+               "untuk kunci yang lebih panjang."),
+        exitStatus);
     CLI::Option* keyOption =
-        crack->add_option("--key", crackOptions.key, "berkas kunci publik (.pub)");
+        crack->add_option("--key", crackOptions.key, kt::Tr("TAVLO", "berkas kunci publik (.pub)"));
     CLI::Option* batchOption = crack->add_option(
         "--batch", crackOptions.batch,
-        "berkas kunci publik (.pub) atau folder berisi kunci publik: mencari bilangan prima yang "
-        "dipakai bersama");
+        kt::Tr("TAVLO", "berkas kunci publik (.pub) atau folder berisi kunci publik: mencari "
+                        "bilangan prima yang dipakai bersama"));
     CLI::Option* privateOption = crack->add_option(
         "--private", crackOptions.privateOutput,
-        "menulis kunci privat yang ditemukan ke berkas ini (hanya dapat dibaca pemiliknya)");
+        kt::Tr("TAVLO", "menulis kunci privat yang ditemukan ke berkas ini (hanya dapat dibaca "
+                        "pemiliknya)"));
     CLI::Option* privateDirOption = crack->add_option(
         "--private-dir", crackOptions.privateDir,
-        "--batch: menulis kunci privat setiap kunci yang pecah ke folder ini, dinamai menurut "
-        "kunci publiknya");
+        kt::Tr("TAVLO", "--batch: menulis kunci privat setiap kunci yang pecah ke folder ini, "
+                        "dinamai menurut kunci publiknya"));
     CLI::Option* methodOption =
         crack
             ->add_option("--method", crackOptions.method,
-                         "auto: pilihan otomatis; fermat: p dan q berdekatan; p-1: p - 1 mulus; "
-                         "wiener: d kecil; rho: pembagian percobaan lalu rho Pollard; clock: "
-                         "memutar ulang pembangkit jam (tavlo-cli keygen --random clock) atas "
-                         "setiap pembacaan jam sehari, pada semua inti")
-            ->check(CLI::IsMember({"auto", "fermat", "p-1", "wiener", "rho", "clock"}))
+                         kt::Tr("TAVLO", "auto: pilihan otomatis; fermat: p dan q berdekatan; p-1: "
+                                         "p - 1 mulus; wiener: d kecil; rho: pembagian percobaan "
+                                         "lalu rho Pollard; clock: memutar ulang pembangkit jam "
+                                         "(tavlo-cli keygen --random clock) atas setiap pembacaan "
+                                         "jam sehari, pada semua inti"))
+            ->check(kt::cli::OneOf({"auto", "fermat", "p-1", "wiener", "rho", "clock"}))
             ->default_str("auto");
-    CLI::Option* boundOption =
-        crack
-            ->add_option("--bound", crackOptions.bound,
-                         "p-1: batas B bilangan prima dan pangkatnya (2 sampai 100000000)")
-            ->check(CLI::Range(std::uint64_t{2}, MaxPMinusOneBound))
-            ->default_str(std::to_string(DefaultPMinusOneBound));
+    p.bound = crack
+                  ->add_option("--bound", crackOptions.bound,
+                               kt::Tr("TAVLO", "p-1: batas B bilangan prima dan pangkatnya (2 "
+                                               "sampai 100000000)"))
+                  ->check(kt::cli::WholeNumber(2, MaxPMinusOneBound))
+                  ->default_str(std::to_string(DefaultPMinusOneBound));
     CLI::Option* aroundOption = crack->add_option(
         "--around", crackOptions.around,
-        "clock: hanya pembacaan di sekitar waktu ini (ISO 8601, misalnya 2026-12-31T10:15:00Z; "
-        "tanpa zona: waktu setempat)");
+        kt::Tr("TAVLO", "clock: hanya pembacaan di sekitar waktu ini (ISO 8601, misalnya "
+                        "2026-12-31T10:15:00Z; tanpa zona: waktu setempat)"));
     CLI::Option* minutesOption =
         crack
             ->add_option("--minutes", crackOptions.minutes,
-                         "clock: lebar rentang di setiap sisi --around, dalam menit (1 sampai 720)")
-            ->check(CLI::Range(1, 720))
+                         kt::Tr("TAVLO", "clock: lebar rentang di setiap sisi --around, dalam "
+                                         "menit (1 sampai 720)"))
+            ->check(kt::cli::WholeNumber(1, 720))
             ->default_str("10");
     CLI::Option* secondsOption =
         crack
             ->add_option("--seconds", crackOptions.seconds,
-                         "batas waktu dalam detik (bawaan 60; untuk clock tanpa batas)")
-            ->check(ANumber())
-            ->check(CLI::Range(0.001, 1e7));
-    CLI::Option* tableOption =
-        crack->add_flag("--table", crackOptions.table, "membuat tabel waktu pemecahan");
+                         kt::Tr("TAVLO", "batas waktu dalam detik (bawaan 60; untuk clock tanpa "
+                                         "batas)"))
+            ->check(kt::cli::Number(0.001, 1e7));
+    CLI::Option* tableOption = crack->add_flag("--table", crackOptions.table,
+                                               kt::Tr("TAVLO", "membuat tabel waktu pemecahan"));
     CLI::Option* digitsOption =
         crack
             ->add_option("--max-digits", crackOptions.maxDigits,
-                         "panjang bilangan prima terbesar dalam tabel (3 sampai 16)")
-            ->check(CLI::Range(MinPrimeDigits, 16))
+                         kt::Tr("TAVLO", "panjang bilangan prima terbesar dalam tabel (3 sampai "
+                                         "16)"))
+            ->check(kt::cli::WholeNumber(MinPrimeDigits, 16))
             ->default_str("12");
-    crack->add_flag("--json", crackOptions.json, "menulis nilai-nilai sebagai satu objek JSON");
+    crack->add_flag("--json", crackOptions.json, jsonHelp);
     CLI::Option* htmlOption = crack->add_option(
         "--html", crackOptions.html,
-        "juga menulis pemecahannya (metode, konvergen Wiener, pembacaan jam, kunci bersama, tabel "
-        "Euclid untuk d) sebagai halaman HTML yang dapat dicetak ke berkas ini; juga serangan "
-        "yang berakhir tanpa faktor (status 3 dan 4), dengan alasannya");
+        kt::Tr("TAVLO", "juga menulis pemecahannya (metode, konvergen Wiener, pembacaan jam, kunci "
+                        "bersama, tabel Euclid untuk d) sebagai halaman HTML yang dapat dicetak ke "
+                        "berkas ini; juga serangan yang berakhir tanpa faktor (status 3 dan 4), "
+                        "dengan alasannya"));
     tableOption->excludes(keyOption)->excludes(privateOption)->excludes(secondsOption);
     tableOption->excludes(aroundOption)->excludes(methodOption)->excludes(batchOption);
     tableOption->excludes(htmlOption);
@@ -574,179 +582,149 @@ int RunRoadCommand(const std::vector<std::string>& arguments) {
     privateDirOption->needs(batchOption);
     minutesOption->needs(aroundOption);
 
-    ForgeOptions forgeOptions;
-    CLI::App* forge = app.add_subcommand(
-        "forge", "Memalsukan tanda tangan tanpa kunci privat. --codebook: dari dokumen yang "
-                 "ditandatangani dengan kunci yang sama, tabel potongan -> token, lalu varian "
-                 "DOCUMENT (spasi dan tab tak terlihat di akhirnya) sampai setiap potongan "
-                 "digestnya ada di tabel. --multiply: dua token dari SIGNED yang hasil kalinya "
-                 "adalah token hasil kali potongannya.");
-    InTheRunsLanguage(*forge);
-    forge->footer(kt::Tr(ExitStatusText));
-    CLI::Option* codebookOption = forge->add_option(
-        "--codebook", forgeOptions.codebook, "folder dokumen bertanda tangan dengan kunci ini");
-    CLI::Option* multiplyOption = forge->add_flag(
-        "--multiply", forgeOptions.multiply, "mengalikan dua token dari dokumen bertanda tangan");
-    forge->add_option("--key", forgeOptions.key, "berkas kunci publik (.pub)")->required();
-    CLI::Option* forgeOutput = forge->add_option(
-        "-o,--output", forgeOptions.output, "--codebook: dokumen bertanda tangan palsu (.dsf)");
+    ForgeOptions& forgeOptions = p.forgeOptions;
+    p.forge = kt::cli::AddCommand(
+        app, "forge",
+        kt::Tr("TAVLO", "Memalsukan tanda tangan tanpa kunci privat. --codebook: dari dokumen yang "
+                        "ditandatangani dengan kunci yang sama, tabel potongan -> token, lalu "
+                        "varian DOCUMENT (spasi dan tab tak terlihat di akhirnya) sampai setiap "
+                        "potongan digestnya ada di tabel. --multiply: dua token dari SIGNED yang "
+                        "hasil kalinya adalah token hasil kali potongannya."),
+        exitStatus);
+    CLI::App* forge = p.forge;
+    CLI::Option* codebookOption =
+        forge->add_option("--codebook", forgeOptions.codebook,
+                          kt::Tr("TAVLO", "folder dokumen bertanda tangan dengan kunci ini"));
+    CLI::Option* multiplyOption =
+        forge->add_flag("--multiply", forgeOptions.multiply,
+                        kt::Tr("TAVLO", "mengalikan dua token dari dokumen bertanda tangan"));
+    forge->add_option("--key", forgeOptions.key, kt::Tr("TAVLO", "berkas kunci publik (.pub)"))
+        ->required();
+    CLI::Option* forgeOutput =
+        forge->add_option("-o,--output", forgeOptions.output,
+                          kt::Tr("TAVLO", "--codebook: dokumen bertanda tangan palsu (.dsf)"));
     forge
         ->add_option("--max-variants", forgeOptions.maxVariants,
-                     "--codebook: varian yang dicoba paling banyak (1 sampai 100000000)")
-        ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{100000000}))
+                     kt::Tr("TAVLO", "--codebook: varian yang dicoba paling banyak (1 sampai "
+                                     "100000000)"))
+        ->check(kt::cli::WholeNumber(1, 100000000))
         ->default_str("1000000");
-    forge->add_flag("--json", forgeOptions.json, "menulis nilai-nilai sebagai satu objek JSON");
+    forge->add_flag("--json", forgeOptions.json, jsonHelp);
     forge
         ->add_option("FILE", forgeOptions.file,
-                     "--codebook: dokumen yang dipalsukan; --multiply: dokumen bertanda tangan")
+                     kt::Tr("TAVLO", "--codebook: dokumen yang dipalsukan; --multiply: dokumen "
+                                     "bertanda tangan"))
         ->required();
     codebookOption->excludes(multiplyOption)->needs(forgeOutput);
     multiplyOption->excludes(forgeOutput);
 
-    ExportOptions exportOptions;
-    bool pemFormat = false;
-    CLI::App* exportCommand = app.add_subcommand(
-        "export", "Menulis kunci sebagai PEM standar: kunci publik sebagai SubjectPublicKeyInfo, "
-                  "kunci privat (dengan --public-key untuk e; p dan q dipulihkan dari e dan d) "
-                  "sebagai PKCS#8, untuk openssl.");
-    InTheRunsLanguage(*exportCommand);
-    exportCommand->footer(kt::Tr(ExitStatusText));
-    exportCommand->add_flag("--pem", pemFormat, "format PEM (satu-satunya format)")->required();
-    exportCommand->add_option("--key", exportOptions.key, "berkas kunci (.pub atau .pri)")
+    p.exportCommand = kt::cli::AddCommand(
+        app, "export",
+        kt::Tr("TAVLO", "Menulis kunci sebagai PEM standar: kunci publik sebagai "
+                        "SubjectPublicKeyInfo, kunci privat (dengan --public-key untuk e; p dan q "
+                        "dipulihkan dari e dan d) sebagai PKCS#8, untuk openssl."),
+        exitStatus);
+    p.exportCommand
+        ->add_flag("--pem", p.pemFormat, kt::Tr("TAVLO", "format PEM (satu-satunya format)"))
         ->required();
-    exportCommand->add_option("--public-key", exportOptions.publicKey,
-                              "kunci publik pasangan kunci privat --key (.pub)");
-    exportCommand->add_option("-o,--output", exportOptions.output,
-                              "berkas PEM (bawaan: keluaran standar, hanya untuk kunci publik)");
+    p.exportCommand
+        ->add_option("--key", p.exportOptions.key, kt::Tr("TAVLO", "berkas kunci (.pub atau .pri)"))
+        ->required();
+    p.exportCommand->add_option("--public-key", p.exportOptions.publicKey,
+                                kt::Tr("TAVLO", "kunci publik pasangan kunci privat --key (.pub)"));
+    p.exportCommand->add_option(
+        "-o,--output", p.exportOptions.output,
+        kt::Tr("TAVLO", "berkas PEM (bawaan: keluaran standar, hanya untuk kunci publik)"));
 
-    ImportOptions importOptions;
-    CLI::App* importCommand = app.add_subcommand(
-        "import", "Membaca kunci RSA PEM buatan openssl (PUBLIC KEY, RSA PUBLIC KEY, PRIVATE KEY, "
-                  "RSA PRIVATE KEY) ke berkas kunci TAVLO, sampai 2000 digit (4096 bit).");
-    InTheRunsLanguage(*importCommand);
-    importCommand->footer(kt::Tr(ExitStatusText));
-    importCommand->add_option("--private", importOptions.privateOutput,
-                              "berkas kunci privat yang ditulis (.pri)");
-    importCommand->add_option("--public", importOptions.publicOutput,
-                              "berkas kunci publik yang ditulis (.pub)");
-    importCommand->add_option("KEY.pem", importOptions.pem, "kunci PEM")->required();
-    WorksheetOptions worksheetOptions;
-    CLI::App* worksheet = app.add_subcommand(
-        "worksheet", "Menulis lembar kerja latihan RSA untuk satu siswa sebagai halaman HTML: "
-                     "algoritme Euclid yang diperluas untuk d, kuadrat dan kali untuk satu token, "
-                     "token tanda tangan, dan keputusan atas dokumen yang diubah, dengan bilangan "
-                     "prima 3 digit dari seed siswa.");
-    InTheRunsLanguage(*worksheet);
-    worksheet->footer(kt::Tr(ExitStatusText));
-    worksheet->add_option("-o,--output", worksheetOptions.output, "halaman HTML yang ditulis")
+    p.importCommand = kt::cli::AddCommand(
+        app, "import",
+        kt::Tr("TAVLO", "Membaca kunci RSA PEM buatan openssl (PUBLIC KEY, RSA PUBLIC KEY, PRIVATE "
+                        "KEY, RSA PRIVATE KEY) ke berkas kunci TAVLO, sampai 2000 digit (4096 "
+                        "bit)."),
+        exitStatus);
+    p.importCommand->add_option("--private", p.importOptions.privateOutput,
+                                kt::Tr("TAVLO", "berkas kunci privat yang ditulis (.pri)"));
+    p.importCommand->add_option("--public", p.importOptions.publicOutput,
+                                kt::Tr("TAVLO", "berkas kunci publik yang ditulis (.pub)"));
+    p.importCommand->add_option("KEY.pem", p.importOptions.pem, kt::Tr("TAVLO", "kunci PEM"))
+        ->required();
+
+    WorksheetOptions& worksheetOptions = p.worksheetOptions;
+    p.worksheet = kt::cli::AddCommand(
+        app, "worksheet",
+        kt::Tr("TAVLO", "Menulis lembar kerja latihan RSA untuk satu siswa sebagai halaman HTML: "
+                        "algoritme Euclid yang diperluas untuk d, kuadrat dan kali untuk satu "
+                        "token, token tanda tangan, dan keputusan atas dokumen yang diubah, dengan "
+                        "bilangan prima 3 digit dari seed siswa."),
+        exitStatus);
+    CLI::App* worksheet = p.worksheet;
+    worksheet
+        ->add_option("-o,--output", worksheetOptions.output,
+                     kt::Tr("TAVLO", "halaman HTML yang ditulis"))
         ->required();
     worksheet->add_option("--seed", worksheetOptions.seed,
-                          "bilangan siswa (0 sampai 2^64 - 1): seed yang sama memberi bilangan "
-                          "yang sama; tanpa --seed satu seed diambil dan dicetak di halaman");
+                          kt::Tr("TAVLO", "bilangan siswa (0 sampai 2^64 - 1): seed yang sama "
+                                          "memberi bilangan yang sama; tanpa --seed satu seed "
+                                          "diambil dan dicetak di halaman"));
     std::string blankNames;
     for (const std::string_view name : WorksheetBlanks) {
         blankNames += (blankNames.empty() ? "" : ",") + std::string(name);
     }
     worksheet
         ->add_option("--blank", worksheetOptions.blanks,
-                     "nilai yang dikosongkan untuk dihitung siswa, dipisah koma: " + blankNames +
-                         " (bawaan: semuanya)")
+                     kt::Format(kt::Tr("TAVLO", "nilai yang dikosongkan untuk dihitung siswa, "
+                                                "dipisah koma: %1 (bawaan: semuanya)"),
+                                {blankNames}))
         ->delimiter(',')
-        ->check(CLI::IsMember(
+        ->check(kt::cli::OneOf(
             std::vector<std::string>(std::begin(WorksheetBlanks), std::end(WorksheetBlanks))));
     worksheet->add_flag("--answers", worksheetOptions.answers,
-                        "halaman yang sama dengan setiap isian terisi: lembar jawaban");
+                        kt::Tr("TAVLO", "halaman yang sama dengan setiap isian terisi: lembar "
+                                        "jawaban"));
     worksheet->add_option("--inputs", worksheetOptions.inputs,
-                          "juga menulis kunci.pri, kunci.pub, dokumen.txt, dokumen.dsf dan "
-                          "diubah.dsf ke folder ini, asal bilangan lembar kerja");
-    CollisionCommandOptions collisionOptions;
-    const CollisionCommands collisionCommands = AddCollisionCommands(app, collisionOptions);
-    kt::cli::AddVerbosityFlags(
-        app, kt::Tr("TAVLO", "hanya menampilkan galat dan peringatan keamanan"),
-        kt::Tr("TAVLO", "menampilkan setiap langkah yang dikerjakan pada keluaran galat"));
+                          kt::Tr("TAVLO", "juga menulis kunci.pri, kunci.pub, dokumen.txt, "
+                                          "dokumen.dsf dan diubah.dsf ke folder ini, asal "
+                                          "bilangan lembar kerja"));
+    p.collisionCommands = AddCollisionCommands(app, p.collisionOptions);
+}
 
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    CLI::App* last = &app;
-    try {
-        app.parse(reversed);
-        while (!last->get_subcommands().empty()) {
-            last = last->get_subcommands()[0];
-        }
-    } catch (const CLI::CallForHelp&) {
-        while (!last->get_subcommands().empty()) {
-            last = last->get_subcommands()[0];
-        }
-        std::string help = last->help();
-        std::string path;
-        for (const CLI::App* at = last; at; at = at->get_parent()) {
-            path = at->get_name() + (path.empty() ? "" : " " + path);
-        }
-        const std::string label = kt::Tr("Common", "Usage");
-        const std::string usage = label + ": " + last->get_name();
-        if (last != &app && help.find(usage) != std::string::npos) {
-            help.replace(help.find(usage), usage.size(), label + ": " + path);
-        }
-        std::cout << help;
-        return Done;
-    } catch (const CLI::ParseError& error) {
-        while (!last->get_subcommands().empty()) {
-            last = last->get_subcommands()[0];
-        }
-        std::string path;
-        for (const CLI::App* at = last; at; at = at->get_parent()) {
-            path = at->get_name() + (path.empty() ? "" : " " + path);
-        }
-        std::fprintf(
-            stderr, "%s: %s\n", Tool.data(),
-            kt::Format(kt::Tr("TAVLO", "%1 (lihat %2 --help)"), {Translated(error), path}).c_str());
-        return 2;
-    }
+TRoadCommands::~TRoadCommands() = default;
 
-    if (sign->parsed()) {
-        return ExplainSign(signOptions);
+int TRoadCommands::Run() const {
+    const TParsed& p = *parsed_;
+    if (p.sign->parsed()) {
+        return ExplainSign(p.signOptions);
     }
-    if (const auto status = RunCollisionCommand(collisionCommands, collisionOptions)) {
+    if (const auto status = RunCollisionCommand(p.collisionCommands, p.collisionOptions)) {
         return *status;
     }
-    if (verify->parsed()) {
-        return ExplainVerify(verifyOptions);
+    if (p.verify->parsed()) {
+        return ExplainVerify(p.verifyOptions);
     }
-    if (worksheet->parsed()) {
-        return RunWorksheet(worksheetOptions);
+    if (p.worksheet->parsed()) {
+        return RunWorksheet(p.worksheetOptions);
     }
-    if (forge->parsed()) {
-        if (!forgeOptions.multiply && !forgeOptions.codebook) {
-            std::fprintf(stderr,
-                         "%s: opsi --codebook atau --multiply wajib diberikan (lihat %s forge "
-                         "--help)\n",
-                         Tool.data(), Tool.data());
-            return 2;
+    if (p.forge->parsed()) {
+        if (!p.forgeOptions.multiply && !p.forgeOptions.codebook) {
+            throw UsageError(kt::Tr("TAVLO", "opsi --codebook atau --multiply wajib diberikan"));
         }
-        return RunForge(forgeOptions);
+        return RunForge(p.forgeOptions);
     }
-    if (exportCommand->parsed()) {
-        return RunExport(exportOptions);
+    if (p.exportCommand->parsed()) {
+        return RunExport(p.exportOptions);
     }
-    if (importCommand->parsed()) {
-        return RunImport(importOptions);
+    if (p.importCommand->parsed()) {
+        return RunImport(p.importOptions);
     }
+    const CrackOptions& crackOptions = p.crackOptions;
     if (!crackOptions.table && crackOptions.batch.empty() && !crackOptions.key) {
-        std::fprintf(stderr,
-                     "%s: opsi --key, --batch atau --table wajib diberikan (lihat %s crack "
-                     "--help)\n",
-                     Tool.data(), Tool.data());
-        return 2;
+        throw UsageError(kt::Tr("TAVLO", "opsi --key, --batch atau --table wajib diberikan"));
     }
     if (crackOptions.around && crackOptions.method != "clock") {
-        std::fprintf(stderr,
-                     "%s: opsi --around hanya untuk --method clock (lihat %s crack --help)\n",
-                     Tool.data(), Tool.data());
-        return 2;
+        throw UsageError(kt::Tr("TAVLO", "opsi --around hanya untuk --method clock"));
     }
-    if (boundOption->count() > 0 && crackOptions.method != "p-1") {
-        std::fprintf(stderr, "%s: opsi --bound hanya untuk --method p-1 (lihat %s crack --help)\n",
-                     Tool.data(), Tool.data());
-        return 2;
+    if (p.bound->count() > 0 && crackOptions.method != "p-1") {
+        throw UsageError(kt::Tr("TAVLO", "opsi --bound hanya untuk --method p-1"));
     }
     return RunCrack(crackOptions);
 }

@@ -1,19 +1,34 @@
 #pragma once
 
-// The tavlo-cli commands that show the road of a signature and break a key: explain sign,
-// explain verify and crack.
+// The tavlo-cli commands that show the road of a signature, break a key and teach the attacks:
+// explain sign, explain verify, crack, forge, export, import, worksheet, hash and collide, on the
+// tool's one parser.
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include <memory>
+
+namespace CLI {
+class App;
+}
 
 namespace tavlo::cli {
 
-bool IsRoadCommand(std::string_view name);
+class TRoadCommands {
+public:
+    // Adds the commands, their options and their exit statuses to app.
+    explicit TRoadCommands(CLI::App& app);
+    ~TRoadCommands();
+    TRoadCommands(const TRoadCommands&) = delete;
+    TRoadCommands& operator=(const TRoadCommands&) = delete;
 
-// arguments: the command's name and what follows it. Returns the exit status: 0 done (explain
-// verify: the signature holds), 1 explain verify: the document or signature was changed, 2 a
-// usage error or any other failure (one line on stderr), 3 crack: the time limit came first.
-int RunRoadCommand(const std::vector<std::string>& arguments);
+    // Runs the command that app parsed, one of these. Returns the exit status: 0 done (explain
+    // verify: the signature holds), 1 explain verify: the document or signature was changed, 2 a
+    // usage error (UsageError) or any other failure, 3 crack and collide: the time limit came
+    // first, 4 crack and forge: the attack found nothing.
+    int Run() const;
+
+private:
+    struct TParsed;
+    std::unique_ptr<TParsed> parsed_;
+};
 
 } // namespace tavlo::cli

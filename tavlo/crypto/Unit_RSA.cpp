@@ -32,10 +32,10 @@ std::optional<DigitString> CanonicalIfDigits(const DigitString& text) {
 }
 
 // A number a user typed: decimal digits, not negative; its canonical form.
-DigitString ReadNonNegative(const DigitString& number, std::string_view negativeMessage) {
+DigitString ReadNonNegative(const DigitString& number, kt::TText negativeMessage) {
     CheckDigitString(number);
     if (IsNegative(number)) {
-        throw RsaError(std::string(negativeMessage));
+        throw RsaError(kt::Tr(negativeMessage));
     }
     return BigCanonical(number);
 }
@@ -46,13 +46,13 @@ void CheckKeyAndModulus(const DigitString& key, const DigitString& modulus) {
     const DigitString exponent = ReadNonNegative(key, MsgNegativeKey);
     const DigitString value = ReadNonNegative(modulus, MsgNegativeKey);
     if (IsZero(value)) {
-        throw RsaError(std::string(MsgModulusZero));
+        throw RsaError(kt::Tr(MsgModulusZero));
     }
     if (exponent.size() > MaxKeyDigits || value.size() > MaxKeyDigits) {
-        throw RsaError(std::string(MsgKeyTooLong));
+        throw RsaError(kt::Tr(MsgKeyTooLong));
     }
     if (modulus.size() < 2) {
-        throw RsaError(std::string(MsgModulusTooShort));
+        throw RsaError(kt::Tr(MsgModulusTooShort));
     }
 }
 
@@ -150,11 +150,7 @@ void ForEachToken(std::string_view text, const Visit& visit) {
 }
 
 [[noreturn]] void ThrowNotHexadecimal(std::string_view token) {
-    const std::size_t placeholder = MsgTokenNotHexadecimal.find("%s");
-    std::string message(MsgTokenNotHexadecimal.substr(0, placeholder));
-    message.append(ShownText(token));
-    message.append(MsgTokenNotHexadecimal.substr(placeholder + 2));
-    throw RsaError(message);
+    throw RsaError(kt::Format(kt::Tr(MsgTokenNotHexadecimal), {ShownText(token)}));
 }
 
 // Puts zeros in front of m until it has `width` characters; a longer m stays whole.
@@ -184,19 +180,19 @@ int ReadDigitCount(std::string_view text) {
 
 void CheckPrimeDigitCount(int digits) {
     if (digits < MinPrimeDigits) {
-        throw RsaError(std::string(MsgPrimeDigitsTooFew));
+        throw RsaError(kt::Tr(MsgPrimeDigitsTooFew));
     }
     if (digits > MaxDigits) {
-        throw RsaError(std::string(MsgDigitsTooMany));
+        throw RsaError(kt::Tr(MsgDigitsTooMany));
     }
 }
 
 void CheckExponentDigitCount(int digits) {
     if (digits < 1) {
-        throw RsaError(std::string(MsgExponentDigitsTooFew));
+        throw RsaError(kt::Tr(MsgExponentDigitsTooFew));
     }
     if (digits > MaxDigits) {
-        throw RsaError(std::string(MsgDigitsTooMany));
+        throw RsaError(kt::Tr(MsgDigitsTooMany));
     }
 }
 
@@ -204,7 +200,7 @@ RsaPublicKeyParts RsaMakePublicKey(const DigitString& p, const DigitString& q, i
     const DigitString first = ReadNonNegative(p, MsgPrimeTooSmall);
     const DigitString second = ReadNonNegative(q, MsgPrimeTooSmall);
     if (BigCompare(first, "2") < 0 || BigCompare(second, "2") < 0) {
-        throw RsaError(std::string(MsgPrimeTooSmall));
+        throw RsaError(kt::Tr(MsgPrimeTooSmall));
     }
     CheckExponentDigitCount(digits);
 
@@ -220,7 +216,7 @@ RsaPublicKeyParts RsaMakePublicKey(const DigitString& p, const DigitString& q, i
     // going for ever; 1 (for one digit) is coprime to everything.
     const DigitString forbidden = BigMul(key.phi, key.n);
     if (!HasCoprimeOfDigits(forbidden, digits)) {
-        throw RsaError(std::string(MsgNoPublicExponent));
+        throw RsaError(kt::Tr(MsgNoPublicExponent));
     }
     DigitString previous;
     while (true) {
@@ -236,7 +232,7 @@ DigitString RsaMakePrivateKey(const DigitString& phi, const DigitString& e) {
     const DigitString totient = ReadNonNegative(phi, MsgNoPrivateExponent);
     const DigitString exponent = ReadNonNegative(e, MsgNoPrivateExponent);
     if (IsZero(exponent) || !IsCoprime(exponent, totient)) {
-        throw RsaError(std::string(MsgNoPrivateExponent));
+        throw RsaError(kt::Tr(MsgNoPrivateExponent));
     }
 
     // d * e = k * phi + 1 means k * phi = -1 (mod e), so the least k >= 1 is the residue
@@ -291,7 +287,7 @@ SignatureTokens ReadSignatureTokens(const DigitString& key, const DigitString& m
     // would make the padding gigabytes long is refused.
     const auto lastLength = static_cast<std::size_t>(std::stol(count));
     if (lastLength > MaxLastBlockDigits) {
-        throw RsaError(std::string(MsgLastBlockTooLong));
+        throw RsaError(kt::Tr(MsgLastBlockTooLong));
     }
     return {.count = survey.count,
             .lastBlock = survey.secondToLast,

@@ -12,6 +12,7 @@
 // complete Indonesian sentences for the user, meant to be shown as they are.
 
 #include "Unit_new_int.h"
+#include "uCatalogue.h"
 
 #include <array>
 #include <cstdint>
@@ -38,24 +39,28 @@ inline constexpr int MinPrimeDigits = 3;
 // answer the user in a useful time; it bounds prime and public exponent digit counts alike.
 inline constexpr int MaxDigits = 1000;
 
-inline constexpr std::string_view MsgPrimeDigitsTooFew = "Jumlah digit minimal 3.";
-inline constexpr std::string_view MsgExponentDigitsTooFew = "Jumlah digit minimal 1.";
-inline constexpr std::string_view MsgDigitsTooMany = "Jumlah digit paling banyak 1000.";
-inline constexpr std::string_view MsgPrimeTooSmall = "Nilai p dan q harus lebih besar dari 1.";
-inline constexpr std::string_view MsgNoPublicExponent =
-    "Tidak ada kunci publik dengan jumlah digit ini yang relatif prima terhadap phi dan n.";
-inline constexpr std::string_view MsgNoPrivateExponent =
-    "Kunci publik harus lebih besar dari 0 dan relatif prima terhadap phi.";
-inline constexpr std::string_view MsgNegativeKey = "Kunci dan nilai n tidak boleh negatif.";
-inline constexpr std::string_view MsgModulusZero = "Nilai n tidak boleh nol.";
-inline constexpr std::string_view MsgKeyTooLong = "Kunci dan nilai n paling banyak 2000 digit.";
-inline constexpr std::string_view MsgModulusTooShort =
-    "Nilai n harus terdiri dari minimal 2 digit.";
-// %s stands for the offending token.
-inline constexpr std::string_view MsgTokenNotHexadecimal =
-    "Tanda tangan tidak valid: '%s' bukan bilangan heksadesimal.";
-inline constexpr std::string_view MsgLastBlockTooLong =
-    "Tanda tangan tidak valid: jumlah digit blok terakhir terlalu besar.";
+inline constexpr kt::TText MsgPrimeDigitsTooFew = kt::Tx("TAVLO", "Jumlah digit minimal 3.");
+inline constexpr kt::TText MsgExponentDigitsTooFew = kt::Tx("TAVLO", "Jumlah digit minimal 1.");
+inline constexpr kt::TText MsgDigitsTooMany = kt::Tx("TAVLO", "Jumlah digit paling banyak 1000.");
+inline constexpr kt::TText MsgPrimeTooSmall =
+    kt::Tx("TAVLO", "Nilai p dan q harus lebih besar dari 1.");
+inline constexpr kt::TText MsgNoPublicExponent =
+    kt::Tx("TAVLO",
+           "Tidak ada kunci publik dengan jumlah digit ini yang relatif prima terhadap phi dan n.");
+inline constexpr kt::TText MsgNoPrivateExponent =
+    kt::Tx("TAVLO", "Kunci publik harus lebih besar dari 0 dan relatif prima terhadap phi.");
+inline constexpr kt::TText MsgNegativeKey =
+    kt::Tx("TAVLO", "Kunci dan nilai n tidak boleh negatif.");
+inline constexpr kt::TText MsgModulusZero = kt::Tx("TAVLO", "Nilai n tidak boleh nol.");
+inline constexpr kt::TText MsgKeyTooLong =
+    kt::Tx("TAVLO", "Kunci dan nilai n paling banyak 2000 digit.");
+inline constexpr kt::TText MsgModulusTooShort =
+    kt::Tx("TAVLO", "Nilai n harus terdiri dari minimal 2 digit.");
+// %1 stands for the offending token.
+inline constexpr kt::TText MsgTokenNotHexadecimal =
+    kt::Tx("TAVLO", "Tanda tangan tidak valid: '%1' bukan bilangan heksadesimal.");
+inline constexpr kt::TText MsgLastBlockTooLong =
+    kt::Tx("TAVLO", "Tanda tangan tidak valid: jumlah digit blok terakhir terlalu besar.");
 
 class RsaError : public std::runtime_error {
 public:

@@ -3,6 +3,7 @@
 // A private key recovered from a public one, and how it was found.
 
 #include "Unit_RSA.h"
+#include "uCatalogue.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,8 +11,8 @@
 
 namespace tavlo {
 
-inline constexpr std::string_view MsgNotTwoPrimes =
-    "Nilai n bukan hasil kali dua bilangan prima, jadi kunci ini tidak dapat dipecahkan.";
+inline constexpr kt::TText MsgNotTwoPrimes = kt::Tx(
+    "TAVLO", "Nilai n bukan hasil kali dua bilangan prima, jadi kunci ini tidak dapat dipecahkan.");
 
 // How a key was broken: by what its public key alone gives away (a factor shared with e, a square
 // modulus), by a weakness of its primes or exponents (p and q close together, p - 1 of small

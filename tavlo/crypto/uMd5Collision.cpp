@@ -34,6 +34,12 @@ struct PathAndConditions {
 // later steps are checked by computing both messages.
 constexpr int ConditionSteps = 31;
 
+// The last three state words count only through the chaining values they leave, which each block's
+// acceptance checks: a +2^25 there may carry into other bits than in the published pair and the
+// chaining values still differ as the next block needs. Holding those words to the published
+// pair's bits as well threw away about half of the first blocks that end right.
+constexpr int Md5LastFollowedStep = 60;
+
 const PathAndConditions& FirstBlockPath() {
     static const PathAndConditions first = [] {
         const Md5Words& words = WangFirstBlock();
@@ -168,7 +174,9 @@ struct BlockTask {
     Md5Chain chain{};
     Md5Chain chainPrime{};
     const Md5Path* path = nullptr;
-    std::vector<Md5WordRule> rules; // Q[1..16]
+    std::vector<Md5WordRule> rules; // Q[1..17]
+    // Whether Q[17] is drawn by its conditions and Q[2] computed back from it (see BlockSearch).
+    bool chooseSeventeenth = false;
     std::uint32_t tunnel10 = 0;
     std::uint32_t tunnel4 = 0;
     std::uint32_t tunnel9 = 0;
@@ -200,11 +208,18 @@ std::optional<BlockTask> MakeTask(const PathAndConditions& plan, const Md5Chain&
     task.tunnel10 = AddTunnel(conditions, plan.path, chain, chainPrime, 10, {{11, false}}, rates);
     task.tunnel4 =
         AddTunnel(conditions, plan.path, chain, chainPrime, 4, {{5, false}, {6, true}}, rates);
-    std::array<int, 16> order{};
-    for (int t = 1; t <= 16; ++t) {
+    std::array<int, 17> order{};
+    for (int t = 1; t <= 17; ++t) {
         order[static_cast<std::size_t>(t - 1)] = t;
     }
     task.rules = Md5PlanRules(conditions, order);
+    task.chooseSeventeenth = task.rules[1].freeMask == ~0u;
+    for (const Md5WordRule& rule : task.rules) {
+        for (int i = 0; i < rule.copyCount; ++i) {
+            task.chooseSeventeenth =
+                task.chooseSeventeenth && rule.copies[static_cast<std::size_t>(i)].source != 2;
+        }
+    }
     task.accept = accept;
     return task;
 }
@@ -223,7 +238,7 @@ public:
             if (!ChooseFirstRound()) {
                 continue;
             }
-            // Each choice of Q[1..15] serves many draws of Q[16].
+            // Each choice of the first round serves many draws of its last word, or of Q[17].
             for (int draw = 0; draw < (1 << 16) && !stop.stop_requested(); ++draw) {
                 std::uint64_t counted = 0;
                 const bool found = TryLastWord(counted);
@@ -254,16 +269,20 @@ private:
         return Md5StepForward(t, qPrime_, words_[at] + difference_[at]) == qPrime_[t + 1];
     }
 
-    bool LaterStep(int t) {
+    void StepBoth(int t) {
         const std::size_t w = static_cast<std::size_t>(Md5StepWordIndex(t));
         q_[t + 1] = Md5StepForward(t, q_, words_[w]);
         qPrime_[t + 1] = Md5StepForward(t, qPrime_, words_[w] + difference_[w]);
+    }
+
+    bool LaterStep(int t) {
+        StepBoth(t);
         return (q_[t + 1] ^ qPrime_[t + 1]) == path_.Xor(t + 1) &&
                qPrime_[t + 1] - q_[t + 1] == path_.Modular(t + 1);
     }
 
     bool ChooseFirstRound() {
-        for (int t = 1; t <= 15; ++t) {
+        for (int t = 1; t <= (task_.chooseSeventeenth ? 16 : 15); ++t) {
             const Md5WordRule& rule = task_.rules[static_cast<std::size_t>(t - 1)];
             bool chosen = false;
             for (int attempt = 0; attempt < 256 && !chosen; ++attempt) {
@@ -277,18 +296,24 @@ private:
         return true;
     }
 
-    // Bits of Q[k] set to subset, then the words of the steps that see them again, each clean and
-    // each step of the second message on the path.
-    bool SetTunnel(int k, std::uint32_t mask, std::uint32_t subset,
-                   std::initializer_list<int> steps) {
-        q_[k] = (q_[k] & ~mask) | subset;
-        qPrime_[k] = q_[k] + path_.Modular(k);
+    // The words of first-round steps after a change of their state words, each clean and each
+    // step of the second message on the path.
+    bool FirstRoundSteps(std::initializer_list<int> steps) {
         for (const int t : steps) {
             if (!FirstRoundStep(t)) {
                 return false;
             }
         }
         return true;
+    }
+
+    // Bits of Q[k] set to subset, then the word that the second round reads first among those that
+    // see the change; the others wait until that step holds, since most candidates fail it.
+    bool SetTunnel(int k, std::uint32_t mask, std::uint32_t subset,
+                   std::initializer_list<int> steps) {
+        q_[k] = (q_[k] & ~mask) | subset;
+        qPrime_[k] = q_[k] + path_.Modular(k);
+        return FirstRoundSteps(steps);
     }
 
     // Every subset of a tunnel's bits, each passed to body until it says it is done.
@@ -304,30 +329,58 @@ private:
         return false;
     }
 
-    bool TryLastWord(std::uint64_t& counted) {
-        q_[16] = task_.rules[15].Choose(random_.Next(), q_);
-        if (!FirstRoundStep(15)) {
-            return false;
-        }
-        for (int t = 16; t <= 20; ++t) {
+    // Steps 16..19 of both messages on the path; they read no word that Q[2] changes.
+    bool SecondRoundStart() {
+        for (int t = 16; t <= 19; ++t) {
             if (!LaterStep(t)) {
                 return false;
             }
         }
-        return ForTunnel(10, task_.tunnel10, {9, 10, 12, 13}, [&] {
-            if (!LaterStep(21) || !LaterStep(22)) {
+        return true;
+    }
+
+    // Q[16] drawn by its conditions, and step 16 then left to chance for both messages.
+    bool DrawLastWord() {
+        q_[16] = task_.rules[15].Choose(random_.Next(), q_);
+        return FirstRoundStep(15) && SecondRoundStart();
+    }
+
+    // M. Stevens' choice of Q[17] ("Fast Collision Attack on MD5", 2006): where Q[2] has no
+    // condition, Q[17] is drawn by its own conditions, W[1] is the word that step 16 then needs,
+    // and Q[2] follows from W[1] at step 1; steps 1..5, which read Q[2], get their words again
+    // once steps 16..19 hold (step 20 is the first to read one of them, W[5]). Step 16 then holds
+    // for M by construction, where a drawn Q[16] met Q[17]'s conditions only by chance.
+    bool DrawSeventeenth() {
+        q_[17] = task_.rules[16].Choose(random_.Next(), q_);
+        words_[1] = Md5StepWord(16, q_);
+        q_[2] = Md5StepForward(1, q_, words_[1]);
+        return SecondRoundStart() && FirstRoundSteps({1, 2, 3, 4, 5});
+    }
+
+    bool TryLastWord(std::uint64_t& counted) {
+        if (!(task_.chooseSeventeenth ? DrawSeventeenth() : DrawLastWord()) || !LaterStep(20)) {
+            return false;
+        }
+        return ForTunnel(10, task_.tunnel10, {10}, [&] {
+            if (!LaterStep(21) || !LaterStep(22) || !FirstRoundSteps({13})) {
                 return false;
             }
-            return ForTunnel(4, task_.tunnel4, {3, 4, 7}, [&] {
-                if (!LaterStep(23)) {
+            return ForTunnel(4, task_.tunnel4, {4}, [&] {
+                if (!LaterStep(23) || !FirstRoundSteps({3, 7})) {
                     return false;
                 }
-                return ForTunnel(9, task_.tunnel9, {8, 9, 12}, [&] {
+                return ForTunnel(9, task_.tunnel9, {9}, [&] {
                     ++counted;
-                    for (int t = 24; t < 64; ++t) {
+                    if (!LaterStep(24) || !FirstRoundSteps({8, 12})) {
+                        return false;
+                    }
+                    for (int t = 25; t <= Md5LastFollowedStep; ++t) {
                         if (!LaterStep(t)) {
                             return false;
                         }
+                    }
+                    for (int t = Md5LastFollowedStep + 1; t < 64; ++t) {
+                        StepBoth(t);
                     }
                     return task_.accept(Md5ChainAfter(task_.chain, q_),
                                         Md5ChainAfter(task_.chainPrime, qPrime_));
@@ -422,7 +475,7 @@ bool Md5FirstBlockFits(const Md5Chain& chain, const Md5Block& block) {
     const Md5Trail q = Md5TrailOf(chain, words);
     const Md5Trail qPrime = Md5TrailOf(chain, wordsPrime);
     return Md5BlockIsClean(block) && Md5BlockIsClean(Md5BlockOfWords(wordsPrime)) &&
-           Md5PairFollows(FirstBlockPath().path, q, qPrime, 0, 63) &&
+           Md5PairFollows(FirstBlockPath().path, q, qPrime, 0, Md5LastFollowedStep) &&
            SecondBlockCanStart(Md5ChainAfter(chain, q), Md5ChainAfter(chain, qPrime));
 }
 

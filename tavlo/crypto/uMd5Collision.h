@@ -7,13 +7,16 @@
 // The pairs follow the two-block differential path of Wang and Yu (EUROCRYPT 2005; see
 // uMd5Conditions.h). Each block is searched as M. Stevens describes ("Fast Collision Attack on
 // MD5", 2006): the state words Q[1..16] are chosen to meet their bit conditions and the message
-// words computed from them; Q[16] is drawn again until the second round's first steps follow the
-// path; then V. Klima's tunnels ("Tunnels in Hash Functions: MD5 Collisions Within a Minute",
-// 2006) change bits of Q[10], Q[4] and Q[9] that no earlier step of the second round sees, so
-// that each change costs only the steps after them. Every candidate is computed for both
-// messages and kept only where the pair differs exactly as the path says; no byte of either
-// message may be 00, 0A or 0D, so that the blocks survive a text editor and TAVLO's document rules
-// (line breaks become CR LF, the text ends at the first NUL).
+// words computed from them; then Q[17] is drawn by its conditions and Q[2] computed back from it
+// (where Q[2] has none, as in the first block), or else Q[16] is drawn again, until the second
+// round's first steps follow the path; then V. Klima's tunnels ("Tunnels in Hash Functions: MD5
+// Collisions Within a Minute", 2006) change bits of Q[10], Q[4] and Q[9] that no earlier step of
+// the second round sees, so that each change costs only the steps after them. Every candidate is
+// computed for both messages and kept only where the pair differs exactly as the path says up to
+// Q[61], and where the chaining values it leaves are those the next block needs (or, after the
+// second block, equal); no byte of either message may be 00, 0A or 0D, so that the blocks survive
+// a text editor and TAVLO's document rules (line breaks become CR LF, the text ends at the first
+// NUL).
 
 #include "uMd5Conditions.h"
 
@@ -73,8 +76,8 @@ public:
 std::optional<Md5Collision>
 FindMd5Collision(const Md5Chain& chain, const Md5CollisionOptions& options, std::stop_token stop);
 
-// Whether block (M's) and block + differences follow the first block's path after chain and
-// reach a state that the second block's path can start from.
+// Whether block (M's) and block + differences follow the first block's path after chain (up to
+// Q[61]) and reach a state that the second block's path can start from.
 bool Md5FirstBlockFits(const Md5Chain& chain, const Md5Block& block);
 
 } // namespace tavlo

@@ -3,7 +3,8 @@
 // TAVLO's roads as printable pages: the signing and verifying roads, the making of a key with its
 // extended Euclidean table, and the attacks of crack. Each page is a rendering of the values that
 // the text and JSON outputs show (the roads, the cracked keys), never a second computation. The
-// pages speak the program's language, every sentence through PageText.
+// pages speak the run's language: every sentence is a whole text of the catalogue (context
+// "TAVLO"), and the page's lang attribute is PageLanguage.
 
 #include "uCrack.h"
 #include "uCrackedKey.h"
@@ -21,9 +22,8 @@
 
 namespace tavlo {
 
-// Every sentence of TAVLO's pages passes here, whole, with its %1 placeholders: the one place
-// where a catalogue of other languages will take over. Today it is the sentence itself.
-std::string PageText(std::string_view sentence);
+// "id" or "en": the language that TAVLO's texts show in.
+std::string_view PageLanguage();
 
 // What a road shows of the file it reads: its name and first lines as the user reads them.
 struct DocumentFacts {
@@ -103,7 +103,7 @@ struct CollisionFacts {
     std::array<std::uint64_t, 2> blocksTried{};
     bool firstBlockGiven = false;
     std::optional<std::string> signature;
-    std::string verdictA;
+    std::string verdictA; // the verdicts in TAVLO's own words, as the JSON gives them
     std::string verdictB;
 };
 std::string CollisionRoadPage(const CollisionFacts& facts);

@@ -1,6 +1,7 @@
 #include "uRsaDer.h"
 
 #include "Unit_RSA.h"
+#include "uCatalogue.h"
 
 #include <array>
 
@@ -92,7 +93,7 @@ Bytes FromBase64(std::string_view text) {
         }
         const char* at = std::char_traits<char>::find(Base64Digits, 64, c);
         if (!at || padded) {
-            throw KeyEncodingError("PEM tidak valid: karakter base64 yang salah.");
+            throw KeyEncodingError(kt::Tr("TAVLO", "PEM tidak valid: karakter base64 yang salah."));
         }
         group = group << 6 | static_cast<std::uint32_t>(at - Base64Digits);
         bits += 6;
@@ -148,7 +149,8 @@ public:
     Bytes Rest() const { return Bytes(data_ + at_, data_ + size_); }
 
     static KeyEncodingError Malformed() {
-        return KeyEncodingError("Kunci DER tidak valid: struktur terpotong atau salah.");
+        return KeyEncodingError(
+            kt::Tr("TAVLO", "Kunci DER tidak valid: struktur terpotong atau salah."));
     }
 
 private:
@@ -160,7 +162,7 @@ private:
 void ExpectRsaAlgorithm(DerReader algorithm) {
     DerReader id = algorithm.Next(ObjectId);
     if (id.Rest() != Bytes(RsaEncryption.begin(), RsaEncryption.end())) {
-        throw KeyEncodingError("Kunci ini bukan kunci RSA (rsaEncryption).");
+        throw KeyEncodingError(kt::Tr("TAVLO", "Kunci ini bukan kunci RSA (rsaEncryption)."));
     }
 }
 
@@ -178,7 +180,7 @@ ImportedKey RsaPublicKeyFrom(DerReader outer) {
 ImportedKey RsaPrivateKeyFrom(DerReader outer) {
     DerReader key = outer.Next(Sequence);
     if (key.NextInteger() != "0") {
-        throw KeyEncodingError("Kunci RSA multi-prima tidak didukung.");
+        throw KeyEncodingError(kt::Tr("TAVLO", "Kunci RSA multi-prima tidak didukung."));
     }
     ImportedKey imported;
     imported.n = key.NextInteger();
@@ -238,7 +240,7 @@ std::string OpenSslBlockCommand(const DigitString& value, const DigitString& n,
 RsaPrivateParts RecoverPrimes(const DigitString& n, const DigitString& e, const DigitString& d) {
     const DigitString k = BigSub(BigMul(e, d), "1");
     if (BigCompare(k, "1") < 0 || BigMod(k, "2") != "0") {
-        throw KeyEncodingError("Eksponen e dan d bukan pasangan untuk n ini.");
+        throw KeyEncodingError(kt::Tr("TAVLO", "Eksponen e dan d bukan pasangan untuk n ini."));
     }
     DigitString t = k;
     int twos = 0;
@@ -263,7 +265,7 @@ RsaPrivateParts RecoverPrimes(const DigitString& n, const DigitString& e, const 
             x = y;
         }
     }
-    throw KeyEncodingError("Eksponen e dan d bukan pasangan untuk n ini.");
+    throw KeyEncodingError(kt::Tr("TAVLO", "Eksponen e dan d bukan pasangan untuk n ini."));
 }
 
 std::string PublicKeyPem(const DigitString& n, const DigitString& e) {
@@ -288,17 +290,19 @@ std::string PrivateKeyPem(const RsaPrivateParts& key) {
 ImportedKey ReadKeyPem(std::string_view pem) {
     const std::size_t begin = pem.find("-----BEGIN ");
     if (begin == std::string_view::npos) {
-        throw KeyEncodingError("Berkas ini bukan PEM: tidak ada baris -----BEGIN ...-----.");
+        throw KeyEncodingError(
+            kt::Tr("TAVLO", "Berkas ini bukan PEM: tidak ada baris -----BEGIN ...-----."));
     }
     const std::size_t labelEnd = pem.find("-----", begin + 11);
     if (labelEnd == std::string_view::npos) {
-        throw KeyEncodingError("PEM tidak valid: baris BEGIN tidak lengkap.");
+        throw KeyEncodingError(kt::Tr("TAVLO", "PEM tidak valid: baris BEGIN tidak lengkap."));
     }
     const std::string label(pem.substr(begin + 11, labelEnd - begin - 11));
     const std::string endLine = "-----END " + label + "-----";
     const std::size_t end = pem.find(endLine, labelEnd);
     if (end == std::string_view::npos) {
-        throw KeyEncodingError("PEM tidak valid: tidak ada baris " + endLine + ".");
+        throw KeyEncodingError(
+            kt::Format(kt::Tr("TAVLO", "PEM tidak valid: tidak ada baris %1."), {endLine}));
     }
     const Bytes der = FromBase64(pem.substr(labelEnd + 5, end - labelEnd - 5));
     DerReader reader(der);
@@ -329,10 +333,12 @@ ImportedKey ReadKeyPem(std::string_view pem) {
         return RsaPrivateKeyFrom(DerReader(inner));
     }
     if (label == "ENCRYPTED PRIVATE KEY") {
-        throw KeyEncodingError("Kunci ini terenkripsi dengan kata sandi: buka dulu dengan openssl "
-                               "pkey -in KUNCI.pem -out POLOS.pem.");
+        throw KeyEncodingError(
+            kt::Tr("TAVLO", "Kunci ini terenkripsi dengan passphrase: buka dulu dengan openssl "
+                            "pkey -in KUNCI.pem -out POLOS.pem."));
     }
-    throw KeyEncodingError("PEM berlabel " + label + " bukan kunci RSA yang dikenal.");
+    throw KeyEncodingError(
+        kt::Format(kt::Tr("TAVLO", "PEM berlabel %1 bukan kunci RSA yang dikenal."), {label}));
 }
 
 } // namespace tavlo

@@ -32,11 +32,12 @@ std::string_view DocumentPartOf(std::string_view text) {
 
 std::string_view SignaturePartOf(std::string_view text) {
     const std::size_t tag = text.find(ClosingTag);
-    // The first four characters are taken to be the opening tag without looking at them.
-    if (tag == std::string_view::npos || tag <= OpeningTag.size()) {
+    if (tag == std::string_view::npos) {
         return {};
     }
-    return text.substr(OpeningTag.size(), tag - OpeningTag.size());
+    // The first four characters are taken to be the opening tag without looking at them.
+    const SignatureStart start = FindSignatureStart(text, tag, [](std::size_t) { return 1; });
+    return start.Empty ? std::string_view() : text.substr(start.Byte, tag - start.Byte);
 }
 
 namespace {

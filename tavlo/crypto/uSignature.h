@@ -34,6 +34,34 @@ std::string EkstraksiSign(std::string_view text);
 std::string_view DocumentPartOf(std::string_view text);
 std::string_view SignaturePartOf(std::string_view text);
 
+// Where the signature part begins among the bytes of a signed text, given where its first "</ds>"
+// is (npos when the text read so far holds none) and width(i), how many characters byte i becomes
+// once every line break is CR LF: 1 throughout a text whose breaks are CR LF already, 2 for a lone
+// CR or LF in a file's bytes. The part begins at the fifth such character; should that be the
+// second half of a lone line break, the rest of the break is a separator, which no token holds.
+// Empty: the tag is at the fifth character or before, so that there is no signature part.
+struct SignatureStart {
+    std::size_t Byte = 0;
+    bool Empty = false;
+};
+template <class Width>
+SignatureStart FindSignatureStart(std::string_view text, std::size_t tag, Width width) {
+    const std::size_t bound = tag < text.size() ? tag : text.size();
+    SignatureStart start;
+    for (std::size_t characters = 0; start.Byte < bound && characters < SignatureOpeningTag.size();
+         ++start.Byte) {
+        characters += width(start.Byte);
+    }
+    if (tag != std::string_view::npos) {
+        std::size_t characters = 0;
+        for (std::size_t i = 0; i < tag; ++i) {
+            characters += width(i);
+        }
+        start.Empty = characters <= SignatureOpeningTag.size();
+    }
+    return start;
+}
+
 // "<ds>" + RsaEncrypt(d, n, TextToCodeDigits(Md5ToHex(Md5OfText(text)))) + "</ds>\r\n" + text.
 std::string SignText(std::string_view text, const DigitString& d, const DigitString& n);
 // What SignText puts in front of the text: "<ds>", the signature, "</ds>" and CR LF. A window

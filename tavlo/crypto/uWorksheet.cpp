@@ -1,6 +1,7 @@
 #include "uWorksheet.h"
 
 #include "UMD5.h"
+#include "uCatalogue.h"
 #include "uHtmlPage.h"
 #include "uRoadPages.h"
 #include "uSignature.h"
@@ -79,70 +80,81 @@ TavloWorksheet DrawTavloWorksheet(std::uint64_t seed) {
 
 std::string TavloWorksheetPage(const TavloWorksheet& sheet, const std::set<std::string>& blanks,
                                bool answers) {
-    const std::string title =
-        answers ? PageText("Lembar kerja RSA: jawaban") : PageText("Lembar kerja RSA");
-    HtmlPage page(title, "id");
+    const std::string title = answers ? kt::Tr("TAVLO", "Lembar kerja RSA: jawaban")
+                                      : kt::Tr("TAVLO", "Lembar kerja RSA");
+    HtmlPage page(title, PageLanguage());
     page.Section(title);
-    page.Paragraph(Arg(PageText("Seed %1. Nama: ____________________  Kelas: __________"),
+    page.Paragraph(Arg(kt::Tr("TAVLO", "Seed %1. Nama: ____________________  Kelas: __________"),
                        {std::to_string(sheet.seed)}));
-    page.Subheading(PageText("1. Eksponen privat d dengan algoritme Euclid yang diperluas"));
-    page.Paragraph(Arg(PageText("p = %1 dan q = %2, jadi n = %3 dan phi = (p - 1)(q - 1) = %4. "
-                                "Kunci publik e = %5."),
-                       {sheet.p, sheet.q, sheet.n, sheet.phi, sheet.e}));
-    page.Paragraph(PageText("Lengkapi tabel: setiap baris membagi r dua baris sebelumnya dengan r "
-                            "baris sebelumnya (hasil bagi q), lalu r, s dan t baru = yang dua "
-                            "baris sebelumnya dikurangi q kali yang sebelumnya. Berhenti pada "
-                            "sisa 0; t pada baris dengan sisa 1 adalah invers e modulo phi."));
+    page.Subheading(kt::Tr("TAVLO", "1. Eksponen privat d dengan algoritme Euclid yang diperluas"));
+    page.Paragraph(
+        Arg(kt::Tr("TAVLO", "p = %1 dan q = %2, jadi n = %3 dan phi = (p - 1)(q - 1) = %4. "
+                            "Kunci publik e = %5."),
+            {sheet.p, sheet.q, sheet.n, sheet.phi, sheet.e}));
+    page.Paragraph(kt::Tr("TAVLO",
+                          "Lengkapi tabel: setiap baris membagi r dua baris sebelumnya dengan r "
+                          "baris sebelumnya (hasil bagi q), lalu r, s dan t baru = yang dua "
+                          "baris sebelumnya dikurangi q kali yang sebelumnya. Berhenti pada "
+                          "sisa 0; t pada baris dengan sisa 1 adalah invers e modulo phi."));
     AddEuclidTable(page, sheet.euclid, Hidden(blanks, answers, "euclid"));
-    page.Value(PageText("Eksponen privat d (dalam 1 sampai phi - 1, atau phi + 1 bila e = 1)"),
-               Cell::NumberOrBlank(sheet.euclid.d, Hidden(blanks, answers, "d")));
+    page.Value(
+        kt::Tr("TAVLO", "Eksponen privat d (dalam 1 sampai phi - 1, atau phi + 1 bila e = 1)"),
+        Cell::NumberOrBlank(sheet.euclid.d, Hidden(blanks, answers, "d")));
 
-    page.Section(PageText("2. Kuadrat dan kali"));
+    page.Section(kt::Tr("TAVLO", "2. Kuadrat dan kali"));
     const std::string& firstBlock = sheet.signing.blocks.front().input;
-    page.Paragraph(Arg(PageText("Dokumen \"%1\" memiliki digest MD5 %2; digit kodenya %3. "
-                                "Dengan n = %4 lebar blok B = %5, jadi potongan pertama m = %6."),
-                       {sheet.document, sheet.signing.digestHex, sheet.signing.codeDigits, sheet.n,
-                        std::to_string(sheet.signing.blockWidth), firstBlock}));
+    page.Paragraph(
+        Arg(kt::Tr("TAVLO", "Dokumen \"%1\" memiliki digest MD5 %2; digit kodenya %3. "
+                            "Dengan n = %4 lebar blok B = %5, jadi potongan pertama m = %6."),
+            {sheet.document, sheet.signing.digestHex, sheet.signing.codeDigits, sheet.n,
+             std::to_string(sheet.signing.blockWidth), firstBlock}));
     // A d left blank is the student's answer to the first exercise: its value and its bits stay
     // blank here too.
     const bool hideD = Hidden(blanks, answers, "d");
-    page.Paragraph(hideD ? PageText("Hitung m^d mod n dengan d dari latihan 1, ditulis dalam "
-                                    "biner: untuk setiap bit, kuadratkan nilai (mulai dari 1) "
-                                    "modulo n; bila bit 1, kalikan juga dengan m modulo n.")
-                         : Arg(PageText("Hitung m^d mod n dengan d = %1 (biner %2): untuk setiap "
-                                        "bit, kuadratkan nilai (mulai dari 1) modulo n; bila bit "
-                                        "1, kalikan juga dengan m modulo n."),
-                               {sheet.euclid.d, sheet.power.bits}));
+    page.Paragraph(
+        hideD ? kt::Tr("TAVLO", "Hitung m^d mod n dengan d dari latihan 1, ditulis dalam "
+                                "biner: untuk setiap bit, kuadratkan nilai (mulai dari 1) "
+                                "modulo n; bila bit 1, kalikan juga dengan m modulo n.")
+              : Arg(kt::Tr("TAVLO", "Hitung m^d mod n dengan d = %1 (biner %2): untuk setiap "
+                                    "bit, kuadratkan nilai (mulai dari 1) modulo n; bila bit "
+                                    "1, kalikan juga dengan m modulo n."),
+                    {sheet.euclid.d, sheet.power.bits}));
     AddSquareMultiplyTable(page, sheet.power, Hidden(blanks, answers, "squares"), hideD);
 
-    page.Section(PageText("3. Token tanda tangan"));
-    page.Paragraph(PageText("Setiap potongan menjadi m^d mod n, ditulis dalam heksadesimal."));
+    page.Section(kt::Tr("TAVLO", "3. Token tanda tangan"));
+    page.Paragraph(
+        kt::Tr("TAVLO", "Setiap potongan menjadi m^d mod n, ditulis dalam heksadesimal."));
     std::vector<std::vector<Cell>> rows;
     const bool hideTokens = Hidden(blanks, answers, "tokens");
     for (std::size_t i = 0; i < sheet.signing.blocks.size(); ++i) {
         const RoadBlock& block = sheet.signing.blocks[i];
-        rows.push_back({Cell::Plain(i + 1 == sheet.signing.blocks.size() ? PageText("terakhir")
-                                                                         : std::to_string(i + 1)),
-                        Cell::Number(block.input), Cell::NumberOrBlank(block.output, hideTokens),
-                        Cell::NumberOrBlank(block.token, hideTokens)});
+        rows.push_back(
+            {Cell::Plain(i + 1 == sheet.signing.blocks.size() ? kt::Tr("TAVLO", "terakhir")
+                                                              : std::to_string(i + 1)),
+             Cell::Number(block.input), Cell::NumberOrBlank(block.output, hideTokens),
+             Cell::NumberOrBlank(block.token, hideTokens)});
     }
-    page.Table({PageText("blok"), PageText("potongan m"), "m^d mod n", PageText("token")}, rows);
-    page.Value(PageText("Token jumlah digit blok terakhir"),
+    page.Table({kt::Tr("TAVLO", "blok"), kt::Tr("TAVLO", "potongan m"), "m^d mod n",
+                kt::Tr("TAVLO", "token")},
+               rows);
+    page.Value(kt::Tr("TAVLO", "Token jumlah digit blok terakhir"),
                Cell::NumberOrBlank(sheet.signing.countToken, hideTokens));
 
-    page.Section(PageText("4. Keputusan atas dokumen yang diubah"));
-    page.Paragraph(Arg(PageText("Seseorang mengganti dokumen bertanda tangan itu menjadi \"%1\" "
-                                "dan membiarkan tanda tangannya. Tanda tangan, didekripsi dengan "
-                                "e dan n, memberi digest %2; digest MD5 dokumen yang diubah "
-                                "(huruf besar) adalah %3."),
-                       {sheet.tamperedDocument, sheet.recoveredDigest, sheet.tamperedDigest}));
+    page.Section(kt::Tr("TAVLO", "4. Keputusan atas dokumen yang diubah"));
+    page.Paragraph(
+        Arg(kt::Tr("TAVLO", "Seseorang mengganti dokumen bertanda tangan itu menjadi \"%1\" "
+                            "dan membiarkan tanda tangannya. Tanda tangan, didekripsi dengan "
+                            "e dan n, memberi digest %2; digest MD5 dokumen yang diubah "
+                            "(huruf besar) adalah %3."),
+            {sheet.tamperedDocument, sheet.recoveredDigest, sheet.tamperedDigest}));
     const bool hideVerdict = Hidden(blanks, answers, "verdict");
     const std::string verdict = sheet.holds
-                                    ? PageText("Otentikasi berhasil!")
-                                    : PageText("Otentikasi gagal, ada perubahan pada file!");
-    page.Value(PageText("Posisi pertama yang berbeda"),
+                                    ? kt::Tr("TAVLO", "Otentikasi berhasil!")
+                                    : kt::Tr("TAVLO", "Otentikasi gagal, ada perubahan pada file!");
+    page.Value(kt::Tr("TAVLO", "Posisi pertama yang berbeda"),
                Cell::NumberOrBlank(std::to_string(sheet.firstDifference + 1), hideVerdict));
-    page.Value(PageText("Keputusan"), hideVerdict ? Cell::Blank(verdict) : Cell::Plain(verdict));
+    page.Value(kt::Tr("TAVLO", "Keputusan"),
+               hideVerdict ? Cell::Blank(verdict) : Cell::Plain(verdict));
     return page.Text();
 }
 

@@ -34,7 +34,7 @@ using kt::InputFile;
 struct ReadLimit {
     kt::EnoughBytes enough;
     std::uintmax_t maxBytes;
-    std::string_view tooLarge;
+    kt::TText tooLarge;
     std::uintmax_t room = 1;
 };
 
@@ -43,7 +43,7 @@ std::string ReadBytes(const std::string& path, const ReadLimit& limit) {
         return kt::ReadBounded(path, {limit.enough, limit.maxBytes, limit.room});
     } catch (const kt::InputFileError& error) {
         if (error.What == kt::InputFileError::Kind::TooLarge) {
-            throw std::runtime_error(std::string(limit.tooLarge));
+            throw std::runtime_error(kt::Tr(limit.tooLarge));
         }
         ThrowCannotOpen(path);
     }
@@ -289,34 +289,13 @@ private:
     bool pendingCr_ = false;
 };
 
-} // namespace
-
-// Where the signature part begins in the bytes of a text, given where its first "</ds>" is (npos
-// when the text read so far holds none): at the fifth character of the normalised text, which lone
-// line breaks before it make come earlier in the bytes; should that be the second half of a lone
-// line break, the rest of the break is a separator, which no token holds. Empty: the tag is at the
-// fifth normalised character or before, so that there is no signature part.
-struct SignatureStart {
-    std::size_t Byte = 0;
-    bool Empty = false;
-};
-
-SignatureStart FindSignatureStart(std::string_view text, std::size_t tag) {
-    const std::size_t bound = std::min(tag, text.size());
-    SignatureStart start;
-    for (std::size_t width = 0; start.Byte < bound && width < SignatureOpeningTag.size();
-         ++start.Byte) {
-        width += NormalizedWidth(text, start.Byte);
-    }
-    if (tag != std::string_view::npos) {
-        std::size_t normalizedTag = 0;
-        for (std::size_t i = 0; i < tag; ++i) {
-            normalizedTag += NormalizedWidth(text, i);
-        }
-        start.Empty = normalizedTag <= SignatureOpeningTag.size();
-    }
-    return start;
+// Where the signature part begins in a file's bytes (cut at the first NUL).
+SignatureStart FindSignatureStartInFile(std::string_view text, std::size_t tag) {
+    return FindSignatureStart(text, tag,
+                              [text](std::size_t i) { return NormalizedWidth(text, i); });
 }
+
+} // namespace
 
 // "</ds>" holds no line break, so it is first found at the same byte in the file's text and in its
 // normalised form, and the bytes around it normalise on their own.
@@ -327,7 +306,7 @@ SignedFileParts::SignedFileParts(std::string_view fileBytes)
         document_ = text_;
         return;
     }
-    const SignatureStart start = FindSignatureStart(text_, tag);
+    const SignatureStart start = FindSignatureStartInFile(text_, tag);
     signature_ = start.Empty ? std::string_view() : text_.substr(start.Byte, tag - start.Byte);
     // The document part: what follows the tag and the two characters after it.
     document_ = text_.substr(tag + ClosingTag.size());
@@ -474,7 +453,7 @@ void SignDocumentFile(const std::string& documentPath, const std::string& output
         }
         // The signature holds for the text of the first reading only.
         if (normalizer.Length() != digest.Length() || !(file.Now() == before)) {
-            throw std::runtime_error(std::string(MsgDocumentChanged));
+            throw std::runtime_error(kt::Tr(MsgDocumentChanged));
         }
         output.Commit();
     } catch (const kt::OutputFileError& error) {
@@ -586,12 +565,12 @@ std::string SignedDocumentFile::SignaturePart(const DigitString& n) {
     SignaturePartCollector collector(n);
     std::string window; // text read and not yet collected
     bool more = true;
-    // The first bytes fix where the part begins (FindSignatureStart).
+    // The first bytes fix where the part begins (FindSignatureStartInFile).
     while (more && window.size() <= SignatureOpeningTag.size() + 1 &&
            window.find(ClosingTag) == std::string::npos) {
         more = ReadText(window);
     }
-    const SignatureStart start = FindSignatureStart(window, window.find(ClosingTag));
+    const SignatureStart start = FindSignatureStartInFile(window, window.find(ClosingTag));
     window.erase(0, start.Byte);
     while (true) {
         const std::size_t tag = window.find(ClosingTag);

@@ -7,6 +7,7 @@
 // by CR LF: the modulus n, then the exponent. Files are written whole or not at all. Paths are
 // UTF-8 text, turned into the system's own form at the call (uSystemText.h).
 
+#include "uCatalogue.h"
 #include "uInputFile.h"
 #include "uSignature.h"
 
@@ -24,10 +25,10 @@ namespace tavlo {
 // before they are read.
 inline constexpr std::uintmax_t MaxDocumentBytes = std::uintmax_t{256} << 20;
 using kt::MaxKeyFileBytes;
-inline constexpr std::string_view MsgDocumentTooLarge =
-    "Dokumen terlalu besar untuk dibuka (lebih dari 256 MiB).";
-inline constexpr std::string_view MsgKeyFileTooLarge =
-    "File kunci terlalu besar (lebih dari 1 MiB).";
+inline constexpr kt::TText MsgDocumentTooLarge =
+    kt::Tx("TAVLO", "Dokumen terlalu besar untuk dibuka (lebih dari 256 MiB).");
+inline constexpr kt::TText MsgKeyFileTooLarge =
+    kt::Tx("TAVLO", "File kunci terlalu besar (lebih dari 1 MiB).");
 
 std::string NormalizeDocument(std::string_view fileBytes);
 // NormalizeDocument(ReadFileBytes(path)), holding the document only once: a document of 256 MiB
@@ -101,8 +102,8 @@ DocumentSummary SummarizeDocumentFile(const std::string& path, std::size_t lineC
 // from a second. A document whose size or time of change differs between the two readings raises
 // std::runtime_error(MsgDocumentChanged) and writes nothing. The errors of ReadFileBytes (but the
 // size), of RsaEncrypt, and CannotCreateFile.
-inline constexpr std::string_view MsgDocumentChanged =
-    "Dokumen berubah selama ditandatangani; tidak ada yang ditulis.";
+inline constexpr kt::TText MsgDocumentChanged =
+    kt::Tx("TAVLO", "Dokumen berubah selama ditandatangani; tidak ada yang ditulis.");
 void SignDocumentFile(const std::string& documentPath, const std::string& outputPath,
                       const DigitString& d, const DigitString& n);
 

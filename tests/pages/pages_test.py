@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The printable pages of both tools, read as a browser and a printer read them.
 
-Every kind of page (tavlo-cli explain sign and verify, crack by each method and --batch, collide,
-worksheet; kalvor-cli explain of a source, in English and in Indonesian, and of an encrypted file,
-recover-key, break, worksheet) is made from small inputs, then:
+Every kind of page (tavlo-cli explain sign and verify, the latter in English too, crack by each
+method and --batch, collide, worksheet; kalvor-cli explain of a source, in English and in
+Indonesian, and of an encrypted file, recover-key, break, worksheet) is made from small inputs,
+then:
 
 - parsed with Python's html.parser, every element closed in the order it was opened, and its text
   holding every value of the JSON that the same command prints;
@@ -218,6 +219,11 @@ class Pages(unittest.TestCase):
         cls.page("tavlo-explain-verify-changed",
                  ["explain", "verify", "--key", p("k.pub"), p("diubah.dsf")], verify_values,
                  status=1)
+        # The same road in English: the browser lays out and prints the translation too; the
+        # JSON keeps TAVLO's own verdict, which the page shows translated.
+        cls.page("tavlo-explain-verify-changed-en",
+                 ["--lang", "en", "explain", "verify", "--key", p("k.pub"), p("diubah.dsf")],
+                 lambda road: verify_values(road)[1:], status=1)
         for kind in ("close", "smooth", "small-d"):
             run(TAVLO, "keygen", "--digits", "8", "--weak", kind, "--private", p(kind + ".pri"),
                 "--public", p(kind + ".pub"))
@@ -357,6 +363,15 @@ class Pages(unittest.TestCase):
             text = written.read()
         self.assertIn('<html lang="id"', text)
         self.assertIn("Jalan enkripsi", "".join(read_page(page).text))
+
+    def test_a_page_in_english_says_so(self):
+        page, _ = self.pages["tavlo-explain-verify-changed-en"]
+        with open(page, encoding="utf-8") as written:
+            text = written.read()
+        self.assertIn('<html lang="en"', text)
+        shown = "".join(read_page(page).text)
+        self.assertIn("The road of a verification", shown)
+        self.assertIn("Authentication failed, the file has been changed!", shown)
 
     def test_two_seeds_give_two_sheets(self):
         for tool in ("tavlo", "kalvor"):

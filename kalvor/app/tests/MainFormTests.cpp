@@ -9,6 +9,7 @@
 #include "uMainForm.h"
 #include "uModalScript.h"
 #include "uRoadWindow.h"
+#include "uTranslation.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -689,6 +690,24 @@ TEST_F(MainForm, ShowTheRoadShowsTheBlocksOfTheFileJustWrittenAndSavesThePage) {
         << "plain block 0";
     form.CloseButtonClick();
     EXPECT_FALSE(form.actRoad->isEnabled());
+}
+
+// The road on show follows a switch of the running program's language: the same road, made again
+// in the new language, without another Show the Road.
+TEST_F(MainForm, TheRoadOnShowSpeaksTheLanguageSwitchedTo) {
+    Open(Write("letter.txt", "Dear class, this is the plain text of our letter."));
+    Run(1, "password", folder.filePath("letter.txt.enc"));
+    form.actRoad->trigger();
+    ASSERT_TRUE(form.frmRoad->isVisible());
+    const std::string english = form.frmRoad->Page();
+    EXPECT_NE(english.find("lang=\"en\""), std::string::npos);
+    kt::InstallLanguage(kt::Language::Indonesian);
+    QApplication::processEvents(); // the windows hear of the switch
+    EXPECT_NE(form.frmRoad->Page().find("lang=\"id\""), std::string::npos);
+    EXPECT_TRUE(form.frmRoad->brRoad->toPlainText().contains("Jalan enkripsi"));
+    kt::InstallLanguage(kt::Language::English);
+    QApplication::processEvents();
+    EXPECT_EQ(form.frmRoad->Page(), english);
 }
 
 // Qt's layout breaks the page where a browser does: a page for each section, none of which needs

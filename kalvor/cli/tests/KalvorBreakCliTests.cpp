@@ -101,7 +101,7 @@ TEST(KalvorBreakCli, RefusesWhatItCannotBreak) {
         {{"break", folder / "missing.enc"}, 1, "cannot open"},
         {{"break", folder / "empty.enc"}, 1, "nothing to break in"},
         {{"break", encrypted, "-o", encrypted}, 1, "is the encrypted file"},
-        {{"break"}, 2, "FILE is required"},
+        {{"break"}, 2, "no FILE file given"},
         {{"break", encrypted, "--key-file", folder / "key"}, 2, "--key-file"},
     };
     for (const Case& row : cases) {

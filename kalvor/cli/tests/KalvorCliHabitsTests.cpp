@@ -74,7 +74,7 @@ TEST(KalvorCliStreams, RefusesWhatStandardStreamsCannotDo) {
         {{"encrypt", "-"}, 2, "no output name can be derived"},
         {{"decrypt", "-"}, 2, "no output name can be derived"},
         {{"encrypt", "--key-file", "-", "-o", "out", "plain"}, 2, "not standard input"},
-        {{"encrypt", "-q", "-v", "plain"}, 2, "excludes"},
+        {{"encrypt", "-q", "-v", "plain"}, 2, "cannot be given together with"},
         {{"decrypt", "-o", "-", "-"}, 1, "standard input is not an encrypted file"},
     };
     for (const auto& row : cases) {
@@ -153,7 +153,7 @@ TEST(KalvorCliLanguages, TextsFollowTheLanguageAndTheJsonDoesNot) {
         const char* error;
     } cases[] = {
         {"en", "Encrypts SOURCE into a file", "no SOURCE file given"},
-        {"id", "Mengenkripsi SOURCE menjadi file", "file SOURCE belum diberikan"},
+        {"id", "Mengenkripsi SOURCE menjadi file", "berkas SOURCE belum diberikan"},
     };
     std::string json;
     for (const auto& c : cases) {

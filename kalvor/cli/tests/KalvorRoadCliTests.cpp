@@ -160,7 +160,7 @@ TEST(KalvorRoadCli, RefusesBadInputClearly) {
               0);
     const BadCase cases[] = {
         {"unknown mode", {"explain", "--mode", "xyz", folder / "plain.bin"}, 2, "--mode"},
-        {"no source", {"explain"}, 2, "SOURCE is required"},
+        {"no source", {"explain"}, 2, "no SOURCE file given"},
         {"blocks not a number",
          {"explain", "--blocks", "many", folder / "plain.bin"},
          2,

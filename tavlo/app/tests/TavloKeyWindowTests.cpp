@@ -42,8 +42,8 @@ TEST_F(Tavlo, KeyCommandsRefuseBadDigitCountsWithoutChangingAnything) {
          "'99999999999' is not a valid integer value"},
         {Filled::ByCommands, "2", DlgKunci->lblbgktp, "Jumlah digit minimal 3."},
         {Filled::ByCommands, "-4", DlgKunci->lblbgktq, "Jumlah digit minimal 3."},
-        {Filled::ByCommands, "1001", DlgKunci->lblbgktp, MsgDigitsTooMany.data()},
-        {Filled::ByCommands, "1001", DlgKunci->lblbgktpublik, MsgDigitsTooMany.data()},
+        {Filled::ByCommands, "1001", DlgKunci->lblbgktp, MsgDigitsTooMany.source},
+        {Filled::ByCommands, "1001", DlgKunci->lblbgktpublik, MsgDigitsTooMany.source},
         {Filled::ByCommandsWithoutP, "3", DlgKunci->lblbgktpublik,
          "Isi nilai p dan nilai q terlebih dahulu."},
     };

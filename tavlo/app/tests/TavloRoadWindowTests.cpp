@@ -1,6 +1,7 @@
 // The road window of TAVLO: the walk of signing and of verifying, shown, saved and printed.
 
 #include "TavloWindowFixture.h"
+#include "uTranslation.h"
 
 namespace {
 
@@ -119,6 +120,38 @@ TEST_F(Tavlo, TampilkanJalanShowsTheRoadOfTheLastSigningVerificationOrKey) {
     QTest::mouseClick(frmJalan->btnSaveHtml, Qt::LeftButton);
     EXPECT_EQ(ReadFile(Path("jalan.html")), frmJalan->Page());
     EXPECT_EQ(frmJalan->btnPrint != nullptr, kt::CanPrint());
+}
+
+// The road on show follows a switch of the running program's language: the same road, its page
+// made again in the new language, without another Tampilkan Jalan.
+TEST_F(Tavlo, TheRoadOnShowSpeaksTheLanguageSwitchedTo) {
+    Click(frmMain->lblKunci);
+    for (kt::TLinkLabel* command :
+         {DlgKunci->lblbgktp, DlgKunci->lblbgktq, DlgKunci->lblbgktpublik, DlgKunci->lblbgktprivat})
+        RunKeyCommand(command);
+    const DigitString p = DlgKunci->edNilaip->text().toStdString();
+    const DigitString q = DlgKunci->edNilaiq->text().toStdString();
+    const KeyFacts key{p, q, DlgKunci->edNilain->text().toStdString(),
+                       BigMul(BigSub(p, "1"), BigSub(q, "1")),
+                       DlgKunci->edKPublik->text().toStdString()};
+    DlgKunci->close();
+    frmMain->actJalan->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmJalan->isVisible(); }));
+    EXPECT_NE(frmJalan->Page().find("lang=\"id\""), std::string::npos);
+    EXPECT_TRUE(frmJalan->brRoad->toPlainText().contains("Jalan pembuatan kunci"));
+
+    for (const kt::Language language : {kt::Language::English, kt::Language::Indonesian}) {
+        const std::string code(kt::LanguageCode(language));
+        kt::InstallLanguage(language);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return frmJalan->Page().find("lang=\"" + code + "\"") != std::string::npos;
+        })) << code;
+        EXPECT_EQ(frmJalan->Page(), KeyRoadPage(key)) << code;
+        EXPECT_TRUE(frmJalan->brRoad->toPlainText().contains(language == kt::Language::English
+                                                                 ? "The road of making a key"
+                                                                 : "Jalan pembuatan kunci"))
+            << code;
+    }
 }
 
 } // namespace

@@ -170,8 +170,7 @@ TEST_F(Tavlo, KeyFormsLoadShortKeyFilesAndRefuseBadKeysWithAMessage) {
     Click(frmMain->lblSign);
     EXPECT_EQ(messages[0].text, "Kunci privat masih kosong.");
     EXPECT_EQ(messages[1].text, "'abc' is not a valid integer value");
-    EXPECT_EQ(messages[2].text,
-              QString::fromUtf8(MsgModulusTooShort.data(), MsgModulusTooShort.size()));
+    EXPECT_EQ(messages[2].text, QString::fromStdString(kt::Tr(MsgModulusTooShort)));
     EXPECT_TRUE(messages[3].text.contains("vanishing.pri")) << messages[3].text.toStdString();
     EXPECT_TRUE(messages[5].text.contains("missing.pri")) << messages[5].text.toStdString();
     EXPECT_FALSE(frmResult->isVisible());

@@ -205,17 +205,19 @@ TEST_F(TavloCliTest, RefusesBadUsageWithStatusTwo) {
 
 TEST_F(TavloCliTest, KeygenRefusesDigitCountsThatCannotGiveAPrime) {
     for (const auto& [digits, message] :
-         {std::pair{"2", MsgPrimeDigitsTooFew}, std::pair{"0", MsgPrimeDigitsTooFew},
-          std::pair{"-4", MsgPrimeDigitsTooFew}, std::pair{"1001", MsgDigitsTooMany},
-          std::pair{"2147483647", MsgDigitsTooMany},
-          std::pair{"abc", std::string_view("'abc' is not a valid integer value")},
-          std::pair{"99999999999",
-                    std::string_view("'99999999999' is not a valid integer value")}}) {
+         {std::pair{"2", MsgPrimeDigitsTooFew.source}, std::pair{"0", MsgPrimeDigitsTooFew.source},
+          std::pair{"-4", MsgPrimeDigitsTooFew.source}, std::pair{"1001", MsgDigitsTooMany.source},
+          std::pair{"2147483647", MsgDigitsTooMany.source},
+          std::pair{"abc", "'abc' is not a valid integer value"},
+          std::pair{"99999999999", "'99999999999' is not a valid integer value"}}) {
         const Outcome outcome =
             Run("keygen --digits " + std::string(digits) + " --private a.pri --public a.pub");
         EXPECT_EQ(outcome.status, 2) << digits;
         EXPECT_EQ(outcome.err, "tavlo-cli: " + std::string(message) + "\n") << digits;
     }
+    // The arithmetic's own refusals follow the language as well.
+    EXPECT_EQ(Run("--lang en keygen --digits 2 --private a.pri --public a.pub").err,
+              "tavlo-cli: The number of digits is at least 3.\n");
     EXPECT_FALSE(fs::exists(PathOf("a.pri")));
 }
 
@@ -234,7 +236,7 @@ TEST_F(TavloCliTest, SignReportsFilesItCannotReadOrWrite) {
     Put("short.pri", "7\r\n1\r\n");
     outcome = Run("sign --key short.pri doc.txt");
     EXPECT_EQ(outcome.status, 2);
-    EXPECT_EQ(outcome.err, "tavlo-cli: " + std::string(MsgModulusTooShort) + "\n");
+    EXPECT_EQ(outcome.err, "tavlo-cli: " + kt::Tr(MsgModulusTooShort) + "\n");
     EXPECT_FALSE(fs::exists(PathOf("doc.txt.dsf")));
 }
 
@@ -323,8 +325,10 @@ TEST_F(TavloCliTest, NoCommandWritesOverItsOwnInputOrOtherOutput) {
         const Outcome outcome = Run(row.arguments);
         EXPECT_EQ(outcome.status, 2) << row.arguments;
         EXPECT_EQ(outcome.out, "") << row.arguments;
-        EXPECT_EQ(outcome.err,
-                  "tavlo-cli: " + row.message + "; pilih berkas lain (lihat tavlo-cli --help)\n")
+        // The pointer names the command whose --help tells the rule.
+        const std::string command = row.arguments.substr(0, row.arguments.find(' '));
+        EXPECT_EQ(outcome.err, "tavlo-cli: " + row.message +
+                                   "; pilih berkas lain (lihat tavlo-cli " + command + " --help)\n")
             << row.arguments;
         EXPECT_EQ(Snapshot(), before) << row.arguments;
     }

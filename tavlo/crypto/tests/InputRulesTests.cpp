@@ -53,15 +53,15 @@ TEST(DigitCountRanges, RefuseCountsOutsideTheirBounds) {
         int digits;
         const char* message; // null: accepted
     } cases[] = {
-        {CheckPrimeDigitCount, INT_MIN, MsgPrimeDigitsTooFew.data()},
-        {CheckPrimeDigitCount, 2, MsgPrimeDigitsTooFew.data()},
+        {CheckPrimeDigitCount, INT_MIN, MsgPrimeDigitsTooFew.source},
+        {CheckPrimeDigitCount, 2, MsgPrimeDigitsTooFew.source},
         {CheckPrimeDigitCount, MinPrimeDigits, nullptr},
         {CheckPrimeDigitCount, MaxDigits, nullptr},
-        {CheckPrimeDigitCount, MaxDigits + 1, MsgDigitsTooMany.data()},
-        {CheckExponentDigitCount, 0, MsgExponentDigitsTooFew.data()},
+        {CheckPrimeDigitCount, MaxDigits + 1, MsgDigitsTooMany.source},
+        {CheckExponentDigitCount, 0, MsgExponentDigitsTooFew.source},
         {CheckExponentDigitCount, 1, nullptr},
         {CheckExponentDigitCount, MaxDigits, nullptr},
-        {CheckExponentDigitCount, INT_MAX, MsgDigitsTooMany.data()},
+        {CheckExponentDigitCount, INT_MAX, MsgDigitsTooMany.source},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(MessageOf<RsaError>([&] { row.check(row.digits); }),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
 
 namespace tavlo {
 namespace {
@@ -133,6 +134,32 @@ TEST(Md5Conditions, ContradictionsAreRefusedAndChangeNothing) {
     EXPECT_TRUE(conditions.IsFree(6, 7));
 }
 
+// A first block that the search found after the standard initial value: it follows the paper's
+// path up to Q[61], while its last state words carry the +2^25 into other bits than the paper's
+// pair does, and it still leaves the chaining values the second block starts from.
+Md5Block FoundFirstBlock() {
+    static constexpr char hex[] =
+        "5798db7cee64a1b1a420faf4ad91a8bbbcdcc02e21b676e0de969689328d423d"
+        "c5ad3305f927f2bf0fefae9e818b7955f41ea92417a1916afb375778edffe3ad";
+    Md5Block block{};
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        block[i] = static_cast<std::uint8_t>(std::stoi(std::string(hex + 2 * i, 2), nullptr, 16));
+    }
+    return block;
+}
+
+TEST(Md5FirstBlockFits, ABlockWhoseLastWordsCarryOtherwiseStillFits) {
+    const Md5Words words = Md5WordsOfBlock(FoundFirstBlock());
+    const Md5Path paper = Md5PathOfPair(Md5InitialChain, Md5InitialChain, WangFirstBlock(),
+                                        Md5FirstBlockDifference());
+    const Md5Trail q = Md5TrailOf(Md5InitialChain, words);
+    const Md5Trail qPrime =
+        Md5TrailOf(Md5InitialChain, Md5AddWords(words, Md5FirstBlockDifference()));
+    EXPECT_TRUE(Md5PairFollows(paper, q, qPrime, 0, 60));
+    EXPECT_FALSE(Md5PairFollows(paper, q, qPrime, 61, 63));
+    EXPECT_TRUE(Md5FirstBlockFits(Md5InitialChain, FoundFirstBlock()));
+}
+
 TEST(Md5FirstBlockFits, OnlyThePathsFirstBlockAfterItsChain) {
     const Md5Block paper = Md5BlockOfWords(WangFirstBlock());
     EXPECT_TRUE(Md5FirstBlockFits(Md5InitialChain, paper));
@@ -155,11 +182,16 @@ TEST(FindMd5Collision, AStopBeforeTheEndGivesNothing) {
     EXPECT_FALSE(FindMd5Collision(Md5InitialChain, options, stop.get_token()));
 }
 
-// The search goes on from the paper's first block: the second blocks it finds complete a
-// collision whose bytes survive TAVLO's document rules.
-TEST(FindMd5Collision, ASecondBlockAfterARecordedFirstCollides) {
+// The search goes on from a recorded first block, the paper's or one it found itself: the second
+// block it finds completes a collision whose bytes survive TAVLO's document rules.
+class SecondBlockAfterARecordedFirst : public testing::TestWithParam<Md5Block> {};
+
+INSTANTIATE_TEST_SUITE_P(FindMd5Collision, SecondBlockAfterARecordedFirst,
+                         testing::Values(Md5BlockOfWords(WangFirstBlock()), FoundFirstBlock()));
+
+TEST_P(SecondBlockAfterARecordedFirst, Collides) {
     Md5CollisionOptions options;
-    options.firstBlock = Md5BlockOfWords(WangFirstBlock());
+    options.firstBlock = GetParam();
     const auto found = FindMd5Collision(Md5InitialChain, options, {});
     ASSERT_TRUE(found);
     EXPECT_TRUE(

@@ -105,7 +105,8 @@ TEST(RsaMakePublicKey, FindsTheOnlyCoprimeExponentOfItsLength) {
 TEST(RsaMakePublicKey, RefusesWhenNoExponentOfTheDigitCountIsCoprimeToPhi) {
     FakeClock clock(3);
     const DigitString p = BigAdd(ProductOfPrimesUpTo(97), "1");
-    EXPECT_EQ(MessageOf<RsaError>([&] { RsaMakePublicKey(p, "2", 2); }), MsgNoPublicExponent);
+    EXPECT_EQ(MessageOf<RsaError>([&] { RsaMakePublicKey(p, "2", 2); }),
+              kt::Tr(MsgNoPublicExponent));
     EXPECT_EQ(RsaMakePublicKey(p, "2", 3).e.size(), 3u);
     EXPECT_EQ(RsaMakePublicKey(p, "2", 1).e, "1");
 }
@@ -114,19 +115,19 @@ TEST(RsaMakePublicKey, RefusesFactorsBelowTwoAndDigitCountsOutsideOneToAThousand
     FakeClock clock(3);
     for (const char* tooSmall : {"1", "0", "000", "-7", "01"}) {
         EXPECT_EQ(MessageOf<RsaError>([&] { RsaMakePublicKey(tooSmall, "53", 3); }),
-                  MsgPrimeTooSmall)
+                  kt::Tr(MsgPrimeTooSmall))
             << tooSmall;
         EXPECT_EQ(MessageOf<RsaError>([&] { RsaMakePublicKey("61", tooSmall, 3); }),
-                  MsgPrimeTooSmall)
+                  kt::Tr(MsgPrimeTooSmall))
             << tooSmall;
     }
     for (const int digits : {0, -1, -2147483647 - 1}) {
         EXPECT_EQ(MessageOf<RsaError>([&] { RsaMakePublicKey("61", "53", digits); }),
-                  MsgExponentDigitsTooFew);
+                  kt::Tr(MsgExponentDigitsTooFew));
     }
     for (const int digits : {MaxDigits + 1, 2147483647}) {
         EXPECT_EQ(MessageOf<RsaError>([&] { RsaMakePublicKey("61", "53", digits); }),
-                  MsgDigitsTooMany);
+                  kt::Tr(MsgDigitsTooMany));
     }
 }
 
@@ -187,7 +188,8 @@ TEST(RsaMakePrivateKey, RefusesAZeroOrNonCoprimeExponent) {
     for (const auto& [phi, e] :
          {std::pair{"3120", "0"}, std::pair{"3120", "000"}, std::pair{"3120", "15"},
           std::pair{"0", "7"}, std::pair{"1", "0"}, std::pair{"3120", "-17"}}) {
-        EXPECT_EQ(MessageOf<RsaError>([&] { RsaMakePrivateKey(phi, e); }), MsgNoPrivateExponent)
+        EXPECT_EQ(MessageOf<RsaError>([&] { RsaMakePrivateKey(phi, e); }),
+                  kt::Tr(MsgNoPrivateExponent))
             << phi << " " << e;
     }
     EXPECT_EQ(MessageOf<InvalidInteger>([] { RsaMakePrivateKey("", "17"); }),
@@ -266,10 +268,12 @@ TEST(GeneratePrime, GivesAPrimeOfExactlyTheDigitCount) {
 
 TEST(GeneratePrime, RefusesDigitCountsOutsideThreeToAThousand) {
     for (const int digits : {2, 1, 0, -5}) {
-        EXPECT_EQ(MessageOf<RsaError>([&] { GeneratePrime(digits, ""); }), MsgPrimeDigitsTooFew);
+        EXPECT_EQ(MessageOf<RsaError>([&] { GeneratePrime(digits, ""); }),
+                  kt::Tr(MsgPrimeDigitsTooFew));
     }
     for (const int digits : {MaxDigits + 1, 2147483647}) {
-        EXPECT_EQ(MessageOf<RsaError>([&] { GeneratePrime(digits, ""); }), MsgDigitsTooMany);
+        EXPECT_EQ(MessageOf<RsaError>([&] { GeneratePrime(digits, ""); }),
+                  kt::Tr(MsgDigitsTooMany));
     }
 }
 

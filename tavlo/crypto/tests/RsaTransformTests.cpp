@@ -133,15 +133,15 @@ TEST(RsaDecrypt, PadsTheLastBlockToACountAboveTheBlockLength) {
     EXPECT_EQ(RsaDecrypt("1", "9973", "7B F4240"),
               std::string(MaxLastBlockDigits - 3, '0') + "123");
     for (const char* text : {"7B F4241", "7B 7FFFFFFF"}) {
-        EXPECT_EQ(MessageOf<RsaError>([&] { RsaDecrypt("1", "9973", text); }), MsgLastBlockTooLong)
+        EXPECT_EQ(MessageOf<RsaError>([&] { RsaDecrypt("1", "9973", text); }),
+                  kt::Tr(MsgLastBlockTooLong))
             << text;
     }
 }
 
 TEST(RsaDecrypt, RefusesTokensThatAreNotUpperCaseHexadecimal) {
     for (const char* token : {"7b", "G1", "-1", "1.5", "1\t2", "\xC9"}) {
-        std::string expected(MsgTokenNotHexadecimal);
-        expected.replace(expected.find("%s"), 2, token);
+        const std::string expected = kt::Format(kt::Tr(MsgTokenNotHexadecimal), {token});
         EXPECT_EQ(
             MessageOf<RsaError>([&] { RsaDecrypt("1", "9973", std::string(token) + " 1 1"); }),
             expected)
@@ -163,9 +163,9 @@ TEST(RsaDecrypt, ShowsOnlyTheStartOfALongMalformedToken) {
 TEST(RsaTransform, RefusesAModulusOfFewerThanTwoDigits) {
     for (const char* modulus : {"7", "1"}) {
         EXPECT_EQ(MessageOf<RsaError>([&] { RsaEncrypt("1", modulus, digestDigits); }),
-                  MsgModulusTooShort);
+                  kt::Tr(MsgModulusTooShort));
         EXPECT_EQ(MessageOf<RsaError>([&] { RsaDecrypt("1", modulus, "1 1"); }),
-                  MsgModulusTooShort);
+                  kt::Tr(MsgModulusTooShort));
     }
 }
 
@@ -177,14 +177,17 @@ TEST(RsaTransform, RefusesKeysAndModuliThatAreNotNumbers) {
         EXPECT_EQ(MessageOf<InvalidInteger>([&] { RsaDecrypt(text, "3233", "1 1"); }), expected);
         EXPECT_EQ(MessageOf<InvalidInteger>([&] { RsaDecrypt("17", text, "1 1"); }), expected);
     }
-    EXPECT_EQ(MessageOf<RsaError>([] { RsaEncrypt("-17", "3233", "42"); }), MsgNegativeKey);
-    EXPECT_EQ(MessageOf<RsaError>([] { RsaDecrypt("17", "-3233", "1 1"); }), MsgNegativeKey);
+    EXPECT_EQ(MessageOf<RsaError>([] { RsaEncrypt("-17", "3233", "42"); }), kt::Tr(MsgNegativeKey));
+    EXPECT_EQ(MessageOf<RsaError>([] { RsaDecrypt("17", "-3233", "1 1"); }),
+              kt::Tr(MsgNegativeKey));
 }
 
 TEST(RsaTransform, RefusesAZeroModulusInItsOwnWords) {
     for (const char* modulus : {"0", "00", "0000"}) {
-        EXPECT_EQ(MessageOf<RsaError>([&] { RsaEncrypt("17", modulus, "42"); }), MsgModulusZero);
-        EXPECT_EQ(MessageOf<RsaError>([&] { RsaDecrypt("17", modulus, "1 1"); }), MsgModulusZero);
+        EXPECT_EQ(MessageOf<RsaError>([&] { RsaEncrypt("17", modulus, "42"); }),
+                  kt::Tr(MsgModulusZero));
+        EXPECT_EQ(MessageOf<RsaError>([&] { RsaDecrypt("17", modulus, "1 1"); }),
+                  kt::Tr(MsgModulusZero));
     }
 }
 
@@ -192,10 +195,13 @@ TEST(RsaTransform, RefusesAZeroModulusInItsOwnWords) {
 TEST(RsaTransform, RefusesKeysAndModuliOfMoreThanTwoThousandDigits) {
     const std::string longest = "1" + std::string(MaxKeyDigits - 1, '0');
     const std::string tooLong = longest + "0";
-    EXPECT_EQ(MessageOf<RsaError>([&] { RsaEncrypt(tooLong, "3233", "42"); }), MsgKeyTooLong);
-    EXPECT_EQ(MessageOf<RsaError>([&] { RsaEncrypt("17", tooLong, "42"); }), MsgKeyTooLong);
-    EXPECT_EQ(MessageOf<RsaError>([&] { RsaDecrypt(tooLong, "3233", "1 1"); }), MsgKeyTooLong);
-    EXPECT_EQ(MessageOf<RsaError>([&] { RsaDecrypt("17", tooLong, "1 1"); }), MsgKeyTooLong);
+    EXPECT_EQ(MessageOf<RsaError>([&] { RsaEncrypt(tooLong, "3233", "42"); }),
+              kt::Tr(MsgKeyTooLong));
+    EXPECT_EQ(MessageOf<RsaError>([&] { RsaEncrypt("17", tooLong, "42"); }), kt::Tr(MsgKeyTooLong));
+    EXPECT_EQ(MessageOf<RsaError>([&] { RsaDecrypt(tooLong, "3233", "1 1"); }),
+              kt::Tr(MsgKeyTooLong));
+    EXPECT_EQ(MessageOf<RsaError>([&] { RsaDecrypt("17", tooLong, "1 1"); }),
+              kt::Tr(MsgKeyTooLong));
     EXPECT_EQ(RsaDecrypt("1", longest, "7B 3"), "123");
     EXPECT_EQ(RsaEncrypt("000" + longest.substr(1), "3233", "1"), "1 1");
 }

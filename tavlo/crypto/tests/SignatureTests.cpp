@@ -194,13 +194,13 @@ TEST(SignatureRoad, RefusesAZeroModulusInItsOwnWords) {
             SignText("x", "17", modulus);
             ADD_FAILURE() << modulus;
         } catch (const RsaError& error) {
-            EXPECT_EQ(error.what(), MsgModulusZero);
+            EXPECT_EQ(error.what(), kt::Tr(MsgModulusZero));
         }
         try {
             VerifyText("<ds>7B 1</ds>\r\nx", "17", modulus);
             ADD_FAILURE() << modulus;
         } catch (const RsaError& error) {
-            EXPECT_EQ(error.what(), MsgModulusZero);
+            EXPECT_EQ(error.what(), kt::Tr(MsgModulusZero));
         }
     }
 }

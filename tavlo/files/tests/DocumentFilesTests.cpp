@@ -326,7 +326,7 @@ TEST_F(DocumentFilesTest, RefusesDocumentsAndKeyFilesAboveTheirSizeCaps) {
         ReadFileBytes(document);
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), MsgDocumentTooLarge);
+        EXPECT_EQ(std::string(error.what()), kt::Tr(MsgDocumentTooLarge));
     }
 
     const std::string key = PathOf("big.pri");
@@ -338,7 +338,7 @@ TEST_F(DocumentFilesTest, RefusesDocumentsAndKeyFilesAboveTheirSizeCaps) {
         ReadKeyFile(key);
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), MsgKeyFileTooLarge);
+        EXPECT_EQ(std::string(error.what()), kt::Tr(MsgKeyFileTooLarge));
     }
 }
 
