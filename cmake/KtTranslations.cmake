@@ -1,7 +1,7 @@
 # The catalogues of both programs and tools (i18n/*.ts): Kalvor's and the shared texts, written in
 # English, translated into Indonesian; TAVLO's, written in Indonesian, into English; and Qt's own
 # texts in Indonesian, which Qt does not ship.
-set(KT_I18N_DIR ${PROJECT_SOURCE_DIR}/i18n)
+set(KT_I18N_DIR ${CMAKE_CURRENT_LIST_DIR}/../i18n)
 set(KT_TS_KALVOR ${KT_I18N_DIR}/kalvor_id.ts)
 set(KT_TS_TAVLO ${KT_I18N_DIR}/tavlo_en.ts)
 set(KT_TS_COMMON ${KT_I18N_DIR}/common_id.ts)
