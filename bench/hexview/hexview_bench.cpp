@@ -38,9 +38,9 @@ Memory ReadMemory() {
     std::string line;
     while (std::getline(status, line)) {
         long value = 0;
-        if (std::sscanf(line.c_str(), "VmRSS: %ld kB", &value) == 1)
+        if (std::sscanf(line.c_str(), "VmRSS: %ld B", &value) == 1)
             memory.rss = value;
-        else if (std::sscanf(line.c_str(), "RssAnon: %ld kB", &value) == 1)
+        else if (std::sscanf(line.c_str(), "RssAnon: %ld B", &value) == 1)
             memory.anonymous = value;
     }
     return memory;

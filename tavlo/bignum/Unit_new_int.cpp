@@ -257,7 +257,7 @@ DigitString DecToHex(const DigitString& a) {
         return "0";
     // The two characters of every byte, written from the end; the top word gives only its
     // significant digits.
-    static constexpr auto kHexPairs = [] {
+    static constexpr auto HexPairs = [] {
         std::array<char, 512> pairs{};
         for (int i = 0; i < 256; ++i) {
             pairs[std::size_t(2 * i)] = "0123456789ABCDEF"[i >> 4];
@@ -271,7 +271,7 @@ DigitString DecToHex(const DigitString& a) {
     for (std::size_t i = 0; i + 1 < value.size(); ++i)
         for (int shift = 0; shift < 64; shift += 8) {
             end -= 2;
-            std::copy_n(&kHexPairs[2 * ((value[i] >> shift) & 255)], 2, &hex[end]);
+            std::copy_n(&HexPairs[2 * ((value[i] >> shift) & 255)], 2, &hex[end]);
         }
     for (Word top = value.back(); end > 0; top >>= 4)
         hex[--end] = "0123456789ABCDEF"[top & 15];
@@ -471,7 +471,7 @@ bool PassesTrialDivision(const DigitString& n) {
     for (const Limb divisor : SmallPrimeValues) {
         std::uint64_t rest = 0;
         for (std::size_t i = value.size(); i-- > 0;)
-            rest = (rest * kBase + value[i]) % divisor;
+            rest = (rest * Base + value[i]) % divisor;
         if (rest == 0)
             return false;
     }
@@ -538,7 +538,7 @@ bool PassesWideTrialDivision(const DigitString& n) {
         std::fill(rests, rests + count, 0);
         for (std::size_t i = value.size(); i-- > 0;)
             for (std::size_t k = 0; k < count; ++k)
-                rests[k] = ReducedByGroup(rests[k] * kBase + value[i], groups[g + k]);
+                rests[k] = ReducedByGroup(rests[k] * Base + value[i], groups[g + k]);
         for (std::size_t k = 0; k < count; ++k)
             for (const std::uint32_t p : groups[g + k].primes)
                 if (rests[k] % p == 0)

@@ -50,10 +50,10 @@ LimbsDivMod<typename Radix::Limb> DivModLong(const std::vector<typename Radix::L
         const Double top = Radix::Join(u[j + n], u[j + n - 1]);
         Double qhat = top / v[n - 1];
         Double rhat = top % v[n - 1];
-        while (qhat >= Radix::kBase || qhat * v[n - 2] > Radix::Join(rhat, u[j + n - 2])) {
+        while (qhat >= Radix::Base || qhat * v[n - 2] > Radix::Join(rhat, u[j + n - 2])) {
             --qhat;
             rhat += v[n - 1];
-            if (rhat >= Radix::kBase)
+            if (rhat >= Radix::Base)
                 break;
         }
         // u[j .. j + n] -= qhat · v: the product's limbs are carried and subtracted in one pass.
@@ -102,8 +102,8 @@ KT_VECTOR_CLONES void SubtractMultiple(std::int64_t* r, const std::int32_t* v, s
 
 // Floor division by the base, for signed limb sums.
 std::int64_t FloorDivBase(std::int64_t t) {
-    std::int64_t quotient = t / std::int64_t(kBase);
-    return t % std::int64_t(kBase) < 0 ? quotient - 1 : quotient;
+    std::int64_t quotient = t / std::int64_t(Base);
+    return t % std::int64_t(Base) < 0 ? quotient - 1 : quotient;
 }
 
 // Passes the carries of r[begin .. end) on, leaving those limbs in 0 .. 10^9 - 1; the last carry
@@ -113,7 +113,7 @@ void NormaliseLimbs(std::int64_t* r, std::size_t begin, std::size_t end) {
     for (std::size_t k = begin; k < end; ++k) {
         std::int64_t t = r[k] + carry;
         carry = FloorDivBase(t);
-        r[k] = t - carry * std::int64_t(kBase);
+        r[k] = t - carry * std::int64_t(Base);
     }
     r[end] += carry;
 }
@@ -126,34 +126,34 @@ void NormaliseLimbs(std::int64_t* r, std::size_t begin, std::size_t end) {
 // -V B^j <= R < 2 V B^j, so the next true quotient lies in -B .. 2B - 1 and q in -B - 1 .. 2B
 // (a remainder of limbs 999999999 shows both ends). So |q| <= 2 · 10^9, which an int32_t holds,
 // and with v[i] < 10^9 one step moves a limb by less than 2 · 10^18. ShrinkLimbs leaves each limb
-// in 0 .. 10^9 - 1 plus the carry it took from the limb below, which kOffset / 10^9 bounds, so a
-// shrunk limb lies within kShrunkBound of zero. Between two shrinks a limb takes at most
-// kStepsPerNormalisation steps, so it stays within kStepsPerNormalisation · 2 · 10^18 +
-// kShrunkBound of zero. ShrinkLimbs needs every limb at or above -kOffset (it adds kOffset and
-// divides unsigned), and the sum with kOffset must stay below 2^64; and every limb must fit a
+// in 0 .. 10^9 - 1 plus the carry it took from the limb below, which Offset / 10^9 bounds, so a
+// shrunk limb lies within ShrunkBound of zero. Between two shrinks a limb takes at most
+// StepsPerNormalisation steps, so it stays within StepsPerNormalisation · 2 · 10^18 +
+// ShrunkBound of zero. ShrinkLimbs needs every limb at or above -Offset (it adds Offset and
+// divides unsigned), and the sum with Offset must stay below 2^64; and every limb must fit a
 // signed 64-bit integer. Four steps keep all three, five would not.
-constexpr std::int64_t kOffset = 9'000'000'000'000'000'000; // a multiple of the base
-constexpr int kStepsPerNormalisation = 4;
-constexpr std::int64_t kQuotientBound = 2 * std::int64_t(kBase);
-constexpr std::int64_t kStepBound = 2'000'000'000'000'000'000;
-static_assert(kQuotientBound <= INT32_MAX);
-static_assert(kQuotientBound * kBase <= kStepBound);
-constexpr std::int64_t kShrunkBound = std::int64_t(kBase) + kOffset / kBase + 1;
-constexpr std::int64_t kLimbBound = kStepsPerNormalisation * kStepBound + kShrunkBound;
-static_assert(kOffset % kBase == 0);
-static_assert(kLimbBound <= kOffset);
-static_assert(std::uint64_t(kOffset) + std::uint64_t(kLimbBound) < UINT64_MAX);
-static_assert(kLimbBound < INT64_MAX - std::int64_t(kBase));
+constexpr std::int64_t Offset = 9'000'000'000'000'000'000; // a multiple of the base
+constexpr int StepsPerNormalisation = 4;
+constexpr std::int64_t QuotientBound = 2 * std::int64_t(Base);
+constexpr std::int64_t StepBound = 2'000'000'000'000'000'000;
+static_assert(QuotientBound <= INT32_MAX);
+static_assert(QuotientBound * Base <= StepBound);
+constexpr std::int64_t ShrunkBound = std::int64_t(Base) + Offset / Base + 1;
+constexpr std::int64_t LimbBound = StepsPerNormalisation * StepBound + ShrunkBound;
+static_assert(Offset % Base == 0);
+static_assert(LimbBound <= Offset);
+static_assert(std::uint64_t(Offset) + std::uint64_t(LimbBound) < UINT64_MAX);
+static_assert(LimbBound < INT64_MAX - std::int64_t(Base));
 
-// Brings every limb of r[begin .. end) to within kShrunkBound of zero by passing its carry one
+// Brings every limb of r[begin .. end) to within ShrunkBound of zero by passing its carry one
 // place up (the top carry into r[end]). Unlike a full normalisation, no carry waits for the one
 // below it.
 void ShrinkLimbs(std::int64_t* r, std::size_t begin, std::size_t end) {
     for (std::size_t k = end; k-- > begin;) {
-        assert(r[k] >= -kOffset);
+        assert(r[k] >= -Offset);
         const std::int64_t carry =
-            std::int64_t(std::uint64_t(r[k] + kOffset) / kBase) - kOffset / kBase;
-        r[k] -= carry * std::int64_t(kBase);
+            std::int64_t(std::uint64_t(r[k] + Offset) / Base) - Offset / Base;
+        r[k] -= carry * std::int64_t(Base);
         r[k + 1] += carry;
     }
 }
@@ -175,7 +175,7 @@ LimbsDivMod<Limb> DivModDeferred(const Nat& a, const Nat& b) {
     std::vector<std::int32_t> v(scaledDivisor.begin(), scaledDivisor.end());
     std::vector<std::int64_t> r(m + 2, 0);
     std::copy(scaledDividend.begin(), scaledDividend.end(), r.begin());
-    const double base = kBase;
+    const double base = Base;
     const double divisorTop = v[n - 1] + v[n - 2] / base + (n >= 3 ? v[n - 3] / (base * base) : 0);
     std::vector<std::int64_t> quotient(m - n + 1, 0);
     int steps = 0;
@@ -185,16 +185,16 @@ LimbsDivMod<Limb> DivModDeferred(const Nat& a, const Nat& b) {
         if (n >= 3)
             top += double(r[j + n - 3]) / (base * base);
         const auto q = std::int32_t(std::floor(top / divisorTop));
-        assert(std::abs(std::int64_t(q)) <= kQuotientBound);
+        assert(std::abs(std::int64_t(q)) <= QuotientBound);
         if (q != 0)
             SubtractMultiple(&r[j], v.data(), n, q);
         quotient[j] = q;
-        if (++steps == kStepsPerNormalisation) {
+        if (++steps == StepsPerNormalisation) {
             ShrinkLimbs(r.data(), j, j + n - 1);
             steps = 0;
         }
         NormaliseLimbs(r.data(), j + n - 1, j + n);
-        r[j + n] += r[j + n + 1] * std::int64_t(kBase);
+        r[j + n] += r[j + n + 1] * std::int64_t(Base);
         r[j + n + 1] = 0;
     }
     NormaliseLimbs(r.data(), 0, n);
@@ -224,7 +224,7 @@ LimbsDivMod<Limb> DivModDeferred(const Nat& a, const Nat& b) {
     for (std::size_t k = 0; k < quotient.size(); ++k) {
         std::int64_t t = quotient[k] + carry;
         carry = FloorDivBase(t);
-        q[k] = Limb(t - carry * std::int64_t(kBase));
+        q[k] = Limb(t - carry * std::int64_t(Base));
     }
     q.back() = Limb(carry);
     Trim(q);
@@ -241,8 +241,8 @@ LimbsDivMod<Limb> DivMod(const Nat& a, const Nat& b) {
         throw DivisionByZero();
     if (b.size() == 1 || Compare(a, b) < 0)
         return DivModShort<DecimalRadix>(a, b);
-    constexpr std::size_t kDeferredThreshold = 8;
-    if (b.size() >= kDeferredThreshold)
+    constexpr std::size_t DeferredThreshold = 8;
+    if (b.size() >= DeferredThreshold)
         return DivModDeferred(a, b);
     return DivModLong<DecimalRadix>(a, b);
 }

@@ -21,7 +21,7 @@ Limb EightDigits(const char* digits) {
 }
 
 // The two digit characters of every number below 100.
-constexpr auto kDigitPairs = [] {
+constexpr auto DigitPairs = [] {
     std::array<char, 200> pairs{};
     for (int i = 0; i < 100; ++i) {
         pairs[std::size_t(2 * i)] = char('0' + i / 10);
@@ -34,11 +34,11 @@ constexpr auto kDigitPairs = [] {
 
 Nat ParseDigits(std::string_view digits) {
     assert(std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }));
-    Nat x((digits.size() + kLimbDigits - 1) / kLimbDigits);
+    Nat x((digits.size() + LimbDigits - 1) / LimbDigits);
     std::size_t end = digits.size();
     for (auto& limb : x) {
-        if (end >= kLimbDigits) {
-            end -= kLimbDigits;
+        if (end >= LimbDigits) {
+            end -= LimbDigits;
             limb = Limb(digits[end] - '0') * 100000000 + EightDigits(digits.data() + end + 1);
             continue;
         }
@@ -55,15 +55,15 @@ Nat ParseDigits(std::string_view digits) {
 Words ToWideDecimal(const Nat& x) {
     Words words((x.size() + 1) / 2);
     for (std::size_t i = 0; i < x.size(); ++i)
-        words[i / 2] += i % 2 == 1 ? Word(x[i]) * kBase : x[i];
+        words[i / 2] += i % 2 == 1 ? Word(x[i]) * Base : x[i];
     return words;
 }
 
 Nat FromWideDecimal(const Words& words) {
     Nat x(2 * words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
-        x[2 * i] = Limb(words[i] % kBase);
-        x[2 * i + 1] = Limb(words[i] / kBase);
+        x[2 * i] = Limb(words[i] % Base);
+        x[2 * i + 1] = Limb(words[i] / Base);
     }
     Trim(x);
     return x;
@@ -72,7 +72,7 @@ Nat FromWideDecimal(const Words& words) {
 std::size_t DigitCount(const Nat& x) {
     if (x.empty())
         return 1;
-    std::size_t count = (x.size() - 1) * kLimbDigits;
+    std::size_t count = (x.size() - 1) * LimbDigits;
     for (Limb top = x.back(); top != 0; top /= 10)
         ++count;
     return count;
@@ -87,11 +87,11 @@ std::string ToDigits(const Nat& x, std::size_t minWidth) {
         std::size_t end = limbEnd;
         for (; limb >= 10; limb /= 100) {
             end -= 2;
-            std::copy_n(&kDigitPairs[2 * (limb % 100)], 2, &text[end]);
+            std::copy_n(&DigitPairs[2 * (limb % 100)], 2, &text[end]);
         }
         if (limb != 0)
             text[end - 1] = char('0' + limb);
-        limbEnd -= std::min<std::size_t>(kLimbDigits, limbEnd);
+        limbEnd -= std::min<std::size_t>(LimbDigits, limbEnd);
     }
     return text;
 }

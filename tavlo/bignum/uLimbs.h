@@ -50,8 +50,8 @@ using Nat = std::vector<Limb>;
 using Word = std::uint64_t;
 using Words = std::vector<Word>;
 
-constexpr Limb kBase = 1000000000;
-constexpr int kLimbDigits = 9;
+constexpr Limb Base = 1000000000;
+constexpr int LimbDigits = 9;
 
 // a·b + c + d, which never exceeds (2^64 - 1)² + 2·(2^64 - 1) = 2^128 - 1: returns the low word
 // and puts the high word in high.
@@ -92,22 +92,22 @@ struct DecimalSteps {
     }
 };
 
-struct DecimalRadix : DecimalSteps<Limb, kBase> {
+struct DecimalRadix : DecimalSteps<Limb, Base> {
     using Limb = detail::Limb;
     using Double = std::uint64_t; // holds (base - 1)² + 2·(base - 1) and any two-limb number
-    static constexpr Double kBase = detail::kBase;
+    static constexpr Double Base = detail::Base;
 
-    static Limb Low(Double x) { return Limb(x % kBase); }
-    static Double High(Double x) { return x / kBase; }
-    static Double Join(Double high, Limb low) { return high * kBase + low; }
+    static Limb Low(Double x) { return Limb(x % Base); }
+    static Double High(Double x) { return x / Base; }
+    static Double Join(Double high, Limb low) { return high * Base + low; }
     // The factor that lifts a top limb to at least half the base, as long division needs.
-    static Limb NormalisingFactor(Limb top) { return Limb(kBase / (Double(top) + 1)); }
+    static Limb NormalisingFactor(Limb top) { return Limb(Base / (Double(top) + 1)); }
 };
 
 struct BinaryRadix {
     using Limb = Word;
     using Double = Wide;
-    static constexpr Double kBase = Double(1) << 64;
+    static constexpr Double Base = Double(1) << 64;
 
     static Limb Low(Double x) { return Limb(x); }
     static Double High(Double x) { return x >> 64; }
@@ -128,17 +128,16 @@ struct BinaryRadix {
     static Limb NormalisingFactor(Limb top) { return Limb(1) << std::countl_zero(top); }
 };
 
-inline constexpr Word kWideDecimalBase = 1'000'000'000'000'000'000;
+inline constexpr Word WideDecimalBase = 1'000'000'000'000'000'000;
 
-struct WideDecimalRadix : DecimalSteps<Word, kWideDecimalBase> {
+struct WideDecimalRadix : DecimalSteps<Word, WideDecimalBase> {
     using Limb = Word;
     using Double = Wide;
-    static constexpr Word kWordBase = kWideDecimalBase;
-    static constexpr Double kBase = kWordBase;
+    static constexpr Double Base = WideDecimalBase;
 
-    static Limb Low(Double x) { return Limb(x % kBase); }
-    static Double High(Double x) { return x / kBase; }
-    static Double Join(Double high, Limb low) { return high * kBase + low; }
+    static Limb Low(Double x) { return Limb(x % Base); }
+    static Double High(Double x) { return x / Base; }
+    static Double Join(Double high, Limb low) { return high * Base + low; }
 };
 
 // x / 10^18 into quotient and the remainder returned. The high word is divided by the compiler's
@@ -146,30 +145,30 @@ struct WideDecimalRadix : DecimalSteps<Word, kWideDecimalBase> {
 // precomputed reciprocal (Möller and Granlund, "Improved division by invariant integers", 2011),
 // on the divisor shifted to fill its word.
 inline Word DivideByWideDecimalBase(Wide x, Wide& quotient) {
-    constexpr Word kDivisor = kWideDecimalBase;
-    constexpr int kShift = std::countl_zero(kDivisor);
-    constexpr Word kNormalised = kDivisor << kShift;
-    constexpr Word kReciprocal = 2820903858849102350; // (2^128 - 1) / kNormalised - 2^64
+    constexpr Word Divisor = WideDecimalBase;
+    constexpr int Shift = std::countl_zero(Divisor);
+    constexpr Word Normalised = Divisor << Shift;
+    constexpr Word Reciprocal = 2820903858849102350; // (2^128 - 1) / Normalised - 2^64
     const Word high = Word(x >> 64);
     const Word low = Word(x);
-    const Word highQuotient = high / kDivisor;
-    const Word rest = high % kDivisor;
-    const Word top = (rest << kShift) | (low >> (64 - kShift));
-    const Word bottom = low << kShift;
+    const Word highQuotient = high / Divisor;
+    const Word rest = high % Divisor;
+    const Word top = (rest << Shift) | (low >> (64 - Shift));
+    const Word bottom = low << Shift;
     Word q = 0;
-    Word fraction = MulAddWords(kReciprocal, top, bottom, 0, q);
+    Word fraction = MulAddWords(Reciprocal, top, bottom, 0, q);
     q += top + 1;
-    Word r = bottom - q * kNormalised;
+    Word r = bottom - q * Normalised;
     if (r > fraction) {
         --q;
-        r += kNormalised;
+        r += Normalised;
     }
-    if (r >= kNormalised) {
+    if (r >= Normalised) {
         ++q;
-        r -= kNormalised;
+        r -= Normalised;
     }
     quotient = (Wide(highQuotient) << 64) | q;
-    return r >> kShift;
+    return r >> Shift;
 }
 
 template <class Vector>

@@ -29,25 +29,25 @@ struct PortableStep {
 };
 
 template <std::size_t N>
-constexpr MontgomeryKernels kPortable = {MontgomeryMultiply<PortableStep, N>,
-                                         MontgomerySquare<PortableStep, N>};
+constexpr MontgomeryKernels Portable = {MontgomeryMultiply<PortableStep, N>,
+                                        MontgomerySquare<PortableStep, N>};
 
 MontgomeryKernels PortableKernels(std::size_t n, MontgomeryLoops loops) {
     if (loops != MontgomeryLoops::Reference) {
         switch (n) {
         case 8:
-            return kPortable<8>;
+            return Portable<8>;
         case 9:
-            return kPortable<9>;
+            return Portable<9>;
         case 16:
-            return kPortable<16>;
+            return Portable<16>;
         case 17:
-            return kPortable<17>;
+            return Portable<17>;
         default:
             break;
         }
     }
-    return kPortable<0>;
+    return Portable<0>;
 }
 
 MontgomeryKernels ChooseKernels(std::size_t n, MontgomeryLoops loops) {
@@ -94,8 +94,8 @@ bool ProcessorHasMulx() {
         unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
         if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) == 0)
             return false;
-        constexpr unsigned kBmi2 = 1u << 8;
-        return (ebx & kBmi2) != 0;
+        constexpr unsigned Bmi2 = 1u << 8;
+        return (ebx & Bmi2) != 0;
     }();
     return has;
 #else

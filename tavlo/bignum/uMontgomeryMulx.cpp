@@ -49,8 +49,7 @@ struct MulxStep {
 };
 
 template <std::size_t N>
-constexpr MontgomeryKernels kMulx = {MontgomeryMultiply<MulxStep, N>,
-                                     MontgomerySquare<MulxStep, N>};
+constexpr MontgomeryKernels Mulx = {MontgomeryMultiply<MulxStep, N>, MontgomerySquare<MulxStep, N>};
 
 // Every length up to 24 words (moduli of about 460 digits), each loop unrolled whole by the
 // compiler: at 13 words (250 digits) these took 0.55 of the time of the loop over any length, at
@@ -61,16 +60,16 @@ constexpr std::size_t MaxUnrolledWords = 24;
 template <std::size_t... Index>
 constexpr std::array<MontgomeryKernels, sizeof...(Index)>
 UnrolledKernels(std::index_sequence<Index...>) {
-    return {kMulx<Index + 1>...};
+    return {Mulx<Index + 1>...};
 }
 
-constexpr auto kUnrolled = UnrolledKernels(std::make_index_sequence<MaxUnrolledWords>{});
+constexpr auto Unrolled = UnrolledKernels(std::make_index_sequence<MaxUnrolledWords>{});
 
 } // namespace
 
 const MontgomeryKernels* MulxMontgomeryKernels(std::size_t n) {
     // Over longer lengths, known only when running, the portable loop measured faster.
-    return n >= 1 && n <= MaxUnrolledWords ? &kUnrolled[n - 1] : nullptr;
+    return n >= 1 && n <= MaxUnrolledWords ? &Unrolled[n - 1] : nullptr;
 }
 
 #else

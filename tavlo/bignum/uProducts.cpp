@@ -18,31 +18,30 @@ namespace tavlo::detail {
 // top of a value below 2·10^10 and stays below 2^64; after every 16 rows each column keeps its
 // remainder modulo 10^9 and hands the quotient to the next column, a pass with no chain of carries,
 // and one exact carry pass at the end gives the limbs.
-constexpr std::size_t kRowsAtOnce = 4;
-constexpr std::size_t kRowsPerCarry = 16;
-static_assert(kRowsPerCarry % kRowsAtOnce == 0);
-static_assert(kRowsPerCarry * std::uint64_t(kBase - 1) * (kBase - 1) +
-                  2 * std::uint64_t(10) * kBase <
+constexpr std::size_t RowsAtOnce = 4;
+constexpr std::size_t RowsPerCarry = 16;
+static_assert(RowsPerCarry % RowsAtOnce == 0);
+static_assert(RowsPerCarry * std::uint64_t(Base - 1) * (Base - 1) + 2 * std::uint64_t(10) * Base <
               UINT64_MAX);
 
 KT_VECTOR_CLONES void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
                                   Limb* out) {
-    constexpr std::size_t pad = kRowsAtOnce - 1;
+    constexpr std::size_t pad = RowsAtOnce - 1;
     std::vector<Limb> padded(na + 2 * pad, 0);
     std::copy(a, a + na, padded.begin() + pad);
     std::vector<std::uint64_t> columns(na + nb + pad, 0);
     std::uint64_t* column = columns.data();
     const Limb* p = padded.data();
-    for (std::size_t row = 0; row < nb; row += kRowsPerCarry) {
-        const std::size_t rowEnd = std::min(nb, row + kRowsPerCarry);
-        for (std::size_t j = row; j < rowEnd; j += kRowsAtOnce) {
+    for (std::size_t row = 0; row < nb; row += RowsPerCarry) {
+        const std::size_t rowEnd = std::min(nb, row + RowsPerCarry);
+        for (std::size_t j = row; j < rowEnd; j += RowsAtOnce) {
             // Rows past nb multiply by zero.
-            std::array<Limb, kRowsAtOnce> f{};
-            std::copy(b + j, b + std::min(nb, j + kRowsAtOnce), f.begin());
+            std::array<Limb, RowsAtOnce> f{};
+            std::copy(b + j, b + std::min(nb, j + RowsAtOnce), f.begin());
             std::uint64_t* target = column + j;
             for (std::size_t k = 0; k < na + pad; ++k) {
                 std::uint64_t sum = target[k];
-                for (std::size_t r = 0; r < kRowsAtOnce; ++r)
+                for (std::size_t r = 0; r < RowsAtOnce; ++r)
                     sum += std::uint64_t(f[r]) * p[k + pad - r];
                 target[k] = sum;
             }
@@ -51,8 +50,8 @@ KT_VECTOR_CLONES void MulBasecase(const Limb* a, std::size_t na, const Limb* b, 
             break;
         std::uint64_t handed = 0;
         for (std::size_t k = row; k < na + rowEnd; ++k) {
-            const std::uint64_t quotient = column[k] / kBase;
-            column[k] = column[k] - quotient * kBase + handed;
+            const std::uint64_t quotient = column[k] / Base;
+            column[k] = column[k] - quotient * Base + handed;
             handed = quotient;
         }
         column[na + rowEnd] += handed;
@@ -60,18 +59,18 @@ KT_VECTOR_CLONES void MulBasecase(const Limb* a, std::size_t na, const Limb* b, 
     std::uint64_t carry = 0;
     for (std::size_t k = 0; k < na + nb; ++k) {
         const std::uint64_t t = column[k] + carry;
-        carry = t / kBase;
-        out[k] = Limb(t - carry * kBase);
+        carry = t / Base;
+        out[k] = Limb(t - carry * Base);
     }
 }
 
 namespace {
 
 // Column by column: a column's products of limbs below 10^18 < 2^60 sum to less than
-// kMaxColumnTerms · 2^120 <= 2^127, plus a carry below 2^68, inside 128 bits; the column is then
+// MaxColumnTerms · 2^120 <= 2^127, plus a carry below 2^68, inside 128 bits; the column is then
 // split into its limb and the carry to the next.
-constexpr std::size_t kMaxColumnTerms = 128;
-static_assert(WideDecimalRadix::kWordBase < Word(1) << 60 && kMaxColumnTerms <= 128);
+constexpr std::size_t MaxColumnTerms = 128;
+static_assert(WideDecimalBase < Word(1) << 60 && MaxColumnTerms <= 128);
 
 // sum + x[0]·y[0] + x[1]·y[-1] + ... + x[n - 1]·y[1 - n]: one column of a product.
 Wide ColumnSum(const Word* x, std::size_t n, const Word* y, Wide sum) {
@@ -90,7 +89,7 @@ Wide ColumnSum(const Word* x, std::size_t n, const Word* y, Wide sum) {
 // A square (a and b the same words) sums each pair a[i]·a[j], i < j, once and doubles it; a
 // column of the square still has at most na terms.
 void WideDecimalBasecase(const Word* a, std::size_t na, const Word* b, std::size_t nb, Word* out) {
-    assert(std::min(na, nb) <= kMaxColumnTerms);
+    assert(std::min(na, nb) <= MaxColumnTerms);
     const bool square = a == b && na == nb;
     Wide carry = 0;
     for (std::size_t k = 0; k + 1 < na + nb; ++k) {
@@ -130,10 +129,10 @@ typename Radix::Limb InPlace(typename Radix::Limb* x, std::size_t n, const typen
 // and 100 words, as the modular powers of 4,000 and 2,000 digits square, 3% less time than at 48
 // for both.
 template <class Radix>
-constexpr std::size_t kKaratsubaThreshold = std::is_same_v<Radix, DecimalRadix>       ? 192
-                                            : std::is_same_v<Radix, WideDecimalRadix> ? 96
-                                                                                      : 64;
-constexpr std::size_t kKaratsubaSquareThreshold = 96;
+constexpr std::size_t KaratsubaThreshold = std::is_same_v<Radix, DecimalRadix>       ? 192
+                                           : std::is_same_v<Radix, WideDecimalRadix> ? 96
+                                                                                     : 64;
+constexpr std::size_t KaratsubaSquareThreshold = 96;
 
 // out[0 .. 2n) := a², schoolbook: each product a[i]·a[j] with i < j once, the sum doubled, then
 // the squares a[i]² added; half the products of a general product.
@@ -175,7 +174,7 @@ void Basecase(const typename Radix::Limb* a, std::size_t na, const typename Radi
 // Toom's three-way split pays for long binary products from this many words of the shorter operand
 // on: five products of a third of the length cost less than the nine of a quarter that two levels
 // of Karatsuba's method take.
-constexpr std::size_t kToomThreshold = 800;
+constexpr std::size_t ToomThreshold = 800;
 
 // Words of scratch that Toom's split keeps for operands of at most n words, k = ceil(n / 3): the
 // six values of the operands at 1, -1 and 2 (k + 1 words each), the three products of them (2k + 2
@@ -191,11 +190,11 @@ std::size_t ToomScratch(std::size_t n) {
 // products of k + 1 words run on the rest. Long binary products may take either at each level.
 template <class Radix>
 std::size_t KaratsubaScratch(std::size_t n) {
-    if (n < kKaratsubaThreshold<Radix>)
+    if (n < KaratsubaThreshold<Radix>)
         return 0;
     const std::size_t h = (n + 1) / 2;
     const std::size_t karatsuba = 4 * h + 4 + KaratsubaScratch<Radix>(h + 1);
-    if (!std::is_same_v<Radix, BinaryRadix> || n < kToomThreshold)
+    if (!std::is_same_v<Radix, BinaryRadix> || n < ToomThreshold)
         return karatsuba;
     const std::size_t k = (n + 2) / 3;
     return std::max(karatsuba, ToomScratch(n) + KaratsubaScratch<Radix>(k + 1));
@@ -222,12 +221,12 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
         std::swap(na, nb);
     }
     const bool binarySquare = std::is_same_v<Radix, BinaryRadix> && a == b && na == nb;
-    if (nb < (binarySquare ? kKaratsubaSquareThreshold : kKaratsubaThreshold<Radix>)) {
+    if (nb < (binarySquare ? KaratsubaSquareThreshold : KaratsubaThreshold<Radix>)) {
         Basecase<Radix>(a, na, b, nb, out);
         return;
     }
     if constexpr (std::is_same_v<Radix, WideDecimalRadix>) {
-        if (nb >= kTransformThreshold && na + nb - 1 <= kMaxTransformLength) {
+        if (nb >= TransformThreshold && na + nb - 1 <= MaxTransformLength) {
             MulWideDecimalByTransform(a, na, b, nb, out);
             return;
         }
@@ -237,7 +236,7 @@ void MulKaratsuba(const typename Radix::Limb* a, std::size_t na, const typename 
             MulWordsByTransform(a, na, b, nb, out);
             return;
         }
-        if (nb >= kToomThreshold && nb > 2 * ((na + 2) / 3)) {
+        if (nb >= ToomThreshold && nb > 2 * ((na + 2) / 3)) {
             MulToom3(a, na, b, nb, out, scratch);
             return;
         }
@@ -327,12 +326,12 @@ void SubShiftedInPlace(Word* x, std::size_t n, const Word* y, std::size_t ny, un
 // of 3 modulo 2^64, and the borrow into the next word is the high word of that quotient word
 // times 3, plus one where the word was below the borrow.
 void DivideExactlyBy3InPlace(Word* x, std::size_t n) {
-    constexpr Word kInverseOf3 = 0xAAAAAAAAAAAAAAAB;
-    static_assert(kInverseOf3 * 3 == 1);
+    constexpr Word InverseOf3 = 0xAAAAAAAAAAAAAAAB;
+    static_assert(InverseOf3 * 3 == 1);
     Word borrow = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const Word below = x[i] < borrow ? 1 : 0;
-        const Word q = (x[i] - borrow) * kInverseOf3;
+        const Word q = (x[i] - borrow) * InverseOf3;
         x[i] = q;
         borrow = Word((Wide(q) * 3) >> 64) + below;
     }
@@ -480,12 +479,12 @@ void MulBasecase(const Word* a, std::size_t na, const Word* b, std::size_t nb, W
 namespace {
 
 // Below this many limbs, the vectorised columns of nine-digit limbs are faster.
-constexpr std::size_t kWideDecimalThreshold = 64;
+constexpr std::size_t WideDecimalThreshold = 64;
 
 } // namespace
 
 Nat Mul(const Nat& a, const Nat& b) {
-    if (std::min(a.size(), b.size()) < kWideDecimalThreshold)
+    if (std::min(a.size(), b.size()) < WideDecimalThreshold)
         return Product<DecimalRadix>(a, b);
     return FromWideDecimal(MulWideDecimal(ToWideDecimal(a), ToWideDecimal(b)));
 }

@@ -47,8 +47,8 @@ To JoinBlocks(const From& x, std::size_t maxBlock, ConvertBlock convertBlock, Fi
 // Decimal limbs per block at most (1,152 digits, under 60 words): Horner's steps of two limbs, a
 // word product each, beat the joins' products up to there; blocks of 16 limbs took 1.3 times as
 // long at 1,000 and 10,000 digits.
-constexpr std::size_t kDecimalBlock = 128;
-constexpr std::size_t kBinaryBlock = 8; // words per block at most: 9 decimal words
+constexpr std::size_t DecimalBlock = 128;
+constexpr std::size_t BinaryBlock = 8; // words per block at most: 9 decimal words
 
 // Horner's rule in base 10^18, two decimal limbs per step.
 Words DecimalBlockToWords(const Limb* limbs, std::size_t count) {
@@ -57,11 +57,11 @@ Words DecimalBlockToWords(const Limb* limbs, std::size_t count) {
     std::size_t i = count;
     if (i % 2 == 1) {
         --i;
-        MulSmallInPlace<BinaryRadix>(x, kBase, limbs[i]);
+        MulSmallInPlace<BinaryRadix>(x, Base, limbs[i]);
     }
-    constexpr Word kBaseSquared = Word(kBase) * kBase;
+    constexpr Word BaseSquared = Word(Base) * Base;
     for (; i > 0; i -= 2)
-        MulSmallInPlace<BinaryRadix>(x, kBaseSquared, Word(limbs[i - 1]) * kBase + limbs[i - 2]);
+        MulSmallInPlace<BinaryRadix>(x, BaseSquared, Word(limbs[i - 1]) * Base + limbs[i - 2]);
     Trim(x);
     return x;
 }
@@ -89,11 +89,11 @@ Words WordBlockToWideDecimal(const Word* words, std::size_t count) {
 
 // 5^(9 · limbs) in words: the odd part of 10^(9 · limbs), whose other factor is a shift.
 Words OddPartOfDecimalPower(std::size_t limbs) {
-    constexpr Word kFivePower27 = 7450580596923828125; // 5^27, the largest power of 5 in a word
+    constexpr Word FivePower27 = 7450580596923828125; // 5^27, the largest power of 5 in a word
     Words power{1};
-    std::size_t exponent = kLimbDigits * limbs;
+    std::size_t exponent = LimbDigits * limbs;
     for (; exponent >= 27; exponent -= 27)
-        MulSmallInPlace<BinaryRadix>(power, kFivePower27);
+        MulSmallInPlace<BinaryRadix>(power, FivePower27);
     for (; exponent > 0; --exponent)
         MulSmallInPlace<BinaryRadix>(power, 5);
     return power;
@@ -154,8 +154,8 @@ private:
     bool Pays(std::size_t x) const {
         if (base_ == WordBase::Binary)
             return BinaryTransformPays(std::max(x, value_.size()), std::min(x, value_.size()));
-        return std::min(x, value_.size()) >= kTransformThreshold &&
-               2 * std::max(x, value_.size()) - 1 <= kMaxTransformLength;
+        return std::min(x, value_.size()) >= TransformThreshold &&
+               2 * std::max(x, value_.size()) - 1 <= MaxTransformLength;
     }
 
     Words value_;
@@ -167,21 +167,21 @@ private:
 
 Words ToWords(const Nat& x) {
     return JoinBlocks<Words>(
-        x, kDecimalBlock, DecimalBlockToWords,
+        x, DecimalBlock, DecimalBlockToWords,
         [](std::size_t limbs) {
             return PowerOfLevel(OddPartOfDecimalPower(limbs), WordBase::Binary);
         },
         [](PowerOfLevel& power) { return power.Squared(); },
         [](const Words& low, const Words& high, PowerOfLevel& oddPower, std::size_t limbs) {
             return Add<BinaryRadix>(
-                ShiftLeftBits(oddPower.Times(high), std::size_t(kLimbDigits) * limbs), low);
+                ShiftLeftBits(oddPower.Times(high), std::size_t(LimbDigits) * limbs), low);
         });
 }
 
 // Joined in words of eighteen decimal digits, whose products are the faster.
 Nat ToDecimal(const Words& x) {
     return FromWideDecimal(JoinBlocks<Words>(
-        x, kBinaryBlock, WordBlockToWideDecimal,
+        x, BinaryBlock, WordBlockToWideDecimal,
         [](std::size_t words) {
             return PowerOfLevel(ToWideDecimal(DecimalPowerOfWordBase(words)),
                                 WordBase::WideDecimal);

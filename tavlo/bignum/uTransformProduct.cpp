@@ -93,31 +93,31 @@ struct Prime {
     Word modulus;
     Word generator;
 };
-constexpr Prime kPrimes[3] = {
+constexpr Prime Primes[3] = {
     {4611685941117976577, 3},  // 1073741806 · 2^32 + 1
     {4611685692009873409, 19}, // 1073741748 · 2^32 + 1
     {4611685606110527489, 3},  // 1073741728 · 2^32 + 1
 };
-constexpr int kMaxLogLength = 32;
+constexpr int MaxLogLength = 32;
 static_assert([] {
-    for (const Prime& prime : kPrimes)
-        if (prime.modulus >= (Word(1) << 62) || prime.modulus <= kWideDecimalBase ||
-            (prime.modulus - 1) % (Word(1) << kMaxLogLength) != 0 ||
+    for (const Prime& prime : Primes)
+        if (prime.modulus >= (Word(1) << 62) || prime.modulus <= WideDecimalBase ||
+            (prime.modulus - 1) % (Word(1) << MaxLogLength) != 0 ||
             PowModByDoubling(prime.generator, (prime.modulus - 1) / 2, prime.modulus) !=
                 prime.modulus - 1)
             return false;
-    return kPrimes[0].modulus > kPrimes[1].modulus && kPrimes[1].modulus > kPrimes[2].modulus &&
-           kPrimes[0].modulus < 2 * kPrimes[2].modulus;
+    return Primes[0].modulus > Primes[1].modulus && Primes[1].modulus > Primes[2].modulus &&
+           Primes[0].modulus < 2 * Primes[2].modulus;
 }());
 
 // A coefficient of the product is a sum of at most min(na, nb) products of words below 10^18, so
 // below min(na, nb) · 10^36 < 2^(120 + 63) for any operand that fits in memory; of binary words,
-// below min(na, nb) · 2^128 < 2^(128 + 22) in a transform of at most kMaxTransformLength
+// below min(na, nb) · 2^128 < 2^(128 + 22) in a transform of at most MaxTransformLength
 // coefficients. The three primes multiply to more than 2^185: the remainders modulo the three fix
 // every coefficient.
 
-constexpr Field kFields[3] = {Field(kPrimes[0].modulus), Field(kPrimes[1].modulus),
-                              Field(kPrimes[2].modulus)};
+constexpr Field Fields[3] = {Field(Primes[0].modulus), Field(Primes[1].modulus),
+                             Field(Primes[2].modulus)};
 
 // The roots of unity for transforms of length n modulo one prime, held: roots[h + j] = w^j for
 // each half-length h = 1, 2, 4, .., n/2 and j < h, with w a root of order 2h, and the inverse roots
@@ -263,14 +263,13 @@ void Load(WordBase base, Word p, const Word* words, std::size_t count, std::size
 // v0 + p0·v1 + p0·p1·v2 with each v_i below p_i, found one prime at a time:
 // v1 = (r1 - v0) / p0 mod p1 and v2 = (r2 - v0) / (p0·p1) - v1 / p1 mod p2. The divisors' inverses
 // are held, so that Mul by them is a plain product modulo the prime.
-constexpr Word kP0 = kPrimes[0].modulus, kP1 = kPrimes[1].modulus, kP2 = kPrimes[2].modulus;
-constexpr Word kInverseP0Mod1 =
-    MulModByDoubling(PowModByDoubling(kP0 % kP1, kP1 - 2, kP1), kFields[1].One(), kP1);
-constexpr Word kInverseP0P1Mod2 =
-    MulModByDoubling(PowModByDoubling(MulModByDoubling(kP0 % kP2, kP1 % kP2, kP2), kP2 - 2, kP2),
-                     kFields[2].One(), kP2);
-constexpr Word kInverseP1Mod2 =
-    MulModByDoubling(PowModByDoubling(kP1 % kP2, kP2 - 2, kP2), kFields[2].One(), kP2);
+constexpr Word P0 = Primes[0].modulus, P1 = Primes[1].modulus, P2 = Primes[2].modulus;
+constexpr Word InverseP0Mod1 =
+    MulModByDoubling(PowModByDoubling(P0 % P1, P1 - 2, P1), Fields[1].One(), P1);
+constexpr Word InverseP0P1Mod2 = MulModByDoubling(
+    PowModByDoubling(MulModByDoubling(P0 % P2, P1 % P2, P2), P2 - 2, P2), Fields[2].One(), P2);
+constexpr Word InverseP1Mod2 =
+    MulModByDoubling(PowModByDoubling(P1 % P2, P2 - 2, P2), Fields[2].One(), P2);
 
 // The lengths of a product of count by at most maxOther words. Wrapping pays where the
 // coefficients spill at most a quarter of N past a power of two N: the short product then takes
@@ -281,13 +280,13 @@ struct Lengths {
     std::size_t wrap;
     std::size_t shortLength;
 };
-constexpr std::size_t kMinWrappedLength = 8;
+constexpr std::size_t MinWrappedLength = 8;
 
 Lengths ChooseLengths(std::size_t count, std::size_t maxOther) {
     const std::size_t coefficients = count + maxOther - 1;
     const std::size_t full = std::max<std::size_t>(2, std::bit_ceil(coefficients));
     const std::size_t half = full / 2;
-    if (half >= kMinWrappedLength && count <= half && maxOther <= half &&
+    if (half >= MinWrappedLength && count <= half && maxOther <= half &&
         coefficients - half <= half / 4) {
         const std::size_t wrap = coefficients - half;
         return {half, wrap, std::max<std::size_t>(2, std::bit_ceil(2 * wrap - 1))};
@@ -313,15 +312,15 @@ TransformedFactor::TransformedFactor(const Word* factor, std::size_t count, std:
     n_ = lengths.n;
     wrap_ = lengths.wrap;
     shortLength_ = lengths.shortLength;
-    assert(std::countr_zero(n_) <= kMaxLogLength && shortLength_ <= n_);
+    assert(std::countr_zero(n_) <= MaxLogLength && shortLength_ <= n_);
     tables_ = std::make_unique_for_overwrite<Word[]>(3 * TableStride());
     for (std::size_t i = 0; i < 3; ++i) {
-        const Field& field = kFields[i];
+        const Field& field = Fields[i];
         Word* roots = tables_.get() + TableStride() * i;
-        FillRoots(field, kPrimes[i].generator, n_, roots, roots + n_);
+        FillRoots(field, Primes[i].generator, n_, roots, roots + n_);
         // The roots of a shorter length are the first entries of the tables (FillRoots).
         const auto transformScaled = [&](std::size_t words, std::size_t length, Word* transform) {
-            Load(base_, kPrimes[i].modulus, factor, words, length, transform);
+            Load(base_, Primes[i].modulus, factor, words, length, transform);
             Forward(field, roots, transform, length);
             const Word scale = field.Mul(field.Inverse(field.Enter(length)), field.R());
             for (std::size_t k = 0; k < length; ++k)
@@ -342,11 +341,11 @@ void TransformedFactor::Multiply(const Word* a, std::size_t na, Word* out) const
     for (std::size_t i = 0; i < 3; ++i) {
         const Word* roots = tables_.get() + TableStride() * i;
         Word* x = values.get() + stride * i;
-        Load(base_, kPrimes[i].modulus, a, na, n_, x);
-        MultiplyTransformed(kFields[i], roots, roots + n_, roots + 2 * n_, x, n_);
+        Load(base_, Primes[i].modulus, a, na, n_, x);
+        MultiplyTransformed(Fields[i], roots, roots + n_, roots + 2 * n_, x, n_);
         if (coefficients > n_) {
-            Load(base_, kPrimes[i].modulus, a, std::min(na, wrap_), shortLength_, low);
-            MultiplyTransformed(kFields[i], roots, roots + n_, roots + 3 * n_, low, shortLength_);
+            Load(base_, Primes[i].modulus, a, std::min(na, wrap_), shortLength_, low);
+            MultiplyTransformed(Fields[i], roots, roots + n_, roots + 3 * n_, low, shortLength_);
             Unwrap(i, low, x, coefficients);
         }
     }
@@ -367,7 +366,7 @@ void TransformedFactor::Square(Word* out) const {
             x[k] = field.Mul(field.Mul(transform[k], transform[k]), length);
     };
     for (std::size_t i = 0; i < 3; ++i) {
-        const Field& field = kFields[i];
+        const Field& field = Fields[i];
         const Word* roots = tables_.get() + TableStride() * i;
         Word* x = values.get() + stride * i;
         squared(field, roots + 2 * n_, n_, x);
@@ -385,7 +384,7 @@ void TransformedFactor::Square(Word* out) const {
 // short product, whose first coefficients are the whole product's.
 void TransformedFactor::Unwrap(std::size_t prime, const Word* low, Word* values,
                                std::size_t coefficients) const {
-    const Word p = kPrimes[prime].modulus;
+    const Word p = Primes[prime].modulus;
     assert(coefficients > n_ && coefficients - n_ <= wrap_);
     for (std::size_t k = 0; k < coefficients - n_; ++k) {
         const Word lowK = Reduced(Reduced(low[k], 2 * p), p);
@@ -399,23 +398,22 @@ void TransformedFactor::Unwrap(std::size_t prime, const Word* low, Word* values,
 // coefficients are the product's coefficients modulo each prime.
 void TransformedFactor::Finish(const Word* values, std::size_t stride, std::size_t coefficients,
                                Word* out) const {
-    const Field& field1 = kFields[1];
-    const Field& field2 = kFields[2];
-    const Wide p0p1 = Wide(kP0) * kP1;
+    const Field& field1 = Fields[1];
+    const Field& field2 = Fields[2];
+    const Wide p0p1 = Wide(P0) * P1;
     const Word p0p1Low = Word(p0p1), p0p1High = Word(p0p1 >> 64);
     const auto residue = [&](std::size_t i, std::size_t k, Word p) {
         return Reduced(Reduced(values[stride * i + k], 2 * p), p);
     };
     Wide carry = 0;
     for (std::size_t k = 0; k < coefficients; ++k) {
-        const Word v0 = residue(0, k, kP0);
+        const Word v0 = residue(0, k, P0);
         const Word v1 =
-            Reduced(field1.Mul(residue(1, k, kP1) + kP1 - Reduced(v0, kP1), kInverseP0Mod1), kP1);
-        const Word t = field2.Mul(residue(2, k, kP2) + kP2 - Reduced(v0, kP2), kInverseP0P1Mod2);
-        const Word v2 =
-            Reduced(Reduced(t + 2 * kP2 - field2.Mul(v1, kInverseP1Mod2), 2 * kP2), kP2);
+            Reduced(field1.Mul(residue(1, k, P1) + P1 - Reduced(v0, P1), InverseP0Mod1), P1);
+        const Word t = field2.Mul(residue(2, k, P2) + P2 - Reduced(v0, P2), InverseP0P1Mod2);
+        const Word v2 = Reduced(Reduced(t + 2 * P2 - field2.Mul(v1, InverseP1Mod2), 2 * P2), P2);
         // v0 + p0·v1 + carry stays below 2^125; p0·p1·v2 fills the third word.
-        const Wide first = Wide(kP0) * v1 + v0 + carry;
+        const Wide first = Wide(P0) * v1 + v0 + carry;
         const Wide lowPart = Wide(p0p1Low) * v2 + Word(first);
         const Wide highPart = Wide(p0p1High) * v2 + Word(first >> 64) + Word(lowPart >> 64);
         if (base_ == WordBase::Binary) {
@@ -431,7 +429,7 @@ void TransformedFactor::Finish(const Word* values, std::size_t stride, std::size
         out[k] = DivideByWideDecimalBase((Wide(rest) << 64) | Word(lowPart), lowQuotient);
         carry = (highQuotient << 64) | lowQuotient;
     }
-    assert(carry < (base_ == WordBase::Binary ? Wide(1) << 64 : Wide(kWideDecimalBase)));
+    assert(carry < (base_ == WordBase::Binary ? Wide(1) << 64 : Wide(WideDecimalBase)));
     out[coefficients] = Word(carry);
 }
 

@@ -16,10 +16,10 @@ namespace tavlo::detail {
 
 // Products of eighteen-digit words are faster by transforms from this many words of the shorter
 // operand on; below it, by Karatsuba's method with its decimal carries.
-constexpr std::size_t kTransformThreshold = 900;
+constexpr std::size_t TransformThreshold = 900;
 // The longest transform taken, in coefficients: its tables and values take 12 words a coefficient,
 // so this bounds them to 384 MiB; longer products are split by Karatsuba's method first.
-constexpr std::size_t kMaxTransformLength = std::size_t(1) << 22;
+constexpr std::size_t MaxTransformLength = std::size_t(1) << 22;
 // The cost of a product of na by nb words by the transforms, as the length transformed: a power
 // of two, or one and the short product's length where the top coefficients wrap (below).
 std::size_t TransformCost(std::size_t na, std::size_t nb);
@@ -30,7 +30,7 @@ std::size_t TransformCost(std::size_t na, std::size_t nb);
 // 1.25 times their length, from 20,000 words at 1.5 times, and from 40,000 words at any fill.
 inline bool BinaryTransformPays(std::size_t na, std::size_t nb) {
     const std::size_t length = na + nb - 1;
-    if (length > kMaxTransformLength || length < 8000)
+    if (length > MaxTransformLength || length < 8000)
         return false;
     const std::size_t cost = TransformCost(na, nb);
     return 4 * cost <= 5 * length || (length >= 20000 && 2 * cost <= 3 * length) || length >= 40000;

@@ -158,15 +158,15 @@ std::optional<CrackedKey> CrackByWiener(const DigitString& n, const DigitString&
     DigitString numerator = BigCanonical(e);
     DigitString denominator = n;
     DigitString hBefore = "0", h = "1"; // h_(i-2), h_(i-1): the k of the convergents
-    DigitString kBefore = "1", k = "0"; // k_(i-2), k_(i-1): their d
+    DigitString Before = "1", k = "0";  // k_(i-2), k_(i-1): their d
     std::uint64_t index = 0;
     while (denominator != "0") {
         const DivModResult division = BigDivMod(numerator, denominator);
         const DigitString nextH = BigAdd(BigMul(division.quotient, h), hBefore);
-        const DigitString nextK = BigAdd(BigMul(division.quotient, k), kBefore);
+        const DigitString nextK = BigAdd(BigMul(division.quotient, k), Before);
         hBefore = std::move(h);
         h = nextH;
-        kBefore = std::move(k);
+        Before = std::move(k);
         k = nextK;
         numerator = std::move(denominator);
         denominator = division.remainder;

@@ -55,7 +55,7 @@ struct RotationCase {
     const char* rotated;
 };
 
-constexpr RotationCase kRotations[] = {
+constexpr RotationCase Rotations[] = {
     {"290B", "5216"},
     {"A90B", "5217"}, // bit 7 of byte 0 enters bit 0 of the last byte
     {"29070F080A4A471F", "520E1E1014948E3E"},
@@ -63,7 +63,7 @@ constexpr RotationCase kRotations[] = {
 };
 
 TEST(BlockTransform, RotatesTheWorkedExamplesBothWays) {
-    for (const auto& row : kRotations) {
+    for (const auto& row : Rotations) {
         const Bytes afterXor = FromHex(row.afterXor);
         const Bytes rotated = FromHex(row.rotated);
         // A key whose XOR turns the plain block into the left column.

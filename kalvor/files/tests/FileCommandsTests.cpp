@@ -19,12 +19,12 @@
 namespace kalvor {
 namespace {
 
-using testing::Bytes;
-using testing::RandomBytes;
-using testing::RandomKey;
 using kt::testing::ReadBytes;
 using kt::testing::TempFolder;
 using kt::testing::WriteBytes;
+using testing::Bytes;
+using testing::RandomBytes;
+using testing::RandomKey;
 
 constexpr auto Ecb = CipherMode::ElectronicCodeBook;
 constexpr auto Cbc = CipherMode::CipherBlockChaining;
@@ -110,7 +110,7 @@ struct SizeCase {
     std::size_t fileSize;
 };
 
-constexpr SizeCase kSizes[] = {
+constexpr SizeCase Sizes[] = {
     {13, 8, Ecb, 24}, {13, 8, Cbc, 32}, {16, 8, Ecb, 24}, // an exact multiple: no extra block
     {17, 8, Ecb, 32}, {3, 10, Ecb, 18},                   // a key longer than the source
     {3, 10, Cbc, 28}, {1, 8, Ecb, 16},
@@ -118,7 +118,7 @@ constexpr SizeCase kSizes[] = {
 
 TEST(EncryptFile, WritesWholeBlocksOnly) {
     TempFolder folder;
-    for (const auto& row : kSizes) {
+    for (const auto& row : Sizes) {
         const Bytes plain(row.plainLength, 0xC5);
         const std::string key(row.keyLength, 'k');
         const Bytes encrypted = Encrypt(folder, plain, key, row.mode);
@@ -496,7 +496,7 @@ struct NameCase {
     const char* decryptName; // null: no proposal
 };
 
-constexpr NameCase kNames[] = {
+constexpr NameCase Names[] = {
     {"/home/ana/report.txt", "/home/ana/report.txt.enc", "/home/ana/report"},
     {"/home/ana/report.txt.enc", "/home/ana/report.txt.enc.enc", "/home/ana/report.txt"},
     {"noextension", "noextension.enc", nullptr},
@@ -506,7 +506,7 @@ constexpr NameCase kNames[] = {
 };
 
 TEST(ProposedNames, FollowTheSourcePath) {
-    for (const auto& row : kNames) {
+    for (const auto& row : Names) {
         EXPECT_EQ(ProposedEncryptName(row.source), row.encryptName);
         const auto proposed = ProposedDecryptName(row.source);
         if (row.decryptName == nullptr) {

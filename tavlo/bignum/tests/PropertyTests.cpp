@@ -275,11 +275,11 @@ TEST_F(RandomOperands, DivisionAndItsUsersWriteTheSchoolbookForms) {
 }
 
 TEST_F(RandomOperands, HexToDecWritesTheSchoolbookForm) {
-    static constexpr char kCharacters[] = "0123456789ABCDEFabz";
+    static constexpr char Characters[] = "0123456789ABCDEFabz";
     for (int round = 0; round < 300; ++round) {
         std::string hex(Below(12), '0');
         for (char& c : hex)
-            c = kCharacters[Below(Below(4) == 0 ? sizeof kCharacters - 1 : 16)];
+            c = Characters[Below(Below(4) == 0 ? sizeof Characters - 1 : 16)];
         if (Below(3) == 0)
             hex.insert(0, 1 + Below(3), '0');
         ASSERT_EQ(HexToDec(hex), schoolbook::HexToDec(hex)) << hex;

@@ -94,14 +94,14 @@ TEST(MulWords, TheTransformsAgreeWithTheSchoolbookProductWhereTheyTakeOver) {
 // both sides of the schoolbook threshold and of the transforms; all nines carry through every
 // column.
 TEST(MulWideDecimal, SquaresAgreeWithTheProductOfTwoCopies) {
-    constexpr Word kNines = WideDecimalRadix::kWordBase - 1;
+    constexpr Word Nines = WideDecimalBase - 1;
     std::mt19937_64 random(18);
     for (const std::size_t n : {1, 2, 95, 96, 97, 193, 899, 900, 1201}) {
         for (const bool nines : {false, true}) {
-            Words a(n, kNines);
+            Words a(n, Nines);
             if (!nines)
                 for (Word& w : a)
-                    w = random() % WideDecimalRadix::kWordBase;
+                    w = random() % WideDecimalBase;
             a.back() |= 1;
             const Words copy = a;
             SCOPED_TRACE(std::to_string(n) + (nines ? " words of nines" : " random words"));
@@ -110,7 +110,7 @@ TEST(MulWideDecimal, SquaresAgreeWithTheProductOfTwoCopies) {
     }
 }
 
-constexpr Word kNines = WideDecimalRadix::kWordBase - 1;
+constexpr Word Nines = WideDecimalBase - 1;
 
 // The plain column product in words of eighteen digits: each column summed in three words, then
 // carried.
@@ -138,10 +138,10 @@ Words WideDecimalColumns(const Words& a, const Words& b) {
 }
 
 Words RandomWideDecimal(std::mt19937_64& random, std::size_t n, bool nines) {
-    Words x(n, kNines);
+    Words x(n, Nines);
     if (!nines)
         for (Word& w : x)
-            w = random() % WideDecimalRadix::kWordBase;
+            w = random() % WideDecimalBase;
     x.back() |= 1;
     return x;
 }
@@ -243,10 +243,10 @@ TEST(TransformProduct, OneFactorServesSeveralProductsAndItsSquare) {
 TEST(TransformProduct, ProductsPastAPowerOfTwoWrapAndComeOutExact) {
     std::mt19937_64 random(66);
     const auto randomWords = [&](WordBase base, std::size_t n, bool largest) {
-        Words x = base == WordBase::Binary ? Words(n, ~Word(0)) : Words(n, kNines);
+        Words x = base == WordBase::Binary ? Words(n, ~Word(0)) : Words(n, Nines);
         if (!largest)
             for (Word& w : x)
-                w = base == WordBase::Binary ? random() : random() % WideDecimalRadix::kWordBase;
+                w = base == WordBase::Binary ? random() : random() % WideDecimalBase;
         x.back() |= 1;
         return x;
     };
