@@ -284,14 +284,6 @@ Oleh:
         <translation>tidak dapat menulis ke %1: %2</translation>
     </message>
     <message>
-        <source>Try &apos;kalvor-cli --help&apos;.</source>
-        <translation>Coba &apos;kalvor-cli --help&apos;.</translation>
-    </message>
-    <message>
-        <source>Try &apos;kalvor-cli %1 --help&apos;.</source>
-        <translation>Coba &apos;kalvor-cli %1 --help&apos;.</translation>
-    </message>
-    <message>
         <source>Error writing to file.</source>
         <translation>Galat saat menulis ke file.</translation>
     </message>
@@ -300,10 +292,6 @@ Oleh:
 </source>
         <translation>Status keluar: 0 berhasil, 1 galat (untuk recover-key juga: tidak ada kunci yang ditemukan), 2 penggunaan salah.
 </translation>
-    </message>
-    <message>
-        <source>Shows the road of Kalvor&apos;s cipher and how to break it.</source>
-        <translation>Menunjukkan jalan sandi Kalvor dan cara memecahkannya.</translation>
     </message>
     <message>
         <source>Walks through the encryption of SOURCE, or the decryption of an encrypted file, block by block, as encrypt and decrypt would do it, without writing anything. A file that begins with &quot;ENC&quot; and a mode byte of 0 or 1 is decrypted unless --mode is given. The key comes from --key-file, else KALVOR_KEY, else the terminal. In chaining mode the IV is drawn afresh, as encrypt draws a new one every time; give the same --iv HEX to explain and encrypt to follow one road.</source>

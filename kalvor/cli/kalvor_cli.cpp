@@ -17,6 +17,7 @@
 #include "uVersion.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -110,92 +111,21 @@ constexpr kt::TText FileCommandStatus = kt::Tx(
     "Kalvor", "Exit status: 0 on success, 1 on an error, 2 on bad usage, 3 (decrypt) the encrypted "
               "file is cut short: OUTPUT holds what could be restored.");
 
-// The parser of one file command, whose --help it gives: its options with their defaults and
-// its exit statuses.
-std::unique_ptr<CLI::App> FileCommandParser(Command& command, std::optional<std::string>& mode,
-                                            std::optional<std::string>& initialVector,
-                                            std::vector<std::string>& operands) {
-    auto app = std::make_unique<CLI::App>(
-        command.encrypt
-            ? kt::Tr("Kalvor", "Encrypts SOURCE into a file that begins with \"ENC\", in "
-                               "code-book or chaining mode.")
-            : kt::Tr("Kalvor", "Decrypts SOURCE, a file that begins with \"ENC\" and a mode byte "
-                               "of 0 or 1, with the key it was encrypted under."),
-        command.encrypt ? "kalvor-cli encrypt" : "kalvor-cli decrypt");
-    kt::cli::InTheRunsLanguage(*app);
-    app->allow_extras();
-    if (command.encrypt) {
-        app->add_option("--mode", mode,
-                        kt::Tr("Kalvor", "ecb: Electronic Code Book; cbc: Cipher Block Chaining"))
-            ->type_name("ecb|cbc")
-            ->default_str("ecb")
-            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-        app->add_option("--iv", initialVector,
-                        kt::Tr("Kalvor", "cbc: the initial vector, as many bytes as the key has "
-                                         "characters, in hexadecimal (two digits a byte); by "
-                                         "default every encryption draws a new one from the "
-                                         "system's secure random source"))
-            ->type_name("HEX")
-            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    }
-    app->add_option("--key-file", command.keyFile,
-                    kt::Tr("Kalvor", "take the key from the first line of FILE (a regular file of "
-                                     "at most 1 MiB); without it from KALVOR_KEY, else from the "
-                                     "terminal"))
-        ->type_name("FILE")
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app->add_option("-o,--output", command.output,
-                    command.encrypt
-                        ? kt::Tr("Kalvor", "the encrypted file; \"-\" for standard output")
-                        : kt::Tr("Kalvor", "the decrypted file; \"-\" for standard output"))
-        ->type_name("OUTPUT")
-        ->default_str(command.encrypt ? "SOURCE.enc"
-                                      : kt::Tr("Kalvor", "SOURCE without its last extension"))
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app->add_option(
-        "SOURCE", operands,
-        command.encrypt
-            ? kt::Tr("Kalvor", "the file to encrypt; \"-\" for standard input, which needs -o")
-            : kt::Tr("Kalvor", "the file to decrypt; \"-\" for standard input, which needs -o"));
-    kt::cli::AddVerbosityFlags(
-        *app, kt::Tr("Kalvor", "say nothing but errors and security warnings"),
-        kt::Tr("Kalvor", "say what is done, step by step, on standard error"));
-    app->footer(kt::Tr(FileCommandStatus) + "\n" +
-                kt::Tr("Kalvor", "An OUTPUT file is written whole or not at all; standard output "
-                                 "is not: what was sent stays sent when a later step fails."));
-    return app;
-}
-
-// CLI11 reads the options; what it cannot place (an unknown option, a key given as an argument)
-// it leaves over, and those are told in this tool's own words, as are a missing value and the
-// number of sources. Nothing when the command's help was asked for and shown.
-std::optional<Command> ParseArguments(const std::vector<std::string>& arguments) {
+// What a file command reads from its command line, before the checks that CLI11 leaves to it.
+struct FileCommandLine {
     Command command;
-    if (arguments.empty()) {
-        throw UsageError(kt::cli::NoCommandText());
-    }
-    if (arguments[0] == "encrypt") {
-        command.encrypt = true;
-    } else if (arguments[0] == "decrypt") {
-        command.encrypt = false;
-    } else {
-        throw UsageError(kt::cli::UnknownCommandText(
-            arguments[0], "encrypt, decrypt, explain, recover-key, break, picture, worksheet"));
-    }
-
     std::optional<std::string> mode;
     std::optional<std::string> initialVector;
     std::vector<std::string> operands;
-    const auto app = FileCommandParser(command, mode, initialVector, operands);
-    try {
-        app->parse(std::vector<std::string>(arguments.rbegin(), arguments.rend() - 1));
-    } catch (const CLI::CallForHelp&) {
-        std::cout << kt::cli::CommandHelp(*app, kt::Tr("Common", "Usage"));
-        return std::nullopt;
-    } catch (const CLI::ParseError& error) {
-        throw UsageError(kt::cli::ParseErrorText(error));
-    }
-    for (const std::string& extra : app->remaining()) {
+    CLI::App* parser = nullptr;
+};
+
+// CLI11 reads the options; what it cannot place (an unknown option, a key given as an argument)
+// it leaves over, and those are told in this tool's own words, as are a missing value and the
+// number of sources.
+Command Checked(FileCommandLine& line) {
+    Command& command = line.command;
+    for (const std::string& extra : line.parser->remaining()) {
         if (extra == "--") {
             continue;
         }
@@ -206,22 +136,23 @@ std::optional<Command> ParseArguments(const std::vector<std::string>& arguments)
         }
         throw UsageError(kt::cli::UnknownOptionText(extra.substr(0, extra.find('='))));
     }
-    if (mode == "ecb") {
+    if (line.mode == "ecb") {
         command.mode = kalvor::CipherMode::ElectronicCodeBook;
-    } else if (mode == "cbc") {
+    } else if (line.mode == "cbc") {
         command.mode = kalvor::CipherMode::CipherBlockChaining;
-    } else if (mode) {
+    } else if (line.mode) {
         throw UsageError(kt::Format(kt::Tr("Kalvor", "unknown mode %1 (the modes are ecb and cbc)"),
-                                    {Quoted(*mode)}));
+                                    {Quoted(*line.mode)}));
     }
-    if (initialVector) {
-        command.initialVector = kalvor::cli::ParseInitialVector(*initialVector, command.mode);
+    if (line.initialVector) {
+        command.initialVector = kalvor::cli::ParseInitialVector(*line.initialVector, command.mode);
     }
-    if (operands.size() != 1) {
-        throw UsageError(operands.empty() ? kt::cli::MissingOperandText("SOURCE")
-                                          : kt::cli::ExtraOperandText("SOURCE", operands[1]));
+    if (line.operands.size() != 1) {
+        throw UsageError(line.operands.empty()
+                             ? kt::cli::MissingOperandText("SOURCE")
+                             : kt::cli::ExtraOperandText("SOURCE", line.operands[1]));
     }
-    command.source = operands[0];
+    command.source = line.operands[0];
     if (kt::cli::IsStandardStream(command.source) && !command.output) {
         throw UsageError(kt::Tr("Kalvor", "with \"-\" as SOURCE no output name can be derived: "
                                           "give one with -o OUTPUT, or -o - for standard output"));
@@ -232,6 +163,59 @@ std::optional<Command> ParseArguments(const std::vector<std::string>& arguments)
                                           "KALVOR_KEY"));
     }
     return command;
+}
+
+int Run(const Command& command);
+
+// encrypt or decrypt, whose --help gives its options with their defaults and its exit statuses.
+// A usage error points to the tool's --help, which tells how the key is given.
+kalvor::cli::TCommand AddFileCommand(CLI::App& tool, bool encrypt) {
+    const auto line = std::make_shared<FileCommandLine>();
+    line->command.encrypt = encrypt;
+    CLI::App* app = kt::cli::AddCommand(
+        tool, encrypt ? "encrypt" : "decrypt",
+        encrypt ? kt::Tr("Kalvor", "Encrypts SOURCE into a file that begins with \"ENC\", in "
+                                   "code-book or chaining mode.")
+                : kt::Tr("Kalvor", "Decrypts SOURCE, a file that begins with \"ENC\" and a mode "
+                                   "byte of 0 or 1, with the key it was encrypted under."),
+        kt::Tr(FileCommandStatus) + "\n" +
+            kt::Tr("Kalvor", "An OUTPUT file is written whole or not at all; standard output "
+                             "is not: what was sent stays sent when a later step fails."));
+    line->parser = app;
+    app->allow_extras();
+    if (encrypt) {
+        app->add_option("--mode", line->mode,
+                        kt::Tr("Kalvor", "ecb: Electronic Code Book; cbc: Cipher Block Chaining"))
+            ->type_name("ecb|cbc")
+            ->default_str("ecb")
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        app->add_option("--iv", line->initialVector,
+                        kt::Tr("Kalvor", "cbc: the initial vector, as many bytes as the key has "
+                                         "characters, in hexadecimal (two digits a byte); by "
+                                         "default every encryption draws a new one from the "
+                                         "system's secure random source"))
+            ->type_name("HEX")
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+    app->add_option("--key-file", line->command.keyFile,
+                    kt::Tr("Kalvor", "take the key from the first line of FILE (a regular file of "
+                                     "at most 1 MiB); without it from KALVOR_KEY, else from the "
+                                     "terminal"))
+        ->type_name("FILE")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app->add_option("-o,--output", line->command.output,
+                    encrypt ? kt::Tr("Kalvor", "the encrypted file; \"-\" for standard output")
+                            : kt::Tr("Kalvor", "the decrypted file; \"-\" for standard output"))
+        ->type_name("OUTPUT")
+        ->default_str(encrypt ? "SOURCE.enc"
+                              : kt::Tr("Kalvor", "SOURCE without its last extension"))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app->add_option(
+        "SOURCE", line->operands,
+        encrypt
+            ? kt::Tr("Kalvor", "the file to encrypt; \"-\" for standard input, which needs -o")
+            : kt::Tr("Kalvor", "the file to decrypt; \"-\" for standard input, which needs -o"));
+    return {app, [line] { return Run(Checked(*line)); }, "kalvor-cli"};
 }
 
 // A source from standard input is copied to a file first, since only a file can be mapped: as
@@ -364,6 +348,62 @@ int Run(const Command& command) {
     }
 }
 
+// Every command on one parser: each unit adds its own, and the line is parsed once.
+class CommandLine {
+public:
+    // The tool's own --help is the usage text, so its parser needs no description.
+    CommandLine() : app_("", "kalvor-cli") {
+        // In the order the list of commands names them.
+        commands_.push_back(AddFileCommand(app_, true));
+        commands_.push_back(AddFileCommand(app_, false));
+        commands_.push_back(kalvor::cli::AddExplainCommand(app_));
+        commands_.push_back(kalvor::cli::AddRecoverKeyCommand(app_));
+        commands_.push_back(kalvor::cli::AddBreakCommand(app_));
+        commands_.push_back(kalvor::cli::AddPictureCommand(app_));
+        commands_.push_back(kalvor::cli::AddWorksheetCommand(app_));
+        app_.require_subcommand(1);
+        kt::cli::AddVerbosityFlags(
+            app_, kt::Tr("Kalvor", "say nothing but errors and security warnings"),
+            kt::Tr("Kalvor", "say what is done, step by step, on standard error"));
+    }
+    CommandLine(const CommandLine&) = delete;
+    CommandLine& operator=(const CommandLine&) = delete;
+
+    // Parses arguments (a command and what follows it) and runs the command; 0 when its help
+    // was asked for and shown.
+    int Run(const std::vector<std::string>& arguments) {
+        if (arguments.empty()) {
+            throw UsageError(kt::cli::NoCommandText());
+        }
+        const auto chosen =
+            std::find_if(commands_.begin(), commands_.end(), [&](const kalvor::cli::TCommand& c) {
+                return c.parser->get_name() == arguments[0];
+            });
+        if (chosen == commands_.end()) {
+            throw UsageError(kt::cli::UnknownCommandText(arguments[0], kt::cli::CommandList(app_)));
+        }
+        helpFor_ = chosen->helpFor;
+        try {
+            app_.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
+        } catch (const CLI::CallForHelp&) {
+            std::cout << kt::cli::CommandHelp(kt::cli::ParsedCommand(app_),
+                                              kt::Tr("Common", "Usage"));
+            return Succeeded;
+        } catch (const CLI::ParseError& error) {
+            throw UsageError(kt::cli::ParseErrorText(error));
+        }
+        return chosen->run();
+    }
+
+    // The command whose --help a usage error points to.
+    const std::string& HelpFor() const { return helpFor_; }
+
+private:
+    CLI::App app_;
+    std::vector<kalvor::cli::TCommand> commands_;
+    std::string helpFor_ = "kalvor-cli";
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -374,24 +414,8 @@ int main(int argc, char** argv) {
     kt::RemovePartFilesOnSignals();
     if (language.error) {
         std::cerr << "kalvor-cli: " << *language.error << '\n'
-                  << kt::Tr("Kalvor", "Try 'kalvor-cli --help'.") << '\n';
+                  << kt::Format(kt::Tr("Kalvor", "Try '%1 --help'."), {"kalvor-cli"}) << '\n';
         return BadUsage;
-    }
-    if (!arguments.empty() &&
-        (kalvor::cli::IsRoadCommand(arguments[0]) || kalvor::cli::IsBreakCommand(arguments[0]))) {
-        try {
-            return kalvor::cli::IsBreakCommand(arguments[0])
-                       ? kalvor::cli::RunBreakCommand(arguments)
-                       : kalvor::cli::RunRoadCommand(arguments);
-        } catch (const UsageError& error) {
-            std::cerr << "kalvor-cli: " << error.what() << '\n'
-                      << kt::Format(kt::Tr("Kalvor", "Try 'kalvor-cli %1 --help'."), {arguments[0]})
-                      << '\n';
-            return BadUsage;
-        } catch (const std::exception& error) {
-            std::cerr << "kalvor-cli: " << error.what() << '\n';
-            return Failed;
-        }
     }
     // A command's own --help is its parser's.
     const bool command = !arguments.empty() && !arguments[0].starts_with("-");
@@ -408,12 +432,13 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    CommandLine commandLine;
     try {
-        const std::optional<Command> parsed = ParseArguments(arguments);
-        return parsed ? Run(*parsed) : Succeeded;
+        return commandLine.Run(arguments);
     } catch (const UsageError& error) {
         std::cerr << "kalvor-cli: " << error.what() << '\n'
-                  << kt::Tr("Kalvor", "Try 'kalvor-cli --help'.") << '\n';
+                  << kt::Format(kt::Tr("Kalvor", "Try '%1 --help'."), {commandLine.HelpFor()})
+                  << '\n';
         return BadUsage;
     } catch (const std::exception& error) {
         std::cerr << "kalvor-cli: " << error.what() << '\n';

@@ -15,6 +15,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -381,46 +382,34 @@ int Break(const BreakOptions& options) {
 
 } // namespace
 
-bool IsBreakCommand(std::string_view name) {
-    return name == "break";
-}
-
-int RunBreakCommand(const std::vector<std::string>& arguments) {
-    CLI::App app{kt::Tr("Kalvor",
-                        "Recovers the key of an encrypted file, and its plain file, from the "
-                        "encrypted file alone: the zero bytes that pad the last block, the fixed "
-                        "bytes of file types (PNG, PDF, ZIP and its offspring, JPEG, GIF, a UTF-8 "
-                        "byte order mark, an encrypted file) and the byte statistics of English "
-                        "and Indonesian text. Each key byte comes with its evidence and its "
-                        "confidence."),
-                 "kalvor-cli break"};
+TCommand AddBreakCommand(CLI::App& app) {
+    CLI::App* command = app.add_subcommand(
+        "break",
+        kt::Tr("Kalvor", "Recovers the key of an encrypted file, and its plain file, from the "
+                         "encrypted file alone: the zero bytes that pad the last block, the fixed "
+                         "bytes of file types (PNG, PDF, ZIP and its offspring, JPEG, GIF, a UTF-8 "
+                         "byte order mark, an encrypted file) and the byte statistics of English "
+                         "and Indonesian text. Each key byte comes with its evidence and its "
+                         "confidence."));
     // Before the verbosity flags, which name the option groups in the run's language.
-    app.set_help_flag("-h,--help", kt::Tr("Kalvor", "show this help and exit"));
-    BreakOptions options;
-    app.add_option("FILE", options.encrypted, kt::Tr("Kalvor", "the encrypted file"))
+    command->set_help_flag("-h,--help", kt::Tr("Kalvor", "show this help and exit"));
+    const auto options = std::make_shared<BreakOptions>();
+    command->add_option("FILE", options->encrypted, kt::Tr("Kalvor", "the encrypted file"))
         ->type_name("FILE.enc")
         ->required();
-    app.add_option("-o,--output", options.output,
-                   kt::Tr("Kalvor", "also decrypt FILE with the key found into PLAIN, written "
-                                    "whole or not at all"))
+    command
+        ->add_option("-o,--output", options->output,
+                     kt::Tr("Kalvor", "also decrypt FILE with the key found into PLAIN, written "
+                                      "whole or not at all"))
         ->type_name("PLAIN");
-    app.add_flag("--json", options.json, kt::Tr("Kalvor", "write the values as one JSON object"));
-    app.add_option("--html", options.html,
-                   kt::Tr("Kalvor", "also write the road as a printable HTML page"))
+    command->add_flag("--json", options->json,
+                      kt::Tr("Kalvor", "write the values as one JSON object"));
+    command
+        ->add_option("--html", options->html,
+                     kt::Tr("Kalvor", "also write the road as a printable HTML page"))
         ->type_name("OUT.html");
-    kt::cli::AddVerbosityFlags(
-        app, kt::Tr("Kalvor", "say nothing but errors and security warnings"),
-        kt::Tr("Kalvor", "say what is done, step by step, on standard error"));
-    app.footer(kt::Tr(ExitStatusText));
-    try {
-        app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend() - 1));
-    } catch (const CLI::CallForHelp&) {
-        std::cout << kt::cli::CommandHelp(app, kt::Tr("Common", "Usage"));
-        return 0;
-    } catch (const CLI::ParseError& error) {
-        throw UsageError(kt::cli::ParseErrorText(error));
-    }
-    return Break(options);
+    command->footer(kt::Tr(ExitStatusText));
+    return {command, [options] { return Break(*options); }, std::string(Tool) + " break"};
 }
 
 } // namespace kalvor::cli

@@ -3,18 +3,14 @@
 // kalvor-cli break: the ciphertext-only attack on an encrypted file, its road as text, JSON or a
 // page, and the plain file it restores.
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include "uCliSupport.h"
 
 namespace kalvor::cli {
 
 // The exit status of a break that could not decide the key: it shows the candidates instead.
 constexpr int NotSure = 4;
 
-bool IsBreakCommand(std::string_view name);
-
-// arguments[0] is "break". Throws UsageError and Failure as the other commands do.
-int RunBreakCommand(const std::vector<std::string>& arguments);
+// Adds break to app. Its run throws UsageError and Failure as the other commands do.
+TCommand AddBreakCommand(CLI::App& app);
 
 } // namespace kalvor::cli

@@ -7,12 +7,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+namespace CLI {
+class App;
+} // namespace CLI
+
 namespace kalvor::cli {
+
+// One command of kalvor-cli on the tool's one parser: its subcommand, what runs it once the
+// command line is parsed (returning the exit status), and the command whose --help a usage
+// error points to.
+struct TCommand {
+    CLI::App* parser = nullptr;
+    std::function<int()> run;
+    std::string helpFor;
+};
 
 // An error for the user: one line on stderr and exit status 1.
 struct Failure : std::runtime_error {

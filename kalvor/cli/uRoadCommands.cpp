@@ -24,6 +24,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -570,17 +571,8 @@ constexpr kt::TText ExitStatusText =
 
 } // namespace
 
-bool IsRoadCommand(std::string_view name) {
-    return name == "explain" || name == "recover-key" || name == "picture" || name == "worksheet";
-}
-
-int RunRoadCommand(const std::vector<std::string>& arguments) {
-    CLI::App app{kt::Tr("Kalvor", "Shows the road of Kalvor's cipher and how to break it."),
-                 std::string(Tool)};
-    app.require_subcommand(1);
-    app.footer(kt::Tr(ExitStatusText));
-
-    ExplainOptions explain;
+TCommand AddExplainCommand(CLI::App& app) {
+    const auto explain = std::make_shared<ExplainOptions>();
     CLI::App* explainCommand = app.add_subcommand(
         "explain",
         kt::Tr(
@@ -595,30 +587,34 @@ int RunRoadCommand(const std::vector<std::string>& arguments) {
             "explain "
             "and encrypt to follow one road."));
     explainCommand
-        ->add_option("--mode", explain.mode,
+        ->add_option("--mode", explain->mode,
                      kt::Tr("Kalvor", "encrypt in ecb (the default) or cbc mode"))
         ->check(kt::cli::OneOf({"ecb", "cbc"}));
     explainCommand->add_option(
-        "--iv", explain.initialVector,
+        "--iv", explain->initialVector,
         kt::Tr("Kalvor", "chaining mode: the initial vector in hexadecimal, as many bytes "
                          "as the key"));
-    explainCommand->add_option("--key-file", explain.keyFile,
+    explainCommand->add_option("--key-file", explain->keyFile,
                                kt::Tr("Kalvor", "take the key from the first line of FILE"));
     explainCommand
-        ->add_option("--blocks", explain.blocks,
+        ->add_option("--blocks", explain->blocks,
                      kt::Tr("Kalvor", "how many blocks to show before the last one"))
         ->check(kt::cli::WholeNumber(0, 1000))
         ->default_str("3");
-    explainCommand->add_flag("--json", explain.json,
+    explainCommand->add_flag("--json", explain->json,
                              kt::Tr("Kalvor", "write the values as one JSON object"));
     explainCommand->add_option(
-        "--html", explain.html,
+        "--html", explain->html,
         kt::Tr("Kalvor", "also write the road as a printable HTML page to FILE"));
-    explainCommand->add_option("SOURCE", explain.source, kt::Tr("Kalvor", "the file to explain"))
+    explainCommand->add_option("SOURCE", explain->source, kt::Tr("Kalvor", "the file to explain"))
         ->required();
     explainCommand->footer(kt::Tr(ExitStatusText));
+    return {explainCommand, [explain] { return Explain(*explain); },
+            std::string(Tool) + " explain"};
+}
 
-    RecoverOptions recover;
+TCommand AddRecoverKeyCommand(CLI::App& app) {
+    const auto recover = std::make_shared<RecoverOptions>();
     CLI::App* recoverCommand = app.add_subcommand(
         "recover-key",
         kt::Tr("Kalvor",
@@ -627,42 +623,51 @@ int RunRoadCommand(const std::vector<std::string>& arguments) {
                "plain text. One block of known text gives the key; the next block checks it. In "
                "code-book mode every key length that the file's size allows is tried."));
     recoverCommand
-        ->add_option("--known", recover.known,
+        ->add_option("--known", recover->known,
                      kt::Tr("Kalvor", "a file that begins with the plain text"))
         ->required();
     recoverCommand
-        ->add_option("--encrypted", recover.encrypted, kt::Tr("Kalvor", "the encrypted file"))
+        ->add_option("--encrypted", recover->encrypted, kt::Tr("Kalvor", "the encrypted file"))
         ->required();
-    recoverCommand->add_flag("--json", recover.json,
+    recoverCommand->add_flag("--json", recover->json,
                              kt::Tr("Kalvor", "write the values as one JSON object"));
     recoverCommand->add_option(
-        "--html", recover.html,
+        "--html", recover->html,
         kt::Tr("Kalvor", "also write the recovery as a printable HTML page to FILE"));
     recoverCommand->footer(kt::Tr(ExitStatusText));
+    return {recoverCommand, [recover] { return RecoverKeyCommand(*recover); },
+            std::string(Tool) + " recover-key"};
+}
 
-    PictureOptions picture;
+TCommand AddPictureCommand(CLI::App& app) {
+    const auto picture = std::make_shared<PictureOptions>();
     CLI::App* pictureCommand = app.add_subcommand(
         "picture",
         kt::Tr("Kalvor",
                "Draws the bytes of any file as a PNG picture: three bytes a pixel (red, green, "
                "blue), W pixels a row. Encrypted in code-book mode, a picture with large plain "
                "areas keeps its outline; chaining mode turns it to noise."));
-    pictureCommand->add_option("--width", picture.width, kt::Tr("Kalvor", "pixels a row"))
+    pictureCommand->add_option("--width", picture->width, kt::Tr("Kalvor", "pixels a row"))
         ->check(kt::cli::WholeNumber(1, MaxPictureWidth))
         ->default_str("256");
     pictureCommand
-        ->add_option("--skip", picture.skip,
+        ->add_option("--skip", picture->skip,
                      kt::Tr("Kalvor", "bytes to leave out at the start, such as "
                                       "a header"))
         ->check(kt::cli::WholeNumber(0, std::numeric_limits<std::uint64_t>::max()))
         ->default_str("0");
-    pictureCommand->add_option("FILE", picture.file, kt::Tr("Kalvor", "the file to draw"))
+    pictureCommand->add_option("FILE", picture->file, kt::Tr("Kalvor", "the file to draw"))
         ->required();
     pictureCommand
-        ->add_option("-o,--output", picture.output, kt::Tr("Kalvor", "the PNG file to write"))
+        ->add_option("-o,--output", picture->output, kt::Tr("Kalvor", "the PNG file to write"))
         ->required();
     pictureCommand->footer(kt::Tr(ExitStatusText));
-    WorksheetOptions worksheet;
+    return {pictureCommand, [picture] { return Picture(*picture); },
+            std::string(Tool) + " picture"};
+}
+
+TCommand AddWorksheetCommand(CLI::App& app) {
+    const auto worksheet = std::make_shared<WorksheetOptions>();
     CLI::App* worksheetCommand = app.add_subcommand(
         "worksheet",
         kt::Tr("Kalvor",
@@ -671,70 +676,33 @@ int RunRoadCommand(const std::vector<std::string>& arguments) {
                "with a key of 8 letters and a plain text of two blocks drawn from the "
                "student's seed."));
     worksheetCommand
-        ->add_option("-o,--output", worksheet.output, kt::Tr("Kalvor", "the HTML page to write"))
+        ->add_option("-o,--output", worksheet->output, kt::Tr("Kalvor", "the HTML page to write"))
         ->required();
     worksheetCommand
         ->add_option(
-            "--seed", worksheet.seed,
+            "--seed", worksheet->seed,
             kt::Tr("Kalvor",
                    "the student's number: the same seed gives the same values; without one, a "
                    "seed is drawn and printed on the page"))
         ->check(kt::cli::WholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
     worksheetCommand
         ->add_option(
-            "--blank", worksheet.blanks,
+            "--blank", worksheet->blanks,
             kt::Tr("Kalvor",
                    "the values the student computes, separated by commas: xor, rotation, chain "
                    "(default: all)"))
         ->delimiter(',')
         ->check(kt::cli::OneOf(std::vector<std::string>(std::begin(KalvorWorksheetBlanks),
                                                         std::end(KalvorWorksheetBlanks))));
-    worksheetCommand->add_flag("--answers", worksheet.answers,
+    worksheetCommand->add_flag("--answers", worksheet->answers,
                                kt::Tr("Kalvor", "the same page with every blank filled in"));
-    worksheetCommand->add_option("--inputs", worksheet.inputs,
+    worksheetCommand->add_option("--inputs", worksheet->inputs,
                                  kt::Tr("Kalvor",
                                         "also write plain.txt, key.txt and iv.txt, the worksheet's "
                                         "values, to this folder"));
     worksheetCommand->footer(kt::Tr(ExitStatusText));
-    kt::cli::AddVerbosityFlags(
-        app, kt::Tr("Kalvor", "say nothing but errors and security warnings"),
-        kt::Tr("Kalvor", "say what is done, step by step, on standard error"));
-
-    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-    try {
-        app.parse(reversed);
-    } catch (const CLI::CallForHelp&) {
-        const CLI::App* asked = app.get_subcommands().empty() ? &app : app.get_subcommands()[0];
-        std::string help = asked->help();
-        // A subcommand's usage line names it alone; the reader types the tool's name first.
-        const std::string label = kt::Tr("Common", "Usage");
-        const std::string usage = label + ": " + asked->get_name();
-        if (asked != &app && help.find(usage) != std::string::npos) {
-            help.replace(help.find(usage), usage.size(),
-                         label + ": " + std::string(Tool) + " " + asked->get_name());
-        }
-        std::cout << help;
-        return 0;
-    } catch (const CLI::ParseError& error) {
-        const std::string command =
-            app.get_subcommands().empty()
-                ? std::string(Tool)
-                : std::string(Tool) + " " + app.get_subcommands()[0]->get_name();
-        std::cerr << Tool << ": " << kt::cli::ParseErrorText(error) << '\n'
-                  << kt::Format(kt::Tr("Kalvor", "Try '%1 --help'."), {command}) << '\n';
-        return 2;
-    }
-
-    if (explainCommand->parsed()) {
-        return Explain(explain);
-    }
-    if (recoverCommand->parsed()) {
-        return RecoverKeyCommand(recover);
-    }
-    if (worksheetCommand->parsed()) {
-        return Worksheet(worksheet);
-    }
-    return Picture(picture);
+    return {worksheetCommand, [worksheet] { return Worksheet(*worksheet); },
+            std::string(Tool) + " worksheet"};
 }
 
 } // namespace kalvor::cli

@@ -1,18 +1,17 @@
 #pragma once
 
 // The kalvor-cli commands that show the cipher's road and break it: explain, recover-key and
-// picture. They write no encrypted or decrypted file.
+// picture, and worksheet, which writes exercises of it. They write no encrypted or decrypted file.
+// Each one is added to the tool's parser; its run returns 0 done, 1 an error or no key recovered
+// (one line on stderr).
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include "uCliSupport.h"
 
 namespace kalvor::cli {
 
-bool IsRoadCommand(std::string_view name);
-
-// arguments: the command's name and what follows it. Returns the exit status: 0 done, 1 an error
-// or no key recovered (one line on stderr), 2 bad usage.
-int RunRoadCommand(const std::vector<std::string>& arguments);
+TCommand AddExplainCommand(CLI::App& app);
+TCommand AddRecoverKeyCommand(CLI::App& app);
+TCommand AddPictureCommand(CLI::App& app);
+TCommand AddWorksheetCommand(CLI::App& app);
 
 } // namespace kalvor::cli
