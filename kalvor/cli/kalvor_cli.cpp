@@ -1,4 +1,5 @@
-// kalvor-cli: the Encrypt and Decrypt commands of Kalvor for scripts, without windows.
+// kalvor-cli: the Encrypt and Decrypt commands of Kalvor for scripts, without windows, and the
+// road beside them (explain, recover-key, break, picture, worksheet), all on one parser.
 //
 // The key is never an argument (other users could read it from the process list): it comes from
 // the first line of --key-file, else from KALVOR_KEY, else from the terminal without echo.
