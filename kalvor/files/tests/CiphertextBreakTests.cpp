@@ -1,3 +1,4 @@
+#include "EncryptedFile.h"
 #include "RandomBytes.h"
 #include "SampleFiles.h"
 #include "SampleTexts.h"
@@ -11,19 +12,9 @@
 namespace kalvor {
 namespace {
 
-using testing::Bytes;
-using kt::testing::ReadBytes;
 using kt::testing::TempFolder;
-using kt::testing::WriteBytes;
-
-Bytes Encrypted(const TempFolder& folder, const std::string& key, CipherMode mode,
-                const Bytes& plain) {
-    WriteBytes(folder / "plain", plain);
-    TFileMappingStream source;
-    EXPECT_TRUE(source.Open(folder / "plain"));
-    EncryptFile(key, mode, source, folder / "plain.enc");
-    return ReadBytes(folder / "plain.enc");
-}
+using testing::Bytes;
+using testing::Encrypted;
 
 Bytes Of(std::string_view text) {
     return {text.begin(), text.end()};

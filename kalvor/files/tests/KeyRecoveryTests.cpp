@@ -1,3 +1,4 @@
+#include "EncryptedFile.h"
 #include "RandomBytes.h"
 #include "TempFolder.h"
 #include "uFileCommands.h"
@@ -8,21 +9,12 @@
 namespace kalvor {
 namespace {
 
-using testing::Bytes;
-using testing::RandomBytes;
-using testing::RandomKey;
 using kt::testing::ReadBytes;
 using kt::testing::TempFolder;
-using kt::testing::WriteBytes;
-
-Bytes Encrypted(const TempFolder& folder, const std::string& key, CipherMode mode,
-                const Bytes& plain) {
-    WriteBytes(folder / "plain", plain);
-    TFileMappingStream source;
-    EXPECT_TRUE(source.Open(folder / "plain"));
-    EncryptFile(key, mode, source, folder / "plain.enc");
-    return ReadBytes(folder / "plain.enc");
-}
+using testing::Bytes;
+using testing::Encrypted;
+using testing::RandomBytes;
+using testing::RandomKey;
 
 // Every key length from 8 to 40 in both modes: the key comes back, and it decrypts the file.
 TEST(KeyRecovery, RecoversEveryKeyLengthInBothModes) {

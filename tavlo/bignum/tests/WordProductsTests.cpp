@@ -3,6 +3,7 @@
 #include "uWordRows.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <random>
 #include <vector>
 
@@ -40,14 +41,13 @@ TEST(MulWords, SquaresAndProductsAgreeWithTheSchoolbookProduct) {
     }
 }
 
-// Toom's three-way split from 800 words of the shorter operand (with a second split inside from
-// 2,400 words), balanced and lopsided up to where Karatsuba's method takes over again (a shorter
-// operand of at most two thirds of the longer), against the schoolbook product; all-ones words
-// carry through every column, and each operand is also squared.
-TEST(MulWords, ToomsSplitAgreesWithTheSchoolbookProduct) {
-    std::mt19937_64 random(3);
-    const std::pair<std::size_t, std::size_t> lengths[] = {
-        {799, 799}, {800, 800}, {801, 801}, {1000, 669}, {1000, 668}, {1201, 1200}, {2403, 2403}};
+// product of operands of each pair of lengths, random words from seed and words of ones (which
+// carry through every column), and of the first operand squared, against the schoolbook product.
+template <class Product>
+void ExpectSchoolbookProducts(std::uint64_t seed,
+                              std::initializer_list<std::pair<std::size_t, std::size_t>> lengths,
+                              Product product) {
+    std::mt19937_64 random(seed);
     for (const auto& [na, nb] : lengths) {
         for (const bool ones : {false, true}) {
             Words a(na, ~Word(0));
@@ -60,10 +60,21 @@ TEST(MulWords, ToomsSplitAgreesWithTheSchoolbookProduct) {
             }
             SCOPED_TRACE(std::to_string(na) + " by " + std::to_string(nb) +
                          (ones ? " words of ones" : " random words"));
-            EXPECT_EQ(MulWords(a, b), Schoolbook(a, b));
-            EXPECT_EQ(MulWords(a, a), Schoolbook(a, a));
+            EXPECT_EQ(product(a, b), Schoolbook(a, b));
+            EXPECT_EQ(product(a, a), Schoolbook(a, a));
         }
     }
+}
+
+// Toom's three-way split from 800 words of the shorter operand (with a second split inside from
+// 2,400 words), balanced and lopsided up to where Karatsuba's method takes over again (a shorter
+// operand of at most two thirds of the longer), against the schoolbook product; all-ones words
+// carry through every column, and each operand is also squared.
+TEST(MulWords, ToomsSplitAgreesWithTheSchoolbookProduct) {
+    ExpectSchoolbookProducts(
+        3,
+        {{799, 799}, {800, 800}, {801, 801}, {1000, 669}, {1000, 668}, {1201, 1200}, {2403, 2403}},
+        [](const Words& a, const Words& b) { return MulWords(a, b); });
 }
 
 // Binary products switch to the transforms from 8,000 words of product that take at most 1.25
@@ -183,25 +194,9 @@ Words BinaryByTransform(const Words& a, const Words& b) {
 // Binary words: all ones give every coefficient its largest value, and words at or above each
 // prime (most of them) are reduced as they are loaded.
 TEST(TransformProduct, MultipliesBinaryWordsAsTheSchoolbookDoes) {
-    std::mt19937_64 random(65);
-    const std::pair<std::size_t, std::size_t> lengths[] = {
-        {1, 1}, {2, 1}, {3, 2}, {5, 5}, {65, 64}, {1000, 3}, {2049, 2048}, {1500, 977}};
-    for (const auto& [na, nb] : lengths) {
-        for (const bool ones : {false, true}) {
-            Words a(na, ~Word(0));
-            Words b(nb, ~Word(0));
-            if (!ones) {
-                for (Word& w : a)
-                    w = random();
-                for (Word& w : b)
-                    w = random();
-            }
-            SCOPED_TRACE(std::to_string(na) + " by " + std::to_string(nb) +
-                         (ones ? " words of ones" : " random words"));
-            EXPECT_EQ(BinaryByTransform(a, b), Schoolbook(a, b));
-            EXPECT_EQ(BinaryByTransform(a, a), Schoolbook(a, a));
-        }
-    }
+    ExpectSchoolbookProducts(
+        65, {{1, 1}, {2, 1}, {3, 2}, {5, 5}, {65, 64}, {1000, 3}, {2049, 2048}, {1500, 977}},
+        BinaryByTransform);
     const Words factor(300, ~Word(0));
     const TransformedFactor transformed(factor.data(), factor.size(), 400, WordBase::Binary);
     const Words other(400, Word(1) << 63);
